@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Transform.h"
+#include "platform/WeakRef.h"
+
+class Scene;
+
+// A node of the scene: a name, tag, layer, active flag, transform, children and components. The scene
+// owns root objects; every object owns its children and its components.
+class GameObject {
+  public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int32_t layer = 0;
+    Transform transform{*this};
+
+    Scene& scene() const { return *scene_; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Shows or hides the object. Hiding runs the disabling steps of every component below it and ends
+    // their routines; showing runs first start-up steps that have not run yet and the enabling steps.
+    void SetActive(bool active);
+    bool CompareTag(std::string_view other) const { return tag == other; }
+    // True once this object or an ancestor is marked for destruction.
+    bool isDestroyed() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* added = component.get();
+        Attach(std::move(component));
+        return added;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                return match;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                found.push_back(match);
+        }
+        return found;
+    }
+
+    // This object's and its descendants' components of type T, depth first; hidden objects are skipped
+    // unless `includeInactive`.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitSubtree(includeInactive, [&](const GameObject& object) {
+            auto matches = object.GetComponents<T>();
+            found.insert(found.end(), matches.begin(), matches.end());
+        });
+        return found;
+    }
+
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        auto found = GetComponentsInChildren<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* object = this; object; object = object->parent_) {
+            if (auto* match = object->GetComponent<T>())
+                return match;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    GameObject* parent() const { return parent_; }
+    const LifeToken& lifeToken() const { return life_; }
+
+  private:
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+
+    void Attach(std::unique_ptr<Component> component);
+    void VisitSubtree(bool includeInactive, const std::function<void(const GameObject&)>& visit) const;
+    // Runs the steps that follow a change of activeInHierarchy for this object and its subtree.
+    void PropagateActivation(bool nowActive);
+
+    Scene* scene_;
+    GameObject* parent_ = nullptr;
+    bool activeSelf_ = true;
+    bool destroyRequested_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    LifeToken life_ = std::make_shared<const bool>(true);
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject->GetComponent<T>();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/RoutineScheduler.h"
+#include "platform/WeakRef.h"
+
+class Component;
+class GameObject;
+
+// The live scene: owns the root objects, drives the lifecycle of their components and runs frames.
+//
+// One frame: pending Start steps (lowest ExecutionOrder first), Update, routines, LateUpdate; then the
+// runner draws; then EndFrame: end-of-frame routines, deferred destruction and a pending reload.
+class Scene {
+  public:
+    using Builder = std::function<void(Scene&)>;
+
+    // `builder` makes the scene's objects; it runs now and again at every reload.
+    explicit Scene(Builder builder = {});
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene the game currently plays; set by the scene that was built last.
+    static inline Scene* active = nullptr;
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Marks an object for destruction at the end of the frame (with its children).
+    void Destroy(GameObject* object);
+    // Destroys a component at the end of the frame.
+    void Destroy(Component* component);
+
+    void RunFrame();
+    void EndFrame();
+    // Tears the scene down and builds it again at the end of the frame; `LoadAsync` waits one more frame.
+    void Load();
+    void LoadAsync();
+    int loadCount() const { return loadCount_; }
+
+    // Passes focus changes of the application to every live component.
+    void NotifyFocus(bool focused);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // The first object in the scene with this name, depth first, active or not.
+    GameObject* Find(std::string_view name) const;
+    RoutineScheduler& routines() { return routines_; }
+
+    // Objects made inside a build scope get their Awake and OnEnable steps together when the outermost
+    // scope closes, so that components can find each other in Awake. Scene building and prefabs use it.
+    class BuildScope {
+      public:
+        explicit BuildScope(Scene& scene);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+      private:
+        Scene& scene_;
+    };
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    void Build();
+    void TearDown();
+    void ComponentAdded(Component& component);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void RunPendingStarts();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CompactLiveList();
+    // Moves `object` under `newParent` (nullptr: to the roots), running the activation steps the move causes.
+    void Reparent(GameObject& object, GameObject* newParent);
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+
+    Builder builder_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> live_;  // enabled components of active objects, for the per-frame steps
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<WeakRef<GameObject>> pendingDestroy_;
+    std::vector<WeakRef<Component>> pendingComponentDestroy_;
+    RoutineScheduler routines_;
+    int buildDepth_ = 0;
+    bool liveListDirty_ = false;
+    int loadCountdown_ = -1;
+    int loadCount_ = 0;
+};

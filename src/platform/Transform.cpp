@@ -1,0 +1,148 @@
+#include "platform/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/MathUtil.h"
+
+glm::vec3 Transform::localEulerAngles() const {
+    return MathUtil::EulerAngles(localRotation_);
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = MathUtil::Euler(degrees);
+}
+
+glm::vec3 Transform::position() const {
+    return TransformPoint(glm::vec3(0.0f));
+}
+
+glm::quat Transform::rotation() const {
+    Transform* above = parent();
+    return above ? above->rotation() * localRotation_ : localRotation_;
+}
+
+glm::vec3 Transform::eulerAngles() const {
+    return MathUtil::EulerAngles(rotation());
+}
+
+glm::vec3 Transform::lossyScale() const {
+    Transform* above = parent();
+    return above ? above->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    Transform* above = parent();
+    localPosition_ = above ? above->InverseTransformPoint(position) : position;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    Transform* above = parent();
+    localRotation_ = above ? glm::inverse(above->rotation()) * rotation : rotation;
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(MathUtil::Euler(degrees));
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    Transform* above = parent();
+    return above ? above->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
+    glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * point);
+    Transform* above = parent();
+    return above ? above->TransformPoint(inParent) : inParent;
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
+    Transform* above = parent();
+    glm::vec3 inParent = above ? above->InverseTransformPoint(point) : point;
+    return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
+    return rotation() * direction;
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
+    return glm::inverse(rotation()) * direction;
+}
+
+void Transform::Rotate(const glm::vec3& degrees) {
+    localRotation_ = localRotation_ * MathUtil::Euler(degrees);
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 direction = target - position();
+    if (glm::dot(direction, direction) > 0.0f)
+        SetRotation(MathUtil::LookRotation(direction, worldUp));
+}
+
+Transform* Transform::parent() const {
+    GameObject* above = gameObject->parent();
+    return above ? &above->transform : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent() || newParent == this || (newParent && newParent->IsChildOf(*this)))
+        return;
+    glm::vec3 worldPosition = position();
+    glm::quat worldRotation = rotation();
+    glm::vec3 worldScale = lossyScale();
+    gameObject->scene().Reparent(*gameObject, newParent ? newParent->gameObject : nullptr);
+    if (!worldPositionStays)
+        return;
+    Transform* above = parent();
+    localScale_ = above ? worldScale / above->lossyScale() : worldScale;
+    SetPositionAndRotation(worldPosition, worldRotation);
+}
+
+int Transform::childCount() const {
+    return static_cast<int>(gameObject->children().size());
+}
+
+Transform* Transform::GetChild(int index) const {
+    const auto& children = gameObject->children();
+    if (index < 0 || index >= static_cast<int>(children.size()))
+        return nullptr;
+    return &children[index]->transform;
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (const auto& child : gameObject->children()) {
+        if (child->name == name)
+            return &child->transform;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* node = this; node; node = node->parent()) {
+        if (node == &ancestor)
+            return true;
+    }
+    return false;
+}
