@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/RoutineScheduler.h"
@@ -49,6 +51,15 @@ class Scene {
     GameObject* Find(std::string_view name) const;
     RoutineScheduler& routines() { return routines_; }
 
+    // A per-scene engine service (the physics world, the navigation crowd, ...), made on first use and
+    // kept across reloads; services go after every object, so components may use them until the end.
+    template <class T>
+    T& service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+        return *static_cast<T*>(slot.get());
+    }
+
     // Objects made inside a build scope get their Awake and OnEnable steps together when the outermost
     // scope closes, so that components can find each other in Awake. Scene building and prefabs use it.
     class BuildScope {
@@ -83,6 +94,8 @@ class Scene {
     std::unique_ptr<GameObject> Detach(GameObject& object);
 
     Builder builder_;
+    // Declared first so that it is destroyed last, after the objects that use the services.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> live_;  // enabled components of active objects, for the per-frame steps
     std::vector<Component*> pendingStart_;

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/MathUtil.h"
+#include "platform/Scene.h"
 
 glm::vec3 Transform::localEulerAngles() const {
     return MathUtil::EulerAngles(localRotation_);

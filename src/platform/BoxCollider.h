@@ -1,0 +1,11 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/Collider.h"
+
+class BoxCollider : public Collider {
+public:
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/Collider.h"
+
+class SphereCollider : public Collider {
+public:
+    glm::vec3 center{0.0f};
+    float radius = 0.5f;
+};
