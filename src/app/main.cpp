@@ -1,1 +1,21 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/StoreTool.h"
+#include "app/WindowRunner.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "store") {
+        return StoreTool::Run({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    }
+    CommandLine::Result parsed = CommandLine::Parse(args, std::cout, std::cerr);
+    if (parsed.exitStatus)
+        return *parsed.exitStatus;
+    if (parsed.options.headless)
+        return HeadlessRunner::Run(parsed.options, std::cout);
+    return WindowRunner::Run(parsed.options);
+}

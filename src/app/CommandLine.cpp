@@ -1,0 +1,56 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+void Describe(CLI::App& app, LaunchOptions& options) {
+    app.add_flag("--headless", options.headless, "Run without a window, with a fixed 1/60 s step");
+    app.add_option("--seconds", options.seconds, "Headless: simulated seconds to run")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.frames, "Headless: frames to run")->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "Seed of the random generator");
+    app.add_option("--save", options.savePath, "Save file to use (:memory: keeps nothing)");
+    app.add_flag("--stats", options.stats, "Print frame-time figures at exit");
+    app.footer("Also: brickhaul store dump|get KEY|set KEY TYPE VALUE|delete KEY [--save PATH]");
+}
+
+std::optional<std::string> CheckCombination(const LaunchOptions& options) {
+    if (options.headless && !options.seconds && !options.frames) {
+        return "--headless needs --seconds S or --frames N";
+    }
+    if (options.seconds && options.frames)
+        return "give either --seconds or --frames, not both";
+    if (!options.headless && (options.seconds || options.frames)) {
+        return "--seconds and --frames go with --headless";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out,
+                                       std::ostream& err) {
+    Result result;
+    CLI::App app{"Brickhaul: walk, shoot, collect loot and open every room of the worlds.", "brickhaul"};
+    Describe(app, result.options);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        result.exitStatus = 0;
+        return result;
+    } catch (const CLI::ParseError& error) {
+        err << "brickhaul: " << error.what() << "\n\n" << app.help();
+        result.exitStatus = kUsageError;
+        return result;
+    }
+    if (auto problem = CheckCombination(result.options)) {
+        err << "brickhaul: " << *problem << "\n\n" << app.help();
+        result.exitStatus = kUsageError;
+    }
+    return result;
+}

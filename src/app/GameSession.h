@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "app/LaunchOptions.h"
+#include "platform/Scene.h"
+
+// One run of the game, shared by the window and headless runners: opens the save, seeds the random
+// generator, builds the scene and advances it a frame at a time.
+class GameSession {
+  public:
+    explicit GameSession(const LaunchOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Runs the frame's steps up to drawing.
+    void BeginFrame(double unscaledSeconds);
+    // Runs the end-of-frame steps and writes the frame's saved changes.
+    void EndFrame();
+    void SetFocus(bool focused);
+    Scene& scene() { return *scene_; }
+
+  private:
+    std::unique_ptr<Scene> scene_;
+};

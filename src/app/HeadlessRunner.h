@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/LaunchOptions.h"
+
+// Runs the game with no window and a fixed 1/60 s step, as fast as the machine allows.
+class HeadlessRunner {
+  public:
+    static constexpr double kStep = 1.0 / 60.0;
+    static int Run(const LaunchOptions& options, std::ostream& out);
+};

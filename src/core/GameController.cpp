@@ -1,0 +1,74 @@
+#include "core/GameController.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/MathUtil.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+void GameController::Awake() {
+    RegisterInstance();
+    Application::vSyncCount = 0;
+    Application::targetFrameRate = targetFPS;
+    Log::enabled = false;
+    CheckResetData();
+}
+
+void GameController::Start() {
+    StartCoroutine(ShowLoadingCover());
+}
+
+void GameController::CheckResetData() {
+    if (PreferenceStore::GetInt(kVersionKey, 0) != 0)
+        return;
+    PreferenceStore::DeleteAll();
+    SaveVersion();
+}
+
+void GameController::SaveVersion() {
+    PreferenceStore::SetInt(kVersionKey, 1);
+}
+
+void GameController::StartGame() {
+    if (!started)
+        started = true;
+}
+
+void GameController::Restart() {
+    SetLoadingCoverVisible(true);
+    gameObject->scene().Load();
+}
+
+void GameController::Leave() {
+    Restart();
+}
+
+void GameController::LoadPlay() {
+    gameObject->scene().LoadAsync();
+}
+
+Routine GameController::ShowLoadingCover() {
+    SetLoadingCoverVisible(true);
+    co_await WaitForSeconds(kLoadingCoverSeconds);
+    SetLoadingCoverVisible(false);
+    loaded = true;
+}
+
+Routine GameController::FPSRoutine() {
+    for (;;) {
+        // A frame of zero length (the very first) has no rate to show.
+        if (Time::deltaTime() > 0.0f && fpsText) {
+            fpsText->text = "fps " + std::to_string(MathUtil::RoundToInt(1.0f / Time::deltaTime()));
+        }
+        co_await WaitForSeconds(0.5);
+    }
+}
+
+void GameController::SetLoadingCoverVisible(bool visible) {
+    if (loadingMenu)
+        loadingMenu->SetActive(visible);
+}

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "support/RunProgram.h"
+
+namespace {
+
+struct BadArguments {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class CommandLineRejects : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(CommandLineRejects, WithUsageAndStatusTwo) {
+    ProgramResult run = RunProgram(GetParam().args);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("Usage"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRejects,
+    ::testing::Values(BadArguments{"UnknownFlag", {"--fly"}},
+                      BadArguments{"HeadlessWithoutLength", {"--headless"}},
+                      BadArguments{"NotANumber", {"--headless", "--seconds", "soon"}},
+                      BadArguments{"NegativeFrames", {"--headless", "--frames", "-3"}},
+                      BadArguments{"BothLengths", {"--headless", "--seconds", "1", "--frames", "5"}},
+                      BadArguments{"LengthWithoutHeadless", {"--frames", "5"}},
+                      BadArguments{"StrayWord", {"--headless", "--frames", "5", "extra"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HeadlessStatsEndWithOneParsableLine) {
+    ProgramResult run = RunProgram({"--headless", "--seconds", "1", "--save", ":memory:", "--stats"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    std::smatch match;
+    const std::regex line(
+        R"(stats: frames=(\d+) sim_s=([\d.]+) wall_s=[\d.]+ frame_p50_us=[\d.]+ frame_p99_us=[\d.]+ peak_rss_mb=[\d.]+\n$)");
+    ASSERT_TRUE(std::regex_search(run.out, match, line)) << run.out;
+    EXPECT_EQ(match[1], "60");
+    EXPECT_EQ(match[2], "1.000");
+}
+
+TEST(CommandLine, WindowWithoutADisplaySaysSoAndExitsWithOne) {
+    ProgramResult run = RunProgram({"--save", ":memory:"}, {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line";
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "core/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "scene/GameSceneBuilder.h"
+#include "support/RunProgram.h"
+#include "support/SceneFixture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The reset check runs against a real save file, through the headless game.
+struct ResetCase {
+    const char* name;
+    bool writeVersion;
+    bool progressKept;
+};
+
+class GameControllerReset : public ::testing::TestWithParam<ResetCase> {};
+
+TEST_P(GameControllerReset, WipesOnlyStoresWithoutTheVersionKey) {
+    TempDir dir;
+    const std::string save = dir.File("save.db");
+    PreferenceStore::Open(save);
+    if (GetParam().writeVersion)
+        PreferenceStore::SetInt("Ver_1.0.0", 1);
+    PreferenceStore::SetInt("worldNum", 3);
+    PreferenceStore::SetString("bag_Coin_1_LA", "250");
+    PreferenceStore::Close();
+
+    ProgramResult run = RunProgram({"--headless", "--frames", "2", "--save", save});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+
+    PreferenceStore::Open(save);
+    EXPECT_EQ(PreferenceStore::GetInt("Ver_1.0.0"), 1);
+    EXPECT_EQ(PreferenceStore::HasKey("worldNum"), GetParam().progressKept);
+    EXPECT_EQ(PreferenceStore::GetString("bag_Coin_1_LA", "none"), GetParam().progressKept ? "250" : "none");
+    PreferenceStore::Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameControllerReset,
+                         ::testing::Values(ResetCase{"ProgressWithoutVersion", false, false},
+                                           ResetCase{"CurrentVersion", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameControllerResetFresh, FirstRunLeavesOnlyTheVersionKey) {
+    TempDir dir;
+    const std::string save = dir.File("fresh.db");
+    ProgramResult run = RunProgram({"--headless", "--frames", "1", "--save", save});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    PreferenceStore::Open(save);
+    auto entries = PreferenceStore::Entries();
+    PreferenceStore::Close();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0], (StoreEntry{"Ver_1.0.0", "int", "1"}));
+}
+
+class GameControllerScene : public SceneFixture {
+  protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        PreferenceStore::Open(":memory:");
+        Build(GameSceneBuilder::Build);
+    }
+    void TearDown() override {
+        SceneFixture::TearDown();
+        PreferenceStore::Close();
+        Log::enabled = true;
+    }
+    GameObject* cover() const { return GameController::instance->loadingMenu.get(); }
+};
+
+TEST_F(GameControllerScene, AwakeFixesFramePacingSilencesTheLogAndRegisters) {
+    ASSERT_NE(GameController::instance, nullptr);
+    EXPECT_FALSE(Log::enabled);
+    EXPECT_EQ(PreferenceStore::GetInt("Ver_1.0.0"), 1);
+}
+
+TEST_F(GameControllerScene, LoadingCoverShowsForHalfASecondThenTheSceneIsLoaded) {
+    RunFrames(1);
+    EXPECT_TRUE(cover()->activeSelf());
+    EXPECT_FALSE(GameController::instance->loaded);
+    RunFrames(28);  // 29 frames: 0.483 s
+    EXPECT_TRUE(cover()->activeSelf());
+    EXPECT_FALSE(GameController::instance->loaded);
+    RunFrames(2);
+    EXPECT_FALSE(cover()->activeSelf());
+    EXPECT_TRUE(GameController::instance->loaded);
+}
+
+TEST_F(GameControllerScene, RestartShowsTheCoverAtOnceAndLoadsAgain) {
+    RunFrames(40);
+    GameController* before = GameController::instance;
+    WeakRef<GameController> old(before);
+    before->StartGame();
+    before->Restart();
+    EXPECT_TRUE(cover()->activeSelf());
+    RunFrames(1);
+    GameController* after = GameController::instance;
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(old) << "the controller was made anew";
+    EXPECT_FALSE(after->loaded);
+    EXPECT_FALSE(after->started);
+    EXPECT_EQ(scene->loadCount(), 2);
+    RunFrames(31);
+    EXPECT_TRUE(after->loaded);
+}
+
+TEST_F(GameControllerScene, FrameRateRoutineWritesTheRoundedRate) {
+    RunFrames(1);
+    GameController::instance->StartCoroutine(GameController::instance->FPSRoutine());
+    EXPECT_EQ(GameController::instance->fpsText->text, "fps 60");
+    RunFrames(30, 1.0 / 30.0);
+    EXPECT_EQ(GameController::instance->fpsText->text, "fps 30");
+}
+
+}  // namespace

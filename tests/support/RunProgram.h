@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs the game's executable with `args` (with the environment variables in `unset` removed); returns
+// its exit status and what it printed. A run that hangs is ended after a minute.
+struct ProgramResult {
+    int exitStatus = -1;
+    std::string out;
+    std::string err;
+};
+
+ProgramResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& unset = {});
