@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "app/StoreTool.h"
 #include "platform/DataPaths.h"
 #include "platform/PreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -49,18 +49,8 @@ class ScopedEnvironment {
 
 class StoreToolTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        PreferenceStore::Close();
-        char pattern[] = "/tmp/brickhaul-tool-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        path_ = dir_ + "/save.db";
-    }
-
-    void TearDown() override {
-        PreferenceStore::Close();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { PreferenceStore::Close(); }
+    void TearDown() override { PreferenceStore::Close(); }
 
     static ToolResult RunWords(const std::vector<std::string>& args) {
         std::ostringstream out;
@@ -81,8 +71,8 @@ class StoreToolTest : public ::testing::Test {
         PreferenceStore::Close();
     }
 
-    std::string dir_;
-    std::string path_;
+    TempDir dir_;
+    std::string path_ = dir_.File("save.db");
 };
 
 TEST_F(StoreToolTest, DumpPrintsOneEscapedLinePerKeySortedByKey) {
@@ -220,7 +210,7 @@ TEST_F(StoreToolTest, WrongArgumentsPrintTheUsageAndExitWithTwo) {
             << ::testing::PrintToString(args);
         EXPECT_EQ(result.out, "");
     }
-    EXPECT_TRUE(fs::is_empty(dir_));
+    EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
 TEST_F(StoreToolTest, SaveOptionMayComeFirstOrJoinedAndDashDashEndsOptions) {
@@ -231,8 +221,8 @@ TEST_F(StoreToolTest, SaveOptionMayComeFirstOrJoinedAndDashDashEndsOptions) {
 }
 
 TEST_F(StoreToolTest, WithoutSaveOptionTheDefaultSaveFileIsUsed) {
-    ScopedEnvironment dataHome("XDG_DATA_HOME", dir_);
-    ASSERT_EQ(DataPaths::DefaultSavePath(), dir_ + "/brickhaul/save.db");
+    ScopedEnvironment dataHome("XDG_DATA_HOME", dir_.path().string());
+    ASSERT_EQ(DataPaths::DefaultSavePath(), dir_.File("brickhaul/save.db"));
     EXPECT_EQ(RunWords({"set", "worldNum", "int", "3"}).status, 0);
     path_ = DataPaths::DefaultSavePath();
     EXPECT_EQ(Run({"get", "worldNum"}).out, "3\n");

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/PreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -64,18 +65,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 class PreferenceStoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        PreferenceStore::Close();
-        char pattern[] = "/tmp/brickhaul-store-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        path_ = dir_ + "/save.db";
-    }
-
-    void TearDown() override {
-        PreferenceStore::Close();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { PreferenceStore::Close(); }
+    void TearDown() override { PreferenceStore::Close(); }
 
     void Reopen() {
         PreferenceStore::Close();
@@ -85,7 +76,7 @@ class PreferenceStoreTest : public ::testing::Test {
     // Names of the files moved aside as damaged, without their journals.
     std::vector<std::string> DamagedFiles() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
+        for (const auto& entry : fs::directory_iterator(dir_.path())) {
             std::string name = entry.path().filename();
             if (name.starts_with("save.db.damaged-") && !name.ends_with("-wal")) {
                 names.push_back(entry.path());
@@ -94,8 +85,8 @@ class PreferenceStoreTest : public ::testing::Test {
         return names;
     }
 
-    std::string dir_;
-    std::string path_;
+    TempDir dir_;
+    std::string path_ = dir_.File("save.db");
 };
 
 TEST_F(PreferenceStoreTest, EveryTypeRoundTripsThroughTheFile) {
@@ -246,7 +237,7 @@ TEST_F(PreferenceStoreTest, ChangesReachTheFileOnlyAtACommitAndAllAtOnce) {
 }
 
 TEST_F(PreferenceStoreTest, OpeningAnotherStoreCommitsTheFirst) {
-    const std::string other = dir_ + "/other.db";
+    const std::string other = dir_.File("other.db");
     PreferenceStore::Open(path_);
     PreferenceStore::SetInt("first store", 1);
     PreferenceStore::Open(other);
@@ -270,7 +261,7 @@ TEST_F(PreferenceStoreTest, MemoryStoreKeepsNothing) {
 }
 
 TEST_F(PreferenceStoreTest, MissingDirectoriesOfThePathAreCreated) {
-    path_ = dir_ + "/nested/deeper/save.db";
+    path_ = dir_.File("nested/deeper/save.db");
     PreferenceStore::Open(path_);
     PreferenceStore::SetInt("key", 9);
     Reopen();
