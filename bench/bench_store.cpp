@@ -1,6 +1,7 @@
-// Key writes per second of the save store with its one commit per frame, beside the simple
-// alternative of rewriting a whole text file of the store's keys every frame. Each frame writes 100
-// keys; the argument is how many keys the store holds (a real save holds hundreds).
+// Key writes per second of the save store with its one commit per frame, beside a plain-file store that
+// rewrites its whole file: once per frame, and once per change (what saving every change as it happens
+// costs such a store). Each frame writes 100 keys; the argument is how many keys the store holds (a real
+// save holds hundreds).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -99,6 +100,18 @@ void RewriteWholeFilePerFrame(benchmark::State& state) {
     std::filesystem::remove_all(directory);
 }
 
+// A plain-file store that saves each change as it happens rewrites the whole file for every key write.
+void RewriteWholeFilePerKeyWrite(benchmark::State& state) {
+    const std::string directory = MakeTempDirectory();
+    const std::vector<std::string> keys = StoreKeys(static_cast<int>(state.range(0)));
+    int32_t write = 0;
+    for (auto _ : state) {
+        RewriteFile(directory + "/save.json", keys, ++write, true);
+    }
+    state.SetItemsProcessed(state.iterations());
+    std::filesystem::remove_all(directory);
+}
+
 }  // namespace
 
 BENCHMARK(StoreCommitPerFrame)->ArgName("storeKeys")->Arg(100)->Arg(1000)->UseRealTime();
@@ -106,3 +119,4 @@ BENCHMARK(RewriteWholeFilePerFrame)
     ->ArgNames({"storeKeys", "fsync"})
     ->ArgsProduct({{100, 1000}, {1, 0}})
     ->UseRealTime();
+BENCHMARK(RewriteWholeFilePerKeyWrite)->ArgName("storeKeys")->Arg(100)->Arg(1000)->UseRealTime();
