@@ -1,0 +1,14 @@
+#include "platform/NavMeshSurface.h"
+
+#include "platform/NavMeshGeometryCollector.h"
+#include "platform/NavigationWorld.h"
+#include "platform/Scene.h"
+
+std::shared_ptr<AsyncOperation> NavMeshSurface::UpdateNavMesh() {
+    return gameObject->scene().service<NavigationWorld>().StartBuild(
+        NavMeshGeometryCollector::Collect(*gameObject, layerMask), settings);
+}
+
+void NavMeshSurface::LateUpdate() {
+    gameObject->scene().service<NavigationWorld>().StepOncePerFrame();
+}
