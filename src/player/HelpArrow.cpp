@@ -1,0 +1,5 @@
+#include "player/HelpArrow.h"
+
+void HelpArrow::SetActive(bool value) {
+    gameObject->SetActive(value);
+}
