@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "loot/LootData.h"
+#include "platform/Component.h"
+#include "platform/SingleInstance.h"
+
+// The loot catalogue: one entry per loot kind the game uses. Its order is the order in which the bag
+// loads its saved amounts.
+class LootController : public Component, public SingleInstance<LootController> {
+  public:
+    std::vector<LootData> lootDatas;
+
+    void Awake() override;
+
+    // The first entry of this kind, or null.
+    const LootData* GetLootDataByType(LootData::LootType lootType) const;
+    // The template of the first entry of this kind, or null.
+    const Prefab* GetLootByType(LootData::LootType lootType) const;
+};
