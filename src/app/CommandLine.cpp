@@ -14,6 +14,7 @@ void Describe(CLI::App& app, LaunchOptions& options) {
     app.add_option("--seed", options.seed, "Seed of the random generator");
     app.add_option("--save", options.savePath, "Save file to use (:memory: keeps nothing)");
     app.add_flag("--stats", options.stats, "Print frame-time figures at exit");
+    app.add_option("--content", options.contentDir, "Content folder to play instead of the embedded one");
     app.footer("Also: brickhaul store dump|get KEY|set KEY TYPE VALUE|delete KEY [--save PATH]");
 }
 

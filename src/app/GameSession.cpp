@@ -11,7 +11,7 @@ GameSession::GameSession(const LaunchOptions& options) {
     PreferenceStore::Open(options.savePath.empty() ? DataPaths::DefaultSavePath() : options.savePath);
     Random::InitState(options.seed.value_or(1));
     Time::Reset();
-    scene_ = std::make_unique<Scene>(GameSceneBuilder::Build);
+    scene_ = std::make_unique<Scene>(GameSceneBuilder::For(options.content));
 }
 
 GameSession::~GameSession() {

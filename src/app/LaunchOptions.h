@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+struct ContentPackage;
 
 // What the command line asked for.
 struct LaunchOptions {
@@ -12,4 +15,7 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::string savePath;  // empty: the default save in the user's data directory
     bool stats = false;
+    std::string contentDir;  // empty: the content embedded in the binary
+    // The content to play, loaded by main() from contentDir before a run; empty plays the embedded one.
+    std::shared_ptr<const ContentPackage> content;
 };

@@ -1,0 +1,26 @@
+#include "scene/ContentSceneBuilder.h"
+
+#include "loot/LootContainer.h"
+#include "loot/LootController.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "scene/ContentPackage.h"
+
+void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
+    BuildLootController(scene, content.game.loot);
+    BuildPlayerLootContainer(scene, content.game.loot);
+}
+
+void ContentSceneBuilder::BuildLootController(Scene& scene, const LootContent& loot) {
+    auto* controller = scene.CreateObject("LootController")->AddComponent<LootController>();
+    for (const LootKindContent& kind : loot.catalogue) {
+        LootData& entry = controller->lootDatas.emplace_back();
+        entry.lootType = kind.lootType;
+        entry.lootSprite = kind.icon;
+    }
+}
+
+void ContentSceneBuilder::BuildPlayerLootContainer(Scene& scene, const LootContent& loot) {
+    auto* bag = scene.CreateObject("PlayerLootContainer")->AddComponent<LootContainer>();
+    bag->key = loot.bagKey;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "loot/DropLootData.h"
+#include "loot/DropLootSettings.h"
+#include "loot/LootData.h"
+#include "loot/LootSettings.h"
+#include "scene/ShapeKind.h"
+
+// How the loot objects of a kind look in the world.
+struct LootLook {
+    ShapeKind shape = ShapeKind::Box;
+    glm::vec3 colour{1.0f};  // linear RGB, 0..1
+    glm::vec3 scale{1.0f};
+};
+
+// One loot kind of the catalogue.
+struct LootKindContent {
+    LootData::LootType lootType = LootData::LootType::Brick_1;
+    std::string icon;  // a picture name of the sprite atlas
+    LootLook look;
+    LootSettings lootSettings;
+};
+
+// The loot tables of game.json.
+struct LootContent {
+    // Prefix of the player's bag's saved keys.
+    std::string bagKey;
+    // In catalogue order, each kind at most once.
+    std::vector<LootKindContent> catalogue;
+    // The scatter of enemy and turret drops.
+    DropLootSettings dropLootSettings;
+    // Drop tables by name, for enemies, turrets and chests to refer to.
+    std::map<std::string, std::vector<DropLootData>> dropTables;
+};
+
+// The tuning tables of game.json.
+struct GameContent {
+    // The world files (worlds/<name>.json) in play order.
+    std::vector<std::string> worlds;
+    LootContent loot;
+};

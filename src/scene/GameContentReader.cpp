@@ -1,0 +1,83 @@
+#include "scene/GameContentReader.h"
+
+#include <array>
+#include <set>
+#include <utility>
+
+#include "scene/LootContentReaders.h"
+
+template <>
+struct ContentEnum<ShapeKind> {
+    static constexpr std::array<std::pair<std::string_view, ShapeKind>, 5> kNames = {{
+        {"box", ShapeKind::Box},
+        {"sphere", ShapeKind::Sphere},
+        {"capsule", ShapeKind::Capsule},
+        {"cylinder", ShapeKind::Cylinder},
+        {"cone", ShapeKind::Cone},
+    }};
+
+    static std::optional<ShapeKind> FromName(std::string_view name) {
+        for (const auto& [shapeName, shape] : kNames) {
+            if (shapeName == name)
+                return shape;
+        }
+        return std::nullopt;
+    }
+
+    static std::string Expected() { return "a shape name (box, sphere, capsule, cylinder, cone)"; }
+};
+
+void ReadValue(const JsonReader& at, LootLook& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("shape", target.shape);
+        in.Required("colour", target.colour, NumberLimits::Between(0, 1));
+        in.Required("scale", target.scale, NumberLimits::Between(0.01, 100));
+    });
+}
+
+void ReadValue(const JsonReader& at, LootKindContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("lootType", target.lootType);
+        in.Required("icon", target.icon);
+        in.Required("look", target.look);
+        in.Required("lootSettings", target.lootSettings);
+    });
+}
+
+// The catalogue lists each kind once: lookups take the first entry of a kind, so a second one could
+// never be used.
+void ReadValue(const JsonReader& at, std::vector<LootKindContent>& target) {
+    std::set<LootData::LootType> listed;
+    at.ReadArray([&](const JsonReader& element) {
+        const size_t errorsBefore = at.errors().count();
+        LootKindContent& kind = target.emplace_back();
+        ReadValue(element, kind);
+        if (at.errors().count() == errorsBefore && !listed.insert(kind.lootType).second)
+            element.Member("lootType").Expected("a LootType not listed earlier in the catalogue");
+    });
+}
+
+CatalogueKinds KindsOf(const std::vector<LootKindContent>& catalogue) {
+    std::set<LootData::LootType> kinds;
+    for (const LootKindContent& kind : catalogue)
+        kinds.insert(kind.lootType);
+    return {kinds};
+}
+
+void ReadValue(const JsonReader& at, LootContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("bagKey", target.bagKey);
+        in.Required("catalogue", target.catalogue);
+        in.Required("dropLootSettings", target.dropLootSettings);
+        in.Optional("dropTables", target.dropTables, KindsOf(target.catalogue));
+    });
+}
+
+void ReadValue(const JsonReader& at, GameContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("worlds", target.worlds);
+        if (in.Has("worlds") && in.object().json().at("worlds").is_array() && target.worlds.empty())
+            in.object().Member("worlds").Expected("at least one world");
+        in.Required("loot", target.loot);
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "loot/LootData.h"
+#include "loot/LootSettings.h"
+
+// An axis-aligned box in world space: its centre and its full size along each axis.
+struct BoxContent {
+    glm::vec3 position{0.0f};
+    glm::vec3 size{1.0f};
+};
+
+// One loot object placed where the spawner stands.
+struct LootSpawnerContent {
+    LootData::LootType lootType = LootData::LootType::Brick_1;
+    glm::vec3 position{0.0f};
+    int32_t amount = 1;
+    // Turn the placed object to a random angle about the vertical axis.
+    bool randomY = true;
+    // Settings for the placed object instead of its kind's; empty keeps the kind's.
+    std::optional<LootSettings> lootSettings;
+};
+
+// A room of a world; rooms are numbered from 1 in file order, which fixes their saved keys.
+struct RoomContent {
+    std::vector<BoxContent> floors;
+    std::vector<BoxContent> walls;
+    std::vector<LootSpawnerContent> lootSpawners;
+};
+
+// One world file.
+struct WorldContent {
+    // Part of many saved keys, so unique among the worlds.
+    std::string worldName;
+    std::vector<RoomContent> rooms;
+};

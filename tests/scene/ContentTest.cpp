@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "scene/ContentLoader.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+const std::string kCoin =
+    R"({"lootType": "Coin_1", "icon": "coin",
+        "look": {"shape": "cylinder", "colour": [1, 0.8, 0.2], "scale": [0.4, 0.1, 0.4]},
+        "lootSettings": {"collectMinRadius": 2}})";
+const std::string kScatter =
+    R"({"dropDisttanceRange": {"minVal": 1, "maxVal": 2}, "dropTimeRange": {"minVal": 0.5, "maxVal": 1},
+        "maxAngle": 360, "angleRotation": 0})";
+
+// game.json with one coin kind; `lootExtra` is appended to the members of "loot".
+std::string Game(const std::string& lootExtra = "", const std::string& catalogue = "[" + kCoin + "]",
+                 const std::string& worlds = R"(["1"])") {
+    return R"({"worlds": )" + worlds + R"(, "loot": {"bagKey": "bag", "catalogue": )" + catalogue +
+           R"(, "dropLootSettings": )" + kScatter + lootExtra + "}}";
+}
+
+std::string Table(const std::string& row) {
+    return R"(, "dropTables": {"weak": [)" + row + "]}";
+}
+
+std::string Row(const std::string& extra, const std::string& type = "Coin_1") {
+    return R"({"lootType": ")" + type +
+           R"(", "dropChance": 50, "dropCountRange": {"minVal": 1, "maxVal": 2}, "amountRange": {"minVal": 1, "maxVal": 3})" +
+           extra + "}";
+}
+
+std::string World(const std::string& rooms, const std::string& name = "Yard") {
+    return R"({"worldName": ")" + name + R"(", "rooms": )" + rooms + "}";
+}
+
+std::string Room(const std::string& members) {
+    return R"([{"floors": [{"position": [0, 0, 0], "size": [10, 0.5, 10]}])" + members + "}]";
+}
+
+const Files kValid = {
+    {"game.json", Game(Table(Row("")))},
+    {"worlds/1.json", World(Room(R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2]}])"))},
+};
+
+std::string Nested(size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+void Write(const TempDir& dir, const Files& files) {
+    std::filesystem::create_directories(dir.path() / "worlds");
+    for (const auto& [path, text] : files)
+        std::ofstream(dir.path() / path, std::ios::binary) << text;
+}
+
+// The valid folder with some files replaced and those in `remove` left out.
+ContentLoadResult LoadFolder(const TempDir& dir, const Files& changes,
+                             const std::vector<std::string>& remove = {}) {
+    Files files = kValid;
+    for (const auto& [path, text] : changes)
+        files[path] = text;
+    for (const auto& path : remove)
+        files.erase(path);
+    Write(dir, files);
+    return ContentLoader::Load(ContentSource::Folder(dir.path()));
+}
+
+std::string Joined(const std::vector<std::string>& errors) {
+    std::string text;
+    for (const auto& error : errors)
+        text += "\n  " + error;
+    return text;
+}
+
+struct BrokenCase {
+    const char* name;
+    Files files;
+    const char* file;  // the file the message names, relative to the folder
+    std::string
+        message;  // what follows "<file>: ": the path, what was expected and (the start of) what was got
+    std::vector<std::string> remove = {};
+};
+
+class ContentRejects : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(ContentRejects, WithOneMessageNamingFilePathAndExpectation) {
+    TempDir dir;
+    const ContentLoadResult result = LoadFolder(dir, GetParam().files, GetParam().remove);
+    EXPECT_FALSE(result.content);
+    ASSERT_EQ(result.errors.size(), 1u) << Joined(result.errors);
+    const std::string start = (dir.path() / GetParam().file).string() + ": " + GetParam().message;
+    EXPECT_TRUE(result.errors.front().starts_with(start)) << "expected: " << start << Joined(result.errors);
+}
+
+const BrokenCase kBroken[] = {
+    {"InvalidJson",
+     {{"game.json", R"({"worlds": ["1"],)"}},
+     "game.json",
+     "$: expected valid JSON, got parse error at line 1, column 18"},
+    {"EmptyFile",
+     {{"game.json", ""}},
+     "game.json",
+     "$: expected valid JSON, got parse error at line 1, column 1: syntax error while parsing value - "
+     "unexpected end of input"},
+    {"HugeNumberInJson",
+     {{"game.json", Game(", \"x\": 1e400")}},
+     "game.json",
+     "$: expected valid JSON, got number overflow parsing '1e400'"},
+    {"InvalidUtf8",
+     {{"worlds/1.json", World("[]", "Ya\xff")}},
+     "worlds/1.json",
+     "$: expected valid JSON, got parse error at line 1, column 18: syntax error while parsing value - "
+     "invalid string: ill-formed UTF-8 byte"},
+    {"RootNotAnObject",
+     {{"game.json", "[1, 2]"}},
+     "game.json",
+     "$: expected an object, got an array of 2 values"},
+    {"DeepNesting",
+     {{"game.json", Nested(100000)}},
+     "game.json",
+     "$: expected an object, got an array of 1 value"},
+    {"DeepNestingInsideAWorld",
+     {{"worlds/1.json", World("[" + Nested(50000) + "]")}},
+     "worlds/1.json",
+     "$.rooms[0]: expected an object, got an array of 1 value"},
+    {"UnknownKey",
+     {{"game.json", Game(", \"colr\": 1")}},
+     "game.json",
+     "$.loot.colr: expected a known key (bagKey, catalogue, dropLootSettings, dropTables), got \"colr\""},
+    {"UnknownKeyWithOddCharacters",
+     {{"worlds/1.json", World(Room(", \"my \\\"key\\\"\": 1"))}},
+     "worlds/1.json",
+     "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners), got \"my "
+     "\\\"key\\\"\""},
+    {"WrongType",
+     {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("\"coin\""), 6, "5") + "]")}},
+     "game.json",
+     "$.loot.catalogue[0].icon: expected a non-empty string, got 5"},
+    {"NullValue",
+     {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("\"coin\""), 6, "null") + "]")}},
+     "game.json",
+     "$.loot.catalogue[0].icon: expected a non-empty string, got null"},
+    {"NotABool",
+     {{"game.json", Game(Table(Row(", \"saveDroped\": \"yes\"")))}},
+     "game.json",
+     "$.loot.dropTables.weak[0].saveDroped: expected true or false, got \"yes\""},
+    {"MissingKey",
+     {{"game.json", R"({"worlds": ["1"]})"}},
+     "game.json",
+     "$: expected a key \"loot\", got an object without it"},
+    {"UnknownLootType",
+     {{"game.json", Game(Table(Row("", "Coin_2")))}},
+     "game.json",
+     "$.loot.dropTables.weak[0].lootType: expected a LootType name (Brick_1, Tube_1, Coin_1, "},
+    {"LootTypeNamesAreCaseSensitive",
+     {{"game.json", Game(Table(Row("", "coin_1")))}},
+     "game.json",
+     "$.loot.dropTables.weak[0].lootType: expected a LootType name ("},
+    {"LootTypeNotInTheCatalogue",
+     {{"game.json", Game(Table(Row("", "Brick_1")))}},
+     "game.json",
+     "$.loot.dropTables.weak[0].lootType: expected a loot kind listed in the catalogue of game.json "
+     "($.loot.catalogue), got \"Brick_1\""},
+    {"KindListedTwice",
+     {{"game.json", Game("", "[" + kCoin + ", " + kCoin + "]")}},
+     "game.json",
+     "$.loot.catalogue[1].lootType: expected a LootType not listed earlier in the catalogue, got \"Coin_1\""},
+    {"UnknownShape",
+     {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("cylinder"), 8, "pyramid") + "]")}},
+     "game.json",
+     "$.loot.catalogue[0].look.shape: expected a shape name (box, sphere, capsule, cylinder, cone), got "
+     "\"pyramid\""},
+    {"ChanceAboveHundred",
+     {{"game.json", Game(Table(Row("").replace(Row("").find("50"), 2, "101")))}},
+     "game.json",
+     "$.loot.dropTables.weak[0].dropChance: expected a number from 0 to 100, got 101"},
+    {"FractionalCount",
+     {{"game.json", Game(Table(Row("").replace(Row("").find("1, \"maxVal\": 2"), 1, "1.5")))}},
+     "game.json",
+     "$.loot.dropTables.weak[0].dropCountRange.minVal: expected an integer from 0 to 1000, got 1.5"},
+    {"IntegerBeyondSixtyFourBits",
+     {{"game.json", Game(Table(Row("").replace(Row("").find("3}"), 1, "99999999999999999999")))}},
+     "game.json",
+     "$.loot.dropTables.weak[0].amountRange.maxVal: expected an integer of at least 1, got 1e+20"},
+    {"IntegerBeyondThirtyTwoBits",
+     {{"worlds/1.json",
+       World(Room(
+           R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2], "amount": 2147483648}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].lootSpawners[0].amount: expected an integer of at least 1, got 2147483648"},
+    {"RangeReversed",
+     {{"game.json", Game(Table(Row("").replace(Row("").find("1, \"maxVal\": 3"), 1, "4")))}},
+     "game.json",
+     "$.loot.dropTables.weak[0].amountRange.maxVal: expected a value of at least minVal (4), got 3"},
+    {"OddTableName",
+     {{"game.json", R"({"worlds": ["1"], "loot": {"bagKey": "bag", "catalogue": [)" + kCoin +
+                        R"(], "dropLootSettings": )" + kScatter + R"(, "dropTables": {"big boss": [7]}}})"}},
+     "game.json",
+     "$.loot.dropTables[\"big boss\"][0]: expected an object, got 7"},
+    {"SpawnerKindNotInTheCatalogue",
+     {{"worlds/1.json", World(Room(R"(, "lootSpawners": [{"lootType": "Saw_1", "position": [1, 0, 2]}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].lootSpawners[0].lootType: expected a loot kind listed in the catalogue of game.json"},
+    {"NegativeBoxSize",
+     {{"worlds/1.json", World(R"([{"walls": [{"position": [0, 0, 0], "size": [1, -1, 1]}]}])")}},
+     "worlds/1.json",
+     "$.rooms[0].walls[0].size[1]: expected a number of at least 0.01, got -1"},
+    {"ShortVector",
+     {{"worlds/1.json", World(R"([{"walls": [{"position": [0, 0], "size": [1, 1, 1]}]}])")}},
+     "worlds/1.json",
+     "$.rooms[0].walls[0].position: expected an array of 3 numbers, got an array of 2 values"},
+    {"ColourAboveOne",
+     {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("[1, 0.8"), 2, "[2") + "]")}},
+     "game.json",
+     "$.loot.catalogue[0].look.colour[0]: expected a number from 0 to 1, got 2"},
+    {"NoWorlds",
+     {{"game.json", Game("", "[" + kCoin + "]", "[]")}},
+     "game.json",
+     "$.worlds: expected at least one world, got an empty array",
+     {"worlds/1.json"}},
+    {"ListedWorldWithoutAFile",
+     {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")}},
+     "game.json",
+     "$.worlds[1]: expected a world with the file "},
+    {"WorldListedTwice",
+     {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "1"])")}},
+     "game.json",
+     "$.worlds[1]: expected a world not listed before, got \"1\""},
+    {"WorldNameLeavingTheFolder",
+     {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "../game"])")}},
+     "game.json",
+     "$.worlds[1]: expected a world file name of letters, digits, '-' and '_', got \"../game\""},
+    {"WorldFileNotListed",
+     {{"worlds/2.json", World("[]", "Docks")}},
+     "worlds/2.json",
+     "$: expected a world listed in game.json $.worlds, got a world file that is not listed"},
+    {"TwoWorldsWithOneName",
+     {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")}, {"worlds/2.json", World("[]", "Yard")}},
+     "worlds/2.json",
+     "$.worldName: expected a worldName no other world has, got \"Yard\" (also the worldName of "},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentRejects, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentLoader, MissingGameFileIsReportedAndTheWorldsAreStillChecked) {
+    TempDir dir;
+    const ContentLoadResult result =
+        LoadFolder(dir, {{"worlds/1.json", World(R"([{"floors": 3}])")}}, {"game.json"});
+    EXPECT_EQ(
+        result.errors,
+        (std::vector<std::string>{
+            (dir.path() / "game.json").string() + ": $: expected a readable JSON file, got no such file",
+            (dir.path() / "worlds/1.json").string() + ": $.rooms[0].floors: expected an array, got 3"}));
+}
+
+TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
+    TempDir dir;
+    const std::string game = Game(Table(Row(", \"saveDroped\": 1", "Saw_1")) + ", \"extra\": {}");
+    const std::string world =
+        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "doors": []}])");
+    const ContentLoadResult result = LoadFolder(dir, {{"game.json", game}, {"worlds/1.json", world}});
+    const std::string gameFile = (dir.path() / "game.json").string() + ": ";
+    const std::string worldFile = (dir.path() / "worlds/1.json").string() + ": ";
+    EXPECT_EQ(
+        result.errors,
+        (std::vector<std::string>{
+            gameFile + "$.loot.dropTables.weak[0].lootType: expected a loot kind listed in the catalogue of "
+                       "game.json ($.loot.catalogue), got \"Saw_1\"",
+            gameFile + "$.loot.dropTables.weak[0].saveDroped: expected true or false, got 1",
+            gameFile +
+                "$.loot.extra: expected a known key (bagKey, catalogue, dropLootSettings, dropTables), "
+                "got \"extra\"",
+            worldFile +
+                "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
+                "got \"x\"",
+            worldFile + "$.rooms[0].walls[0].size[0]: expected a number of at least 0.01, got 0",
+            worldFile + "$.rooms[0].doors: expected a known key (floors, walls, lootSpawners), got \"doors\"",
+        }));
+}
+
+TEST(ContentLoader, ValidFolderGivesItsRecords) {
+    TempDir dir;
+    const ContentLoadResult result = LoadFolder(dir, {});
+    ASSERT_TRUE(result.content) << Joined(result.errors);
+    const ContentPackage& content = *result.content;
+    ASSERT_EQ(content.game.loot.catalogue.size(), 1u);
+    const LootKindContent& coin = content.game.loot.catalogue[0];
+    EXPECT_EQ(coin.lootType, LootData::LootType::Coin_1);
+    EXPECT_EQ(coin.look.shape, ShapeKind::Cylinder);
+    EXPECT_EQ(coin.look.scale, glm::vec3(0.4f, 0.1f, 0.4f));
+    EXPECT_EQ(coin.lootSettings.collectMinRadius, 2.0f);
+    EXPECT_FALSE(coin.lootSettings.isQuestLoot);
+    const DropLootData& row = content.game.loot.dropTables.at("weak").at(0);
+    EXPECT_EQ(row.dropChance, 50.0f);
+    EXPECT_EQ(row.amountRange.maxVal, 3);
+    EXPECT_FALSE(row.saveDroped);
+    EXPECT_EQ(content.game.loot.dropLootSettings.dropTimeRange.minVal, 0.5f);
+    ASSERT_EQ(content.worlds.size(), 1u);
+    EXPECT_EQ(content.worlds[0].worldName, "Yard");
+    const LootSpawnerContent& spawner = content.worlds[0].rooms.at(0).lootSpawners.at(0);
+    EXPECT_EQ(spawner.position, glm::vec3(1, 0, 2));
+    EXPECT_EQ(spawner.amount, 1);
+    EXPECT_TRUE(spawner.randomY);
+    EXPECT_FALSE(spawner.lootSettings);
+}
+
+TEST(ContentLoader, WorldsComeInTheOrderOfTheList) {
+    TempDir dir;
+    const ContentLoadResult result =
+        LoadFolder(dir, {{"game.json", Game("", "[" + kCoin + "]", R"(["b", "1", "a"])")},
+                         {"worlds/a.json", World("[]", "Alpha")},
+                         {"worlds/b.json", World("[]", "Beta")}});
+    ASSERT_TRUE(result.content) << Joined(result.errors);
+    std::vector<std::string> names;
+    for (const WorldContent& world : result.content->worlds)
+        names.push_back(world.worldName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Beta", "Yard", "Alpha"}));
+}
+
+TEST(ContentLoader, EmbeddedDefaultContentLoadsCleanly) {
+    const ContentLoadResult result = ContentLoader::Load(ContentSource::Embedded());
+    ASSERT_TRUE(result.content) << Joined(result.errors);
+    const ContentPackage& content = *result.content;
+    // Every loot kind has a look and an icon, listed in value order.
+    ASSERT_EQ(content.game.loot.catalogue.size(), static_cast<size_t>(LootData::kLootTypeCount));
+    for (int32_t value = 0; value < LootData::kLootTypeCount; ++value)
+        EXPECT_EQ(content.game.loot.catalogue[static_cast<size_t>(value)].lootType,
+                  static_cast<LootData::LootType>(value));
+    EXPECT_FALSE(content.game.loot.bagKey.empty());
+    EXPECT_FALSE(content.worlds.empty());
+    for (const WorldContent& world : content.worlds)
+        EXPECT_FALSE(world.rooms.empty()) << world.worldName;
+    EXPECT_EQ(ContentLoader::Embedded().get(), ContentLoader::Embedded().get()) << "loaded once";
+}
+
+TEST(ContentLoader, EmbeddedMessagesNameTheContentFolder) {
+    EXPECT_EQ(ContentSource::Embedded().DisplayName("worlds/1.json"), "content/worlds/1.json");
+}
+
+TEST(ContentProgram, BrokenFolderExitsWithTwoAndPrintsEveryMessage) {
+    TempDir dir;
+    const std::string game = Game(Table(Row("", "Saw_1")) + ", \"colr\": 1");
+    const ContentLoadResult result = LoadFolder(dir, {{"game.json", game}});
+    ASSERT_EQ(result.errors.size(), 2u) << Joined(result.errors);
+
+    ProgramResult run =
+        RunProgram({"--headless", "--frames", "1", "--save", ":memory:", "--content", dir.path().string()});
+    EXPECT_EQ(run.exitStatus, 2);
+    for (const std::string& error : result.errors)
+        EXPECT_NE(run.err.find(error + "\n"), std::string::npos) << run.err;
+}
+
+TEST(ContentProgram, ValidFolderPlays) {
+    TempDir dir;
+    const ContentLoadResult result = LoadFolder(dir, {});
+    ASSERT_TRUE(result.content) << Joined(result.errors);
+    ProgramResult run =
+        RunProgram({"--headless", "--frames", "2", "--save", ":memory:", "--content", dir.path().string()});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+}
+
+TEST(ContentProgram, MissingFolderExitsWithTwo) {
+    TempDir dir;
+    const std::string missing = (dir.path() / "nowhere").string();
+    ProgramResult run =
+        RunProgram({"--headless", "--frames", "1", "--save", ":memory:", "--content", missing});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find(missing + "/game.json: $: expected a readable JSON file, got no such file"),
+              std::string::npos)
+        << run.err;
+}
+
+}  // namespace
