@@ -39,6 +39,9 @@ void Scene::Destroy(Component* component) {
 }
 
 void Scene::RunFrame() {
+    // Components enabled since the last frame's end (all of them, on the first frame) take their place
+    // in ExecutionOrder before any per-frame step runs.
+    CompactLiveList();
     RunPendingStarts();
     for (size_t i = 0, count = live_.size(); i < count; ++i) {
         if (Component* component = live_[i]; component && component->started_)
