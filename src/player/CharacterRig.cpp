@@ -1,0 +1,175 @@
+#include "player/CharacterRig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <memory>
+#include <string_view>
+
+#include "platform/AimRig.h"
+#include "platform/Animator.h"
+#include "platform/MathUtil.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shapes.h"
+#include "player/PlayerAnimsController.h"
+
+namespace {
+
+using Layers = PlayerAnimsController;
+
+// Arm rotations at the shoulder; an arm hangs along -y, so -90 about x points it forward.
+const glm::vec3 kAimForward(-90.0f, 0.0f, 0.0f);
+const glm::vec3 kRightHold(-45.0f, -25.0f, 0.0f);
+const glm::vec3 kLeftHold(-55.0f, 40.0f, 0.0f);
+const glm::vec3 kLeftAim(-88.0f, 32.0f, 0.0f);
+const glm::vec3 kRightArmUp(-165.0f, 0.0f, 20.0f);
+const glm::vec3 kLeftArmUp(-165.0f, 0.0f, -20.0f);
+
+constexpr float kHipHeight = 0.95f;
+constexpr float kStillWalk = 0.05f;  // below this length of ("SideDir", "ForwardDir") steps go forward
+
+GameObject* AddJoint(GameObject& parent, const char* name, glm::vec3 position) {
+    GameObject* joint = parent.scene().CreateObject(name, &parent);
+    joint->transform.SetLocalPosition(position);
+    return joint;
+}
+
+void AddShape(GameObject& parent, const char* name, std::shared_ptr<const Mesh> mesh, glm::vec3 position,
+              glm::vec3 scale, std::shared_ptr<Material> material) {
+    GameObject* shape = AddJoint(parent, name, position);
+    shape->transform.SetLocalScale(scale);
+    shape->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+std::shared_ptr<Material> Paint(glm::vec4 color) {
+    return std::make_shared<Material>(color, 2.0f);
+}
+
+float WholeState(float) {
+    return 1.0f;
+}
+
+// A shot's kick: at full height when the shot state starts, gone by its end.
+float Recoil(float normalizedTime) {
+    const float left = 1.0f - MathUtil::Clamp01(normalizedTime);
+    return left * left;
+}
+
+// How much of a layer's pose `state` makes up, each playing copy of it weighed by `profile` of its
+// normalised time: the state faded in counts by the blend progress, the one fading out by the rest.
+float Presence(const Animator& anims, int layer, std::string_view state, float (*profile)(float)) {
+    const float blend = anims.GetBlendProgress(layer);
+    float presence = 0.0f;
+    if (const Animator::StateInfo current = anims.GetCurrentStateInfo(layer); current.name == state)
+        presence += blend * profile(current.normalizedTime);
+    if (const Animator::StateInfo previous = anims.GetPreviousStateInfo(layer); previous.name == state)
+        presence += (1.0f - blend) * profile(previous.normalizedTime);
+    return presence * anims.GetLayerWeight(layer);
+}
+
+float RigWeight(const AimRig* rig) {
+    return rig ? MathUtil::Clamp01(rig->weight) : 1.0f;
+}
+
+glm::quat Toward(const glm::quat& from, const glm::vec3& degrees, float weight) {
+    return MathUtil::Slerp(from, MathUtil::Euler(degrees), weight);
+}
+
+}  // namespace
+
+void CharacterRig::Build(GameObject& body, glm::vec4 shirt, glm::vec4 skin) {
+    const auto shirtPaint = Paint(shirt);
+    const auto skinPaint = Paint(skin);
+    const auto darkPaint = Paint({0.24f, 0.24f, 0.32f, 1.0f});
+
+    GameObject* hipsJoint = AddJoint(body, "Hips", {0.0f, kHipHeight, 0.0f});
+    GameObject* torsoJoint = AddJoint(*hipsJoint, "Torso", {0.0f, 0.0f, 0.0f});
+    AddShape(*torsoJoint, "Chest", Shapes::Capsule(), {0.0f, 0.33f, 0.0f}, {0.56f, 0.36f, 0.4f}, shirtPaint);
+    AddShape(*torsoJoint, "Head", Shapes::Sphere(), {0.0f, 0.9f, 0.0f}, glm::vec3(0.44f), skinPaint);
+
+    GameObject* arms[2] = {AddJoint(*torsoJoint, "LeftArm", {-0.36f, 0.6f, 0.0f}),
+                           AddJoint(*torsoJoint, "RightArm", {0.36f, 0.6f, 0.0f})};
+    for (GameObject* arm : arms) {
+        AddShape(*arm, "Sleeve", Shapes::Box(), {0.0f, -0.27f, 0.0f}, {0.15f, 0.56f, 0.15f}, shirtPaint);
+        AddShape(*arm, "Hand", Shapes::Sphere(), {0.0f, -0.6f, 0.0f}, glm::vec3(0.17f), skinPaint);
+    }
+    GameObject* gunJoint = AddJoint(*arms[1], "Gun", {0.0f, -0.62f, 0.06f});
+    AddShape(*gunJoint, "Barrel", Shapes::Box(), {0.0f, -0.16f, 0.0f}, {0.1f, 0.42f, 0.16f}, darkPaint);
+
+    GameObject* legs[2] = {AddJoint(*hipsJoint, "LeftLeg", {-0.15f, 0.0f, 0.0f}),
+                           AddJoint(*hipsJoint, "RightLeg", {0.15f, 0.0f, 0.0f})};
+    for (GameObject* leg : legs)
+        AddShape(*leg, "Trouser", Shapes::Box(), {0.0f, -0.45f, 0.0f}, {0.2f, 0.9f, 0.24f}, darkPaint);
+
+    hips = &hipsJoint->transform;
+    torso = &torsoJoint->transform;
+    leftArm = &arms[0]->transform;
+    rightArm = &arms[1]->transform;
+    leftLeg = &legs[0]->transform;
+    rightLeg = &legs[1]->transform;
+    gun = &gunJoint->transform;
+    hipsRest_ = hips->localPosition();
+    gunRest_ = gun->localPosition();
+}
+
+void CharacterRig::LateUpdate() {
+    if (!anims || !hips)
+        return;
+    const float stride = Stride();
+    walkPhase_ =
+        MathUtil::Repeat(walkPhase_ + glm::two_pi<float>() * strideFrequency * stride * Time::deltaTime(),
+                         glm::two_pi<float>());
+    const float swing = std::sin(walkPhase_) * stride;
+    const glm::vec2 direction = StepDirection();
+    hips->SetLocalPosition(hipsRest_ + glm::vec3(0.0f, std::abs(swing) * bobHeight, 0.0f));
+    PoseLegs(swing, direction);
+    const float fall = Presence(*anims, Layers::kFallLayer, Layers::kFallingState, WholeState);
+    PoseArms(swing, direction, AimWeights(), fall);
+    PoseKick(Presence(*anims, Layers::kGunAimLayer, Layers::kGunShootState, Recoil),
+             Presence(*anims, Layers::kRiffleFireLayer, Layers::kRiffleShootState, Recoil));
+}
+
+void CharacterRig::PoseLegs(float swing, glm::vec2 direction) {
+    // A foot swings forward under -x rotation and to the right under +z rotation.
+    const glm::vec3 step = glm::vec3(-direction.y, 0.0f, direction.x) * (swing * legSwing);
+    leftLeg->SetLocalRotation(MathUtil::Euler(step));
+    rightLeg->SetLocalRotation(MathUtil::Euler(-step));
+}
+
+void CharacterRig::PoseArms(float swing, glm::vec2 direction, const Aim& aim, float fall) {
+    const float armStep = swing * armSwing * direction.y;
+    glm::quat left = MathUtil::Euler({armStep, 0.0f, 0.0f});
+    glm::quat right = MathUtil::Euler({-armStep, 0.0f, 0.0f});
+    left = Toward(Toward(left, kLeftHold, aim.twoHandedHold), kLeftAim, aim.twoHandedAim);
+    right = Toward(Toward(right, kRightHold, aim.twoHandedHold), kAimForward,
+                   std::max(aim.oneHanded, aim.twoHandedAim));
+    leftArm->SetLocalRotation(Toward(left, kLeftArmUp, fall));
+    rightArm->SetLocalRotation(Toward(right, kRightArmUp, fall));
+}
+
+void CharacterRig::PoseKick(float gunKick, float rifleKick) {
+    const float kick = std::max(gunKick, rifleKick);
+    rightArm->SetLocalRotation(rightArm->localRotation() * MathUtil::Euler({-kickAngle * kick, 0.0f, 0.0f}));
+    gun->SetLocalPosition(gunRest_ + glm::vec3(0.0f, kickBack * kick, 0.0f));
+    torso->SetLocalRotation(MathUtil::Euler({-rifleKickLean * rifleKick, 0.0f, 0.0f}));
+}
+
+CharacterRig::Aim CharacterRig::AimWeights() const {
+    return {anims->GetLayerWeight(Layers::kGunAimLayer) * RigWeight(gunAimingRig),
+            anims->GetLayerWeight(Layers::kRiffleHoldLayer) * RigWeight(riffleHoldRig),
+            anims->GetLayerWeight(Layers::kRiffleAimLayer) * RigWeight(riffleAimingRig)};
+}
+
+float CharacterRig::Stride() const {
+    const float walkTime = anims->GetFloat(Layers::kWalkTime);
+    return MathUtil::Clamp01(walkTime / std::max(fullStrideWalkTime, 1e-3f));
+}
+
+glm::vec2 CharacterRig::StepDirection() const {
+    const glm::vec2 walk(anims->GetFloat(Layers::kSideDir), anims->GetFloat(Layers::kForwardDir));
+    const float length = glm::length(walk);
+    return length > kStillWalk ? walk / length : glm::vec2(0.0f, 1.0f);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/Component.h"
+
+class AimRig;
+class Animator;
+
+// The character's visible body, made of simple shapes under the turning body object and posed every
+// frame from the animator: a walk cycle paced by "WalkTime" whose steps follow the walking direction
+// ("SideDir", "ForwardDir"), arms raised by the aiming layers and rigs, a kick on each shot and a flail
+// while falling. The pose lives in the body's own space, which faces +z.
+class CharacterRig : public Component {
+  public:
+    // Pose tuning.
+    float fullStrideWalkTime = 2.0f;  // "WalkTime" at which the steps reach full swing
+    float strideFrequency = 2.2f;     // walk cycles per second at full swing
+    float legSwing = 32.0f;           // degrees
+    float armSwing = 22.0f;           // degrees, opposite to the legs
+    float bobHeight = 0.05f;          // hip rise at each step
+    float kickAngle = 28.0f;          // degrees the gun arm jumps up on a shot
+    float kickBack = 0.12f;           // how far the gun jumps back along the arm
+    float rifleKickLean = 6.0f;       // degrees the torso rocks back on a two-handed shot
+
+    Animator* anims = nullptr;
+    AimRig* gunAimingRig = nullptr;
+    AimRig* riffleHoldRig = nullptr;
+    AimRig* riffleAimingRig = nullptr;
+
+    // The posed joints, made by Build.
+    Transform* hips = nullptr;
+    Transform* torso = nullptr;
+    Transform* leftArm = nullptr;
+    Transform* rightArm = nullptr;
+    Transform* leftLeg = nullptr;
+    Transform* rightLeg = nullptr;
+    Transform* gun = nullptr;
+
+    // Makes the shapes and joints under `body`, coloured `shirt` with `skin` for head and hands.
+    void Build(GameObject& body, glm::vec4 shirt, glm::vec4 skin);
+
+    float walkPhase() const { return walkPhase_; }
+
+    // After the animator has stepped.
+    int ExecutionOrder() const override { return 200; }
+    void LateUpdate() override;
+
+  private:
+    struct Aim {
+        float oneHanded = 0.0f;
+        float twoHandedHold = 0.0f;
+        float twoHandedAim = 0.0f;
+    };
+
+    void PoseLegs(float swing, glm::vec2 direction);
+    void PoseArms(float swing, glm::vec2 direction, const Aim& aim, float fall);
+    void PoseKick(float gunKick, float rifleKick);
+    Aim AimWeights() const;
+    float Stride() const;
+    glm::vec2 StepDirection() const;
+
+    float walkPhase_ = 0.0f;
+    glm::vec3 hipsRest_{0.0f};
+    glm::vec3 gunRest_{0.0f};
+};
