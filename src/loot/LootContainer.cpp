@@ -3,6 +3,8 @@
 #include <charconv>
 #include <iostream>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "loot/LootController.h"
 #include "platform/PreferenceStore.h"
@@ -12,6 +14,17 @@ constexpr uint64_t kMaxAmount = std::numeric_limits<uint64_t>::max();
 
 uint64_t SaturatingAdd(uint64_t amount, uint64_t added) {
     return added > kMaxAmount - amount ? kMaxAmount : amount + added;
+}
+
+// A saved amount as SaveLoot writes it: unsigned decimal digits only, within 64 bits.
+std::optional<uint64_t> ParseSavedAmount(std::string_view text) {
+    uint64_t amount = 0;
+    const char* end = text.data() + text.size();
+    // from_chars takes neither signs nor spaces, and reports values beyond 64 bits as out of range.
+    const auto [stop, error] = std::from_chars(text.data(), end, amount);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return amount;
 }
 }  // namespace
 
@@ -96,16 +109,6 @@ void LootContainer::BecomeRich() {
 
 std::string LootContainer::SavedKey(LootData::LootType lootType) const {
     return key + "_" + LootData::LootTypeName(lootType) + "_LA";
-}
-
-std::optional<uint64_t> LootContainer::ParseSavedAmount(std::string_view text) {
-    uint64_t amount = 0;
-    const char* end = text.data() + text.size();
-    // from_chars takes neither signs nor spaces, and reports values beyond 64 bits as out of range.
-    const auto [stop, error] = std::from_chars(text.data(), end, amount);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return amount;
 }
 
 uint64_t LootContainer::ReadSavedAmount(LootData::LootType lootType) const {

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "loot/LootContainerData.h"
@@ -51,8 +49,6 @@ class LootContainer : public Component {
     void BecomeRich();
 
     std::string SavedKey(LootData::LootType lootType) const;
-    // A saved amount as written by SaveLoot: unsigned decimal digits only, within 64 bits.
-    static std::optional<uint64_t> ParseSavedAmount(std::string_view text);
 
   private:
     uint64_t ReadSavedAmount(LootData::LootType lootType) const;

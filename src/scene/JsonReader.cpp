@@ -44,34 +44,23 @@ std::string FormatNumber(double value) {
     return text.str();
 }
 
-// "a number of at least 0", "an integer from 0 to 100"; without bounds of its own, the type's range.
-std::string DescribeNumber(std::string_view noun, const NumberLimits& limits, const NumberLimits& range) {
-    const std::string start(noun);
-    if (std::isinf(limits.min) && std::isinf(limits.max))
-        return start + " from " + FormatNumber(range.min) + " to " + FormatNumber(range.max);
-    if (std::isinf(limits.max))
-        return start + " of at least " + FormatNumber(limits.min);
-    if (std::isinf(limits.min))
-        return start + " of at most " + FormatNumber(limits.max);
-    return start + " from " + FormatNumber(limits.min) + " to " + FormatNumber(limits.max);
-}
-
 // Reads a number within both the content's limits and the range of the C++ type.
 template <class Number>
 void ReadNumber(const JsonReader& at, Number& target, const NumberLimits& limits) {
     constexpr bool integral = std::is_integral_v<Number>;
-    const NumberLimits range{static_cast<double>(std::numeric_limits<Number>::lowest()),
-                             static_cast<double>(std::numeric_limits<Number>::max())};
+    const double min = std::max(limits.min, static_cast<double>(std::numeric_limits<Number>::lowest()));
+    const double max = std::min(limits.max, static_cast<double>(std::numeric_limits<Number>::max()));
     const nlohmann::json& value = at.json();
     const bool rightKind = integral ? value.is_number_integer() : value.is_number();
     if (rightKind) {
         const double number = value.get<double>();
-        if (number >= std::max(limits.min, range.min) && number <= std::min(limits.max, range.max)) {
+        if (number >= min && number <= max) {
             target = integral ? static_cast<Number>(value.get<int64_t>()) : static_cast<Number>(number);
             return;
         }
     }
-    at.Expected(DescribeNumber(integral ? "an integer" : "a number", limits, range));
+    at.Expected(std::string(integral ? "an integer" : "a number") + " from " + FormatNumber(min) + " to " +
+                FormatNumber(max));
 }
 
 }  // namespace

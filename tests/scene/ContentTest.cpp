@@ -190,13 +190,13 @@ const BrokenCase kBroken[] = {
     {"IntegerBeyondSixtyFourBits",
      {{"game.json", Game(Table(Row("").replace(Row("").find("3}"), 1, "99999999999999999999")))}},
      "game.json",
-     "$.loot.dropTables.weak[0].amountRange.maxVal: expected an integer of at least 1, got 1e+20"},
+     "$.loot.dropTables.weak[0].amountRange.maxVal: expected an integer from 1 to 2147483647, got 1e+20"},
     {"IntegerBeyondThirtyTwoBits",
      {{"worlds/1.json",
        World(Room(
            R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2], "amount": 2147483648}])"))}},
      "worlds/1.json",
-     "$.rooms[0].lootSpawners[0].amount: expected an integer of at least 1, got 2147483648"},
+     "$.rooms[0].lootSpawners[0].amount: expected an integer from 1 to 2147483647, got 2147483648"},
     {"RangeReversed",
      {{"game.json", Game(Table(Row("").replace(Row("").find("1, \"maxVal\": 3"), 1, "4")))}},
      "game.json",
@@ -213,7 +213,7 @@ const BrokenCase kBroken[] = {
     {"NegativeBoxSize",
      {{"worlds/1.json", World(R"([{"walls": [{"position": [0, 0, 0], "size": [1, -1, 1]}]}])")}},
      "worlds/1.json",
-     "$.rooms[0].walls[0].size[1]: expected a number of at least 0.01, got -1"},
+     "$.rooms[0].walls[0].size[1]: expected a number from 0.01 to 3.40282e+38, got -1"},
     {"ShortVector",
      {{"worlds/1.json", World(R"([{"walls": [{"position": [0, 0], "size": [1, 1, 1]}]}])")}},
      "worlds/1.json",
@@ -283,7 +283,7 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
             worldFile +
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
-            worldFile + "$.rooms[0].walls[0].size[0]: expected a number of at least 0.01, got 0",
+            worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
             worldFile + "$.rooms[0].doors: expected a known key (floors, walls, lootSpawners), got \"doors\"",
         }));
 }
