@@ -16,6 +16,7 @@
 #include "player/CMMenuController.h"
 #include "player/CharacterRig.h"
 #include "player/FollowCamera.h"
+#include "player/PhysicsSimulateController.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
 #include "player/VJHandler.h"
@@ -108,6 +109,7 @@ GameObject* BuildCharacter(Scene& scene) {
     GameObject* bulletTarget = scene.CreateObject("BulletTarget", player);
     bulletTarget->transform.SetLocalPosition({0.0f, 1.2f, 0.0f});
     auto* controller = player->AddComponent<PlayerController>();
+    player->AddComponent<PhysicsSimulateController>();
     controller->rotateTransform = &visibleBody->transform;
     controller->getBulletTransform = &bulletTarget->transform;
     BuildCharacterAnimation(*player, visibleBody->transform);

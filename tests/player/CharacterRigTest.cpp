@@ -11,8 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
-#include "scene/PlayerBuilder.h"
-#include "support/SceneFixture.h"
+#include "player/PlayerSceneFixture.h"
 
 namespace {
 
@@ -31,19 +30,12 @@ class FullAim : public Component {
     void Update() override { PlayerAnimsController::instance->SetAimingTime(1.0f); }
 };
 
-class CharacterRigTest : public SceneFixture {
+class CharacterRigTest : public PlayerSceneFixture {
   protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        Input::Reset();
-        Build(PlayerBuilder::Build);
-        RunFrames(1);
+        PlayerSceneFixture::SetUp();
         rig = PlayerController::instance->gameObject->GetComponent<CharacterRig>();
         ASSERT_NE(rig, nullptr);
-    }
-    void TearDown() override {
-        Input::Reset();
-        SceneFixture::TearDown();
     }
 
     // The largest sideways (x) and forward (z) reach of the left foot over the next frames.
@@ -85,7 +77,7 @@ TEST_F(CharacterRigTest, WalkingForwardSwingsTheLegsForwardAndBack) {
 
 TEST_F(CharacterRigTest, StrafingSwingsTheLegsSideways) {
     GameObject* target = scene->CreateObject("Target");
-    target->transform.SetPosition({0, 0, 20});
+    target->transform.SetPosition({0, 0, 2000});
     PlayerController::instance->combatLinks.shootTarget = [target] { return &target->transform; };
     Input::SetKeyboardDirection({1, 0});
     RunFrames(30);

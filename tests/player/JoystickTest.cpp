@@ -10,9 +10,8 @@
 #include "platform/ui/UIRect.h"
 #include "player/FollowCamera.h"
 #include "player/PlayerController.h"
+#include "player/PlayerSceneFixture.h"
 #include "player/VJHandler.h"
-#include "scene/PlayerBuilder.h"
-#include "support/SceneFixture.h"
 
 namespace {
 
@@ -33,23 +32,16 @@ void ExpectVecNear(glm::vec2 actual, glm::vec2 expected, float tolerance = 1e-3f
 }
 
 // The player's part of the game scene, walking at 6 and stopping at 12 per second after release.
-class JoystickTest : public SceneFixture {
+class JoystickTest : public PlayerSceneFixture {
   protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        Input::Reset();
-        Build(PlayerBuilder::Build);
-        RunFrames(1);
+        PlayerSceneFixture::SetUp();
         player = PlayerController::instance;
         joystick = VJHandler::instance;
         ASSERT_NE(player, nullptr);
         ASSERT_NE(joystick, nullptr);
         player->walkSpeed = 6.0f;
         player->walkStopSpeed = 12.0f;
-    }
-    void TearDown() override {
-        Input::Reset();
-        SceneFixture::TearDown();
     }
 
     // A finger goes down and stays for the frame that shows the joystick and the first frame it reads.
@@ -265,6 +257,14 @@ TEST_F(JoystickTest, BodyFacesTheShootingTargetWhileWalkingAwayFromIt) {
     RunFrames(60);
     ExpectVecNear(player->rotateTransform->forward(), {0, 0, -1}, 1e-3f);
     ExpectVecNear(groundVelocity(), {0, 0, 6});
+}
+
+TEST_F(JoystickTest, WalkingKeepsTheVerticalVelocityThatGravityGives) {
+    player->rBody->constraints = Rigidbody::Constraints::FreezeRotation;
+    Input::SetKeyboardDirection({1, 0});
+    RunFrames(10);
+    EXPECT_NEAR(velocity().y, -9.81f * 10.0f / 60.0f, 0.05f);
+    EXPECT_NEAR(velocity().x, 6.0f, 1e-4f);
 }
 
 TEST_F(JoystickTest, FeverMultipliesTheSpeed) {

@@ -6,8 +6,7 @@
 #include "platform/Scene.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
-#include "scene/PlayerBuilder.h"
-#include "support/SceneFixture.h"
+#include "player/PlayerSceneFixture.h"
 
 namespace {
 
@@ -24,23 +23,16 @@ class AimingReporter : public Component {
 
 // The player's part of the game scene, steered by the keys; the weapon in hand and the aiming rate are
 // set through the combat links.
-class PlayerAnimsTest : public SceneFixture {
+class PlayerAnimsTest : public PlayerSceneFixture {
   protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        Input::Reset();
-        Build(PlayerBuilder::Build);
-        RunFrames(1);
+        PlayerSceneFixture::SetUp();
         player = PlayerController::instance;
         animation = PlayerAnimsController::instance;
         anims = animation->anims;
         player->walkSpeed = 6.0f;
         player->combatLinks.currWeaponType = [this] { return weaponType; };
         player->combatLinks.aimingTime = [] { return 2.0f; };
-    }
-    void TearDown() override {
-        Input::Reset();
-        SceneFixture::TearDown();
     }
 
     void FaceTarget(glm::vec3 position) {
@@ -94,7 +86,7 @@ TEST_F(PlayerAnimsTest, WalkingAwayFromAFacedTargetGoesBackwards) {
 }
 
 TEST_F(PlayerAnimsTest, WalkingAcrossAFacedTargetStrafes) {
-    FaceTarget({0, 0, 20});
+    FaceTarget({0, 0, 2000});  // far enough that walking past it barely turns the body
     Input::SetKeyboardDirection({1, 0});
     RunFrames(60);
     EXPECT_NEAR(SideDir(), 1.0f, 1e-2f);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Input.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "player/PlayerController.h"
+#include "scene/PlayerBuilder.h"
+#include "support/SceneFixture.h"
+
+// The player's part of the game scene, with the input layer cleared around each test. There is no floor:
+// the character is held at its height instead, so that it neither falls nor rubs on anything and the
+// body moves exactly as it is told. The first frame has run when a test starts.
+class PlayerSceneFixture : public SceneFixture {
+  protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        Input::Reset();
+        Build(PlayerBuilder::Build);
+        auto* body = PlayerController::instance->GetComponent<Rigidbody>();
+        body->constraints = body->constraints | Rigidbody::Constraints::FreezePositionY;
+        RunFrames(1);
+    }
+    void TearDown() override {
+        Input::Reset();
+        SceneFixture::TearDown();
+    }
+};
