@@ -34,8 +34,9 @@ class NavMeshAgent : public Component {
     bool updatePosition = true;  // write the walked position to the transform
     bool updateRotation = true;  // turn the transform towards the velocity by angularSpeed
 
-    // Heads for the mesh point nearest `target`. False (and nothing changes) when the agent or the
-    // target is not on the mesh.
+    // Heads for the mesh point nearest `target`. The path is planned at once, so the path state below is
+    // current right after the call (a chase may set the destination and read the distance every frame).
+    // False (and nothing changes) when the agent or the target is not on the mesh.
     bool SetDestination(const glm::vec3& target);
     // Moves the agent and its transform to the mesh point nearest `position` and drops its path. Off the
     // mesh only the transform moves, and the result is false.
@@ -47,7 +48,7 @@ class NavMeshAgent : public Component {
     glm::vec3 velocity() const;
     // Where the crowd has the agent: the transform's position unless updatePosition is off.
     glm::vec3 nextPosition() const;
-    // True while the crowd is still searching the path to the destination.
+    // True while the crowd searches a new path, as it does when the mesh under the old one changed.
     bool pathPending() const;
     bool hasPath() const;
     NavMeshPathStatus pathStatus() const;

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The corridor length dtCrowd gives each member.
+constexpr int kCorridorPolygons = 256;
+
 struct AvoidanceQuality {
     unsigned char divisions, rings, depth;
 };
@@ -100,8 +103,23 @@ void NavMeshCrowd::SetParams(int index, const dtCrowdAgentParams& params) {
     crowd_->updateAgentParameters(index, &params);
 }
 
-bool NavMeshCrowd::RequestTarget(int index, const NavMeshData::Location& target) {
-    return crowd_->requestMoveTarget(index, target.polygon, &target.position.x);
+bool NavMeshCrowd::SetTarget(int index, const NavMeshData::Location& target) {
+    dtCrowdAgent& member = EditableMember(index);
+    const NavMeshData::Location start{member.corridor.getFirstPoly(), ToVec3(member.npos)};
+    const auto corridor = mesh_->FindCorridor(start, target, kCorridorPolygons);
+    if (!corridor)
+        return false;
+    // What Detour's own request does over the next updates, done at once: a complete path right away.
+    member.corridor.setCorridor(&corridor->end.x, corridor->polygons.data(),
+                                static_cast<int>(corridor->polygons.size()));
+    member.boundary.reset();
+    member.targetRef = target.polygon;
+    SetVec3(member.targetPos, target.position);
+    member.targetState = DT_CROWDAGENT_TARGET_VALID;
+    member.targetPathqRef = DT_PATHQ_INVALID;
+    member.targetReplan = false;
+    member.targetReplanTime = 0.0f;
+    return true;
 }
 
 void NavMeshCrowd::SetVelocity(int index, const glm::vec3& velocity) {

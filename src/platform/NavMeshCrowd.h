@@ -39,7 +39,9 @@ class NavMeshCrowd {
     int Add(const NavMeshData::Location& ground, const dtCrowdAgentParams& params);
     void Remove(int index);
     void SetParams(int index, const dtCrowdAgentParams& params);
-    bool RequestTarget(int index, const NavMeshData::Location& target);
+    // Plans the member's path to `target` now; false when no path starts from where it stands. (Later
+    // replans, when the mesh under a path changes, run in the crowd's updates.)
+    bool SetTarget(int index, const NavMeshData::Location& target);
     void SetVelocity(int index, const glm::vec3& velocity);
     // Puts an obstacle at `position` over the mesh polygon `polygon`, moving at `velocity`.
     void Place(int index, dtPolyRef polygon, const glm::vec3& position, const glm::vec3& velocity);

@@ -1,5 +1,6 @@
 #include "platform/NavMeshData.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -100,24 +101,33 @@ bool NavMeshData::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavM
     path.ClearCorners();
     const auto start = FindNearestStanding(from);
     const auto end = FindNearestStanding(to);
-    if (!start || !end)
+    const auto corridor = start && end ? FindCorridor(*start, *end, kMaxPathPolygons) : std::nullopt;
+    if (!corridor)
         return false;
-    dtPolyRef corridor[kMaxPathPolygons];
-    int corridorSize = 0;
-    const dtStatus status =
-        query_->findPath(start->polygon, end->polygon, Raw(start->position), Raw(end->position), &filter_,
-                         corridor, &corridorSize, kMaxPathPolygons);
-    if (dtStatusFailed(status) || corridorSize == 0)
-        return false;
-    const bool complete = corridor[corridorSize - 1] == end->polygon;
-    glm::vec3 target = end->position;
-    if (!complete)
-        query_->closestPointOnPoly(corridor[corridorSize - 1], Raw(end->position), &target.x, nullptr);
-    path.corners = StraightPath(start->position, target, corridor, corridorSize);
+    path.corners = StraightPath(start->position, corridor->end, corridor->polygons.data(),
+                                static_cast<int>(corridor->polygons.size()));
     if (path.corners.empty())
         return false;
-    path.status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+    path.status = corridor->complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
     return true;
+}
+
+std::optional<NavMeshData::Corridor> NavMeshData::FindCorridor(const Location& start, const Location& end,
+                                                               int maxPolygons) const {
+    Corridor corridor;
+    corridor.polygons.resize(static_cast<size_t>(std::max(maxPolygons, 1)));
+    int size = 0;
+    const dtStatus status =
+        query_->findPath(start.polygon, end.polygon, Raw(start.position), Raw(end.position), &filter_,
+                         corridor.polygons.data(), &size, maxPolygons);
+    if (dtStatusFailed(status) || size == 0)
+        return std::nullopt;
+    corridor.polygons.resize(static_cast<size_t>(size));
+    corridor.complete = corridor.polygons.back() == end.polygon;
+    corridor.end = end.position;
+    if (!corridor.complete)
+        query_->closestPointOnPoly(corridor.polygons.back(), Raw(end.position), &corridor.end.x, nullptr);
+    return corridor;
 }
 
 std::vector<glm::vec3> NavMeshData::StraightPath(const glm::vec3& start, const glm::vec3& end,

@@ -22,6 +22,13 @@ class NavMeshData {
         dtPolyRef polygon;
         glm::vec3 position;
     };
+    // The polygons from one location towards another, and where on them the way ends: at the goal when
+    // complete, else at the reachable point closest to it.
+    struct Corridor {
+        std::vector<dtPolyRef> polygons;
+        glm::vec3 end{0.0f};
+        bool complete = false;
+    };
 
     // Takes ownership of `mesh`; nullptr if Detour cannot set up a query for it.
     static std::unique_ptr<NavMeshData> Create(dtNavMesh* mesh, const NavMeshBuildSettings& settings);
@@ -37,6 +44,8 @@ class NavMeshData {
     std::optional<NavMeshHit> SamplePosition(const glm::vec3& point, float maxDistance) const;
     std::optional<NavMeshHit> Raycast(const glm::vec3& from, const glm::vec3& to) const;
     bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
+    // At most `maxPolygons` long; nothing when the search fails.
+    std::optional<Corridor> FindCorridor(const Location& start, const Location& end, int maxPolygons) const;
     // The corners along a corridor of polygons from `start` to `end`.
     std::vector<glm::vec3> StraightPath(const glm::vec3& start, const glm::vec3& end,
                                         const dtPolyRef* corridor, int corridorSize) const;

@@ -185,7 +185,7 @@ void NavigationWorld::Leave(NavMeshObstacle& obstacle) {
 
 bool NavigationWorld::RequestDestination(NavMeshAgent& agent) {
     const auto target = mesh_->FindNearestStanding(agent.destination_);
-    if (!target || !crowd_->RequestTarget(agent.crowdIndex_, *target))
+    if (!target || !crowd_->SetTarget(agent.crowdIndex_, *target))
         return false;
     agent.destination_ = target->position;
     return true;
@@ -223,7 +223,7 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& targe
     if (!JoinIfOff(agent))
         return false;
     const auto found = mesh_->FindNearestStanding(target);
-    if (!found || !crowd_->RequestTarget(agent.crowdIndex_, *found))
+    if (!found || !crowd_->SetTarget(agent.crowdIndex_, *found))
         return false;
     agent.destination_ = found->position;
     agent.hasDestination_ = true;

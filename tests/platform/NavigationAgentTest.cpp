@@ -71,11 +71,23 @@ TEST_F(NavigationAgent, ReachesItsDestinationAsTheRemainingDistanceShrinks) {
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
 }
 
+TEST_F(NavigationAgent, ThePathIsKnownAsSoonAsTheDestinationIsSet) {
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(agent->remainingDistance(), 10.0f, 0.05f);
+    ASSERT_EQ(agent->path().corners.size(), 2u);
+    EXPECT_NEAR(glm::distance(agent->path().corners.back(), glm::vec3(5, 0, -5)), 0.0f, 0.05f);
+    RunFrames(10);
+    ASSERT_TRUE(agent->SetDestination({-5, 0, -8}));  // a new destination mid-walk, as a chase does
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_NEAR(agent->remainingDistance(), glm::distance(Position(), glm::vec3(-5, 0, -8)), 0.05f);
+}
+
 TEST_F(NavigationAgent, WalksRoundTheWallThroughTheGap) {
-    agent->transform().SetPosition({0, 0, -5});
     ASSERT_TRUE(agent->Warp({0, 0, -5}));
     ASSERT_TRUE(agent->SetDestination({0, 0, 5}));
-    RunFrames(1);
     EXPECT_GT(agent->path().corners.size(), 2u);
     float speedSeen = 0.0f;
     for (int frame = 0; frame < kWalkFrameLimit && glm::distance(Position(), glm::vec3(0, 0, 5)) > 0.1f;
