@@ -14,6 +14,16 @@ void Describe(CLI::App& app, LaunchOptions& options) {
     app.add_option("--seed", options.seed, "Seed of the random generator");
     app.add_option("--save", options.savePath, "Save file to use (:memory: keeps nothing)");
     app.add_flag("--stats", options.stats, "Print frame-time figures at exit");
+    app.add_option("--screenshot", options.screenshotPath,
+                   "Run the window with a fixed 1/60 s step, save the frame at --at seconds as a PNG, exit");
+    app.add_option("--at", options.screenshotAt, "Screenshot: seconds to run first (default 2)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option_function<std::string>(
+           "--drag", [&options](const std::string& text) { options.drag = ScreenshotDrag::Parse(text); },
+           "Screenshot: hold the pointer from X0,Y0 at START s, sliding to X1,Y1 at END s (X0,Y0:X1,Y1@START-END)")
+        ->check([](const std::string& text) {
+            return ScreenshotDrag::Parse(text) ? std::string() : std::string("expected X0,Y0:X1,Y1@START-END");
+        });
     app.add_option("--content", options.contentDir, "Content folder to play instead of the embedded one");
     app.footer("Also: brickhaul store dump|get KEY|set KEY TYPE VALUE|delete KEY [--save PATH]");
 }
@@ -27,6 +37,10 @@ std::optional<std::string> CheckCombination(const LaunchOptions& options) {
     if (!options.headless && (options.seconds || options.frames)) {
         return "--seconds and --frames go with --headless";
     }
+    if (options.headless && !options.screenshotPath.empty())
+        return "--screenshot draws, so it cannot go with --headless";
+    if (options.screenshotPath.empty() && (options.screenshotAt || options.drag))
+        return "--at and --drag go with --screenshot";
     return std::nullopt;
 }
 

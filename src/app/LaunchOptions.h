@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenshotDrag.h"
+
 struct ContentPackage;
 
 // What the command line asked for.
@@ -15,6 +17,11 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::string savePath;  // empty: the default save in the user's data directory
     bool stats = false;
+    // --screenshot FILE: run the window with a fixed step up to `screenshotAt` seconds (2 when not
+    // given), then write that frame; `drag` holds the pointer meanwhile.
+    std::string screenshotPath;
+    std::optional<double> screenshotAt;
+    std::optional<ScreenshotDrag> drag;
     std::string contentDir;  // empty: the content embedded in the binary
     // The content to play, loaded by main() from contentDir before a run; empty plays the embedded one.
     std::shared_ptr<const ContentPackage> content;

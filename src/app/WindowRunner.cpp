@@ -1,113 +1,197 @@
 #include "app/WindowRunner.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <glm/common.hpp>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/ScreenshotWriter.h"
 #include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Screen.h"
+#include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/InterfacePointer.h"
+#include "platform/ui/InterfaceRenderer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+// What draws a frame: the world, then the interface over it.
+struct Painters {
+    explicit Painters(RenderWindow& window) : interface(window) {}
 
-    ~Window() {
-        if (context)
-            SDL_GL_DeleteContext(context);
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
+    Renderer world;
+    InterfaceRenderer interface;
+    FrameFigures figures;
 };
 
-// SDL falls back to its offscreen driver when there is no display; that counts as a window only when
-// asked for by name (screenshots and tests set SDL_VIDEODRIVER=offscreen).
-bool HasDisplay() {
-    if (SDL_getenv("SDL_VIDEODRIVER"))
-        return true;
-    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+void KeepScreenSizeCurrent(const RenderWindow& window) {
+    const glm::ivec2 size = window.drawableSize();
+    Screen::width = size.x;
+    Screen::height = size.y;
 }
 
-bool OpenWindow(Window& target) {
-    if (!HasDisplay()) {
-        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
-        return false;
-    }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    target.window =
-        SDL_CreateWindow("Brickhaul", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowRunner::kWidth,
-                         WindowRunner::kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    if (!target.window)
-        return false;
-    target.context = SDL_GL_CreateContext(target.window);
-    return target.context != nullptr;
+void DrawFrame(RenderWindow& window, Painters& painters, Scene& scene) {
+    KeepScreenSizeCurrent(window);
+    painters.figures.world = painters.world.Draw(scene, window.drawableSize());
+    painters.figures.interfaceDrawCalls = painters.interface.Draw(scene, painters.figures);
 }
 
-// Handles window events; returns false once the player closes the window.
-bool PumpEvents(GameSession& session) {
+// Window units to drawable pixels (they differ on high-density screens).
+glm::vec2 ToPixels(const RenderWindow& window, int x, int y) {
+    const glm::vec2 windowSize = glm::max(glm::vec2(window.windowSize()), glm::vec2(1.0f));
+    return glm::vec2(x, y) * glm::vec2(window.drawableSize()) / windowSize;
+}
+
+// A touch arrives as the mouse too (SDL turns touches into left-button events).
+void RoutePointer(const SDL_Event& event, const RenderWindow& window, Scene& scene) {
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+        InterfacePointer::PointerDown(scene, ToPixels(window, event.button.x, event.button.y));
+    if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+        InterfacePointer::PointerUp(scene, ToPixels(window, event.button.x, event.button.y));
+    if (event.type == SDL_MOUSEMOTION)
+        InterfacePointer::PointerMove(scene, ToPixels(window, event.motion.x, event.motion.y));
+}
+
+void FeedKeyboardDirection() {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    auto held = [keys](SDL_Scancode first, SDL_Scancode second) {
+        return keys[first] || keys[second] ? 1.0f : 0.0f;
+    };
+    const float right = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+    const float up = held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
+    Input::SetKeyboardDirection({right, up});
+}
+
+// Handles the window's events; returns false once the player closes the window.
+bool PumpEvents(RenderWindow& window, Painters& painters, GameSession& session) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT)
             return false;
-        if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                session.SetFocus(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                session.SetFocus(false);
-        }
+        if (painters.interface.ProcessEvent(event))
+            continue;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat)
+            painters.interface.ToggleInspector();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            session.SetFocus(true);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            session.SetFocus(false);
+        RoutePointer(event, window, session.scene());
     }
+    FeedKeyboardDirection();
     return true;
 }
 
-void Draw(SDL_Window* window) {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    glViewport(0, 0, width, height);
-    glClearColor(0.55f, 0.78f, 0.93f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
+// Sleeps to the next tick of the frame cap. Ticks stay on a fixed grid, so pacing does not drift; after
+// a stall the grid starts again from now instead of racing to catch up.
+void WaitForFrameCap(Clock::time_point& nextFrame) {
+    if (Application::targetFrameRate <= 0) {
+        nextFrame = Clock::now();
+        return;
+    }
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / Application::targetFrameRate));
+    nextFrame += period;
+    const Clock::time_point now = Clock::now();
+    if (nextFrame < now - period)
+        nextFrame = now;
+    std::this_thread::sleep_until(nextFrame);
 }
 
-void WaitForFrameCap(Clock::time_point frameStart) {
-    if (Application::targetFrameRate <= 0)
-        return;
-    const auto frameLength = std::chrono::duration<double>(1.0 / Application::targetFrameRate);
-    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(frameLength));
+int RunInteractive(RenderWindow& window, Painters& painters, GameSession& session) {
+    Clock::time_point previous = Clock::now();
+    Clock::time_point nextFrame = previous;
+    int swapInterval = -1;
+    for (;;) {
+        if (swapInterval != Application::vSyncCount) {
+            swapInterval = Application::vSyncCount;
+            window.SetSwapInterval(swapInterval);
+        }
+        Input::BeginFrame();
+        if (!PumpEvents(window, painters, session))
+            return 0;
+        const Clock::time_point frameStart = Clock::now();
+        session.BeginFrame(std::chrono::duration<double>(frameStart - previous).count());
+        previous = frameStart;
+        DrawFrame(window, painters, session.scene());
+        window.Present();
+        session.EndFrame();
+        painters.figures.frameMilliseconds =
+            std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+        WaitForFrameCap(nextFrame);
+    }
+}
+
+// Moves the scripted pointer to where it is at `seconds`, pressing and lifting it on the way.
+void FeedDrag(const ScreenshotDrag& drag, double seconds, std::optional<glm::vec2>& held, Scene& scene) {
+    const std::optional<glm::vec2> now = drag.PositionAt(seconds);
+    if (now && !held)
+        InterfacePointer::PointerDown(scene, *now);
+    if (now && held)
+        InterfacePointer::PointerMove(scene, *now);
+    if (!now && held)
+        InterfacePointer::PointerUp(scene, *held);
+    held = now;
+}
+
+int RunScreenshot(RenderWindow& window, Painters& painters, GameSession& session,
+                  const LaunchOptions& options) {
+    const double seconds = options.screenshotAt.value_or(WindowRunner::kDefaultScreenshotSeconds);
+    const int64_t frames = std::max<int64_t>(1, std::llround(seconds / WindowRunner::kScreenshotStep));
+    std::optional<glm::vec2> held;
+    std::vector<uint8_t> pixels;
+    for (int64_t frame = 0; frame < frames; ++frame) {
+        Input::BeginFrame();
+        if (options.drag)
+            FeedDrag(*options.drag, static_cast<double>(frame) * WindowRunner::kScreenshotStep, held,
+                     session.scene());
+        session.BeginFrame(WindowRunner::kScreenshotStep);
+        if (frame + 1 == frames) {
+            DrawFrame(window, painters, session.scene());
+            pixels = window.ReadPixels();
+        }
+        session.EndFrame();
+    }
+    const glm::ivec2 size = window.drawableSize();
+    if (!ScreenshotWriter::WritePng(options.screenshotPath, size.x, size.y, pixels)) {
+        std::cerr << "brickhaul: cannot write the screenshot to " << options.screenshotPath << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int WindowRunner::Run(const LaunchOptions& options) {
-    Window window;
-    if (!OpenWindow(window)) {
-        std::cerr << "brickhaul: no display to open a window on (" << SDL_GetError()
+    RenderWindow window;
+    RenderWindow::Options windowOptions;
+    windowOptions.width = kWidth;
+    windowOptions.height = kHeight;
+    if (!window.Open(windowOptions)) {
+        std::cerr << "brickhaul: no display to open a window on (" << window.error()
                   << "); try: brickhaul --headless --seconds 60\n";
         return 1;
     }
+    KeepScreenSizeCurrent(window);
     GameSession session(options);
-    SDL_GL_SetSwapInterval(Application::vSyncCount);
-    Clock::time_point previous = Clock::now();
-    while (PumpEvents(session)) {
-        const Clock::time_point frameStart = Clock::now();
-        session.BeginFrame(std::chrono::duration<double>(frameStart - previous).count());
-        previous = frameStart;
-        Draw(window.window);
-        session.EndFrame();
-        WaitForFrameCap(frameStart);
+    std::unique_ptr<Painters> painters;
+    try {
+        painters = std::make_unique<Painters>(window);
+    } catch (const std::exception& error) {
+        std::cerr << "brickhaul: cannot draw in this window: " << error.what() << '\n';
+        return 1;
     }
-    return 0;
+    if (!options.screenshotPath.empty())
+        return RunScreenshot(window, *painters, session, options);
+    return RunInteractive(window, *painters, session);
 }

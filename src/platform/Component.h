@@ -6,6 +6,7 @@
 #include "platform/WeakRef.h"
 
 class Collider;
+class FieldInspector;
 class GameObject;
 class Transform;
 
@@ -54,6 +55,8 @@ class Component {
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationFocus(bool) {}
+    // Shows the component's main fields in the developer inspector (F1 in the window).
+    virtual void Inspect(FieldInspector&) {}
 
     const LifeToken& lifeToken() const { return life_; }
 

@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
+#include "scene/TestRoom.h"
 
 void GameSceneBuilder::Build(Scene& scene) {
     BuildWith(scene, *ContentLoader::Embedded());
@@ -28,4 +29,5 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     game->fpsText = fpsLabel->AddComponent<TextLabel>();
 
     ContentSceneBuilder::Build(scene, content);
+    TestRoom::Build(scene);
 }

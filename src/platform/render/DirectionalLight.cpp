@@ -1,0 +1,20 @@
+#include "platform/render/DirectionalLight.h"
+
+#include <glm/geometric.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/RenderList.h"
+#include "platform/ui/FieldInspector.h"
+
+void DirectionalLight::CollectInto(RenderList& list) const {
+    list.SetSun({-glm::normalize(transform().forward()), color, shadowColor});
+}
+
+void DirectionalLight::Inspect(FieldInspector& inspector) {
+    glm::vec4 light(color, 1.0f);
+    if (inspector.Color("colour", light))
+        color = light;
+    glm::vec4 shade(shadowColor, 1.0f);
+    if (inspector.Color("shadow colour", shade))
+        shadowColor = shade;
+}

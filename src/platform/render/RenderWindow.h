@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+// The game's window and its OpenGL 3.3 core context (SDL2; functions loaded through libepoxy). With
+// SDL_VIDEODRIVER=offscreen it needs no display at all and draws in software. Multisampling is asked
+// for and dropped when the driver cannot give it.
+class RenderWindow {
+  public:
+    struct Options {
+        std::string title = "Brickhaul";
+        int width = 540;
+        int height = 960;
+        bool resizable = true;
+        int multisamples = 4;
+    };
+
+    RenderWindow();
+    ~RenderWindow();
+    RenderWindow(const RenderWindow&) = delete;
+    RenderWindow& operator=(const RenderWindow&) = delete;
+
+    // Opens the window and makes its context current; on failure returns false and error() says why.
+    bool Open(const Options& options);
+    const std::string& error() const { return error_; }
+
+    // The drawable area in pixels, and the window in the window system's units (the two differ on
+    // high-density screens).
+    glm::ivec2 drawableSize() const;
+    glm::ivec2 windowSize() const;
+    void SetSwapInterval(int interval);
+    void Present();
+    // The frame drawn so far as opaque RGBA bytes, the top row first.
+    std::vector<uint8_t> ReadPixels() const;
+
+    SDL_Window* sdlWindow() const { return window_; }
+    void* glContext() const { return context_; }
+
+  private:
+    bool TryCreate(const Options& options, int multisamples);
+    void Destroy();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool sdlStarted_ = false;
+    std::string error_;
+};

@@ -1,0 +1,286 @@
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GpuMeshCache.h"
+#include "platform/render/gl/ShaderSources.h"
+
+namespace {
+
+constexpr float kReferenceHeight = 960.0f;
+const RenderList::Sun kDefaultSun{};
+
+// A buffer refilled every frame; it grows to the largest frame seen.
+class StreamBuffer {
+  public:
+    StreamBuffer() { glGenBuffers(1, &buffer_); }
+    ~StreamBuffer() { glDeleteBuffers(1, &buffer_); }
+    StreamBuffer(const StreamBuffer&) = delete;
+    StreamBuffer& operator=(const StreamBuffer&) = delete;
+
+    void Fill(const void* data, size_t bytes) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        if (bytes > capacity_) {
+            capacity_ = std::max(bytes, capacity_ * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+        } else {
+            // Orphans the storage the GPU may still be reading.
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+    }
+    GLuint id() const { return buffer_; }
+
+  private:
+    GLuint buffer_ = 0;
+    size_t capacity_ = 0;
+};
+
+void InstanceAttribute(GLuint location, GLint floats, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+// Points mesh instance attributes 3..9 at the instances that start `first` instances into the buffer.
+void BindMeshInstances(GLuint buffer, size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const size_t base = first * sizeof(MeshInstance);
+    const GLsizei stride = sizeof(MeshInstance);
+    for (GLuint column = 0; column < 4; ++column)
+        InstanceAttribute(3 + column, 4, stride,
+                          base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+    InstanceAttribute(7, 4, stride, base + offsetof(MeshInstance, color));
+    InstanceAttribute(8, 4, stride, base + offsetof(MeshInstance, outlineColor));
+    InstanceAttribute(9, 4, stride, base + offsetof(MeshInstance, params));
+}
+
+GLuint MakeAtlasTexture() {
+    const std::vector<uint32_t> pixels = SpriteAtlas::PaintAtlas();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SpriteAtlas::width(), SpriteAtlas::height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+}  // namespace
+
+struct Renderer::Gpu {
+    GlProgram mesh{ShaderSources::kMeshVertex, ShaderSources::kMeshFragment};
+    GlProgram outline{ShaderSources::kOutlineVertex, ShaderSources::kOutlineFragment};
+    GlProgram sprite{ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment};
+    GlProgram ribbon{ShaderSources::kRibbonVertex, ShaderSources::kRibbonFragment};
+    GpuMeshCache meshes;
+    StreamBuffer meshInstances;
+    StreamBuffer spriteInstances;
+    StreamBuffer ribbonVertices;
+    GLuint spriteCorners = 0;
+    GLuint spriteArray = 0;
+    GLuint ribbonArray = 0;
+    GLuint atlas = MakeAtlasTexture();
+    RenderStats stats;
+
+    Gpu();
+    ~Gpu();
+    void DrawFrame(const RenderList& list, glm::ivec2 viewport);
+    void Clear(glm::vec4 color, glm::ivec2 viewport);
+
+  private:
+    // Offsets of each batch's first instance in the frame's instance buffer.
+    std::vector<size_t> UploadMeshInstances(const RenderList& list);
+    void DrawBatches(const RenderList& list, const std::vector<size_t>& firsts, bool transparent,
+                     bool outlines);
+    void SetMeshUniforms(const RenderList& list, glm::ivec2 viewport);
+    void DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::mat4& viewProjection);
+    void DrawRibbons(const RenderList& list);
+};
+
+Renderer::Gpu::Gpu() {
+    const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    glGenVertexArrays(1, &spriteArray);
+    glBindVertexArray(spriteArray);
+    glGenBuffers(1, &spriteCorners);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glGenVertexArrays(1, &ribbonArray);
+    glBindVertexArray(0);
+}
+
+Renderer::Gpu::~Gpu() {
+    glDeleteTextures(1, &atlas);
+    glDeleteBuffers(1, &spriteCorners);
+    glDeleteVertexArrays(1, &spriteArray);
+    glDeleteVertexArrays(1, &ribbonArray);
+}
+
+void Renderer::Gpu::Clear(glm::vec4 color, glm::ivec2 viewport) {
+    glViewport(0, 0, viewport.x, viewport.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+std::vector<size_t> Renderer::Gpu::UploadMeshInstances(const RenderList& list) {
+    std::vector<size_t> firsts;
+    std::vector<MeshInstance> all;
+    all.reserve(list.meshInstanceCount());
+    for (const MeshBatch& batch : list.batches()) {
+        firsts.push_back(all.size());
+        all.insert(all.end(), batch.instances.begin(), batch.instances.end());
+    }
+    meshInstances.Fill(all.data(), all.size() * sizeof(MeshInstance));
+    return firsts;
+}
+
+void Renderer::Gpu::SetMeshUniforms(const RenderList& list, glm::ivec2 viewport) {
+    const RenderList::Sun& sun = list.sun();
+    mesh.Use();
+    glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(list.view().viewProjection));
+    glUniform3fv(mesh.Uniform("uTowardSun"), 1, glm::value_ptr(sun.towardSun));
+    glUniform3fv(mesh.Uniform("uSunColor"), 1, glm::value_ptr(sun.color));
+    glUniform3fv(mesh.Uniform("uShadowColor"), 1, glm::value_ptr(sun.shadowColor));
+    glUniform3fv(mesh.Uniform("uCameraPosition"), 1, glm::value_ptr(list.view().position));
+    outline.Use();
+    glUniformMatrix4fv(outline.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(list.view().viewProjection));
+    glUniform2f(outline.Uniform("uViewport"), static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+    glUniform1f(outline.Uniform("uOutlineScale"), static_cast<float>(viewport.y) / kReferenceHeight);
+}
+
+void Renderer::Gpu::DrawBatches(const RenderList& list, const std::vector<size_t>& firsts, bool transparent,
+                                bool outlines) {
+    (outlines ? outline : mesh).Use();
+    for (size_t i = 0; i < list.batches().size(); ++i) {
+        const MeshBatch& batch = list.batches()[i];
+        if (batch.transparent != transparent || (outlines && !batch.outlined))
+            continue;
+        const GpuMeshCache::Entry& gpuMesh = meshes.Get(batch.mesh);
+        if (gpuMesh.indexCount == 0)
+            continue;
+        glBindVertexArray(gpuMesh.vertexArray);
+        BindMeshInstances(meshInstances.id(), firsts[i]);
+        glDrawElementsInstanced(GL_TRIANGLES, gpuMesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.instances.size()));
+        ++stats.drawCalls;
+    }
+}
+
+void Renderer::Gpu::DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::mat4& viewProjection) {
+    if (sprites.empty())
+        return;
+    sprite.Use();
+    glUniformMatrix4fv(sprite.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(sprite.Uniform("uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glBindVertexArray(spriteArray);
+    spriteInstances.Fill(sprites.data(), sprites.size() * sizeof(SpriteInstance));
+    const GLsizei stride = sizeof(SpriteInstance);
+    InstanceAttribute(1, 3, stride, offsetof(SpriteInstance, center));
+    InstanceAttribute(2, 3, stride, offsetof(SpriteInstance, axisX));
+    InstanceAttribute(3, 3, stride, offsetof(SpriteInstance, axisY));
+    InstanceAttribute(4, 4, stride, offsetof(SpriteInstance, color));
+    InstanceAttribute(5, 4, stride, offsetof(SpriteInstance, uv));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(sprites.size()));
+    ++stats.drawCalls;
+}
+
+void Renderer::Gpu::DrawRibbons(const RenderList& list) {
+    if (list.ribbons().empty())
+        return;
+    ribbon.Use();
+    glUniformMatrix4fv(ribbon.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(list.view().viewProjection));
+    glBindVertexArray(ribbonArray);
+    ribbonVertices.Fill(list.ribbons().data(), list.ribbons().size() * sizeof(RibbonVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex),
+                          reinterpret_cast<const void*>(offsetof(RibbonVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex),
+                          reinterpret_cast<const void*>(offsetof(RibbonVertex, color)));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.ribbons().size()));
+    ++stats.drawCalls;
+}
+
+void Renderer::Gpu::DrawFrame(const RenderList& list, glm::ivec2 viewport) {
+    stats = {};
+    Clear(list.view().background, viewport);
+    const std::vector<size_t> firsts = UploadMeshInstances(list);
+    SetMeshUniforms(list, viewport);
+    // Triangles wind so that cross(b - a, c - a) points out of the front face, which on screen is
+    // clockwise.
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    DrawBatches(list, firsts, false, false);
+    glCullFace(GL_FRONT);
+    DrawBatches(list, firsts, false, true);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    DrawSprites(list.shadows(), list.view().viewProjection);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    DrawBatches(list, firsts, true, false);
+    glDisable(GL_CULL_FACE);
+    DrawSprites(list.sprites(), list.view().viewProjection);
+    DrawRibbons(list);
+
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    stats.meshBatches = static_cast<int>(list.batches().size());
+    stats.meshInstances = list.meshInstanceCount();
+    stats.sprites = list.sprites().size() + list.shadows().size();
+}
+
+Renderer::Renderer() : gpu_(std::make_unique<Gpu>()), list_(std::make_unique<RenderList>()) {}
+
+Renderer::~Renderer() = default;
+
+RenderStats Renderer::Draw(Scene& scene, glm::ivec2 viewport) {
+    Camera* camera = Camera::main();
+    if (!camera || &camera->gameObject->scene() != &scene || viewport.x <= 0 || viewport.y <= 0) {
+        list_->Clear();
+        gpu_->Clear(Camera{}.backgroundColor, glm::max(viewport, glm::ivec2(0)));
+        return {};
+    }
+    list_->Collect(scene, *camera);
+    gpu_->DrawFrame(*list_, viewport);
+    gpu_->meshes.ForgetExpired();
+    return gpu_->stats;
+}
+
+const RenderList& Renderer::lastFrame() const {
+    return *list_;
+}

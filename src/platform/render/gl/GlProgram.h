@@ -1,0 +1,26 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+// A linked GLSL program, for the renderer's own use (not for game code: it carries GL types). Sources
+// are written in the subset that GLSL ES 3.0 and GLSL 3.30 share; only the version line differs, so
+// a phone build swaps kVersionLine for "#version 300 es".
+class GlProgram {
+  public:
+    static constexpr const char* kVersionLine = "#version 330 core\n";
+
+    GlProgram(const char* vertexSource, const char* fragmentSource);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    void Use() const { glUseProgram(program_); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+
+  private:
+    static GLuint Compile(GLenum stage, const char* source);
+
+    GLuint program_ = 0;
+};

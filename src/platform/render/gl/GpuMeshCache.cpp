@@ -1,0 +1,105 @@
+#include "platform/render/gl/GpuMeshCache.h"
+
+#include <cstddef>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "platform/Mesh.h"
+
+namespace {
+
+struct GpuVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec3 smoothNormal;
+};
+
+std::vector<GpuVertex> Interleave(const Mesh& mesh) {
+    const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
+    const bool hasSmooth = mesh.smoothNormals.size() == mesh.vertices.size();
+    std::vector<GpuVertex> vertices(mesh.vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const glm::vec3 normal = hasNormals ? mesh.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
+        vertices[i] = {mesh.vertices[i], normal, hasSmooth ? mesh.smoothNormals[i] : normal};
+    }
+    return vertices;
+}
+
+// Whole triangles whose corners all exist; anything else in the index list is left out.
+std::vector<uint32_t> ValidTriangles(const Mesh& mesh) {
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    const size_t count = mesh.vertices.size();
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        if (mesh.indices[i] < count && mesh.indices[i + 1] < count && mesh.indices[i + 2] < count)
+            indices.insert(indices.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+    }
+    return indices;
+}
+
+void Attribute(GLuint location, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+GpuMeshCache::~GpuMeshCache() {
+    for (auto& [mesh, entry] : entries_)
+        Free(entry);
+}
+
+const GpuMeshCache::Entry& GpuMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
+    auto found = entries_.find(mesh.get());
+    // The same address may belong to a newer mesh once the old one is gone.
+    if (found != entries_.end() && found->second.source.lock() != mesh) {
+        Free(found->second);
+        entries_.erase(found);
+        found = entries_.end();
+    }
+    if (found == entries_.end())
+        found = entries_.emplace(mesh.get(), Upload(mesh)).first;
+    return found->second;
+}
+
+void GpuMeshCache::ForgetExpired() {
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        if (entry->second.source.expired()) {
+            Free(entry->second);
+            entry = entries_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+GpuMeshCache::Entry GpuMeshCache::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    Entry entry;
+    entry.source = mesh;
+    const std::vector<GpuVertex> vertices = Interleave(*mesh);
+    const std::vector<uint32_t> indices = ValidTriangles(*mesh);
+    entry.indexCount = static_cast<GLsizei>(indices.size());
+    glGenVertexArrays(1, &entry.vertexArray);
+    glBindVertexArray(entry.vertexArray);
+    glGenBuffers(1, &entry.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    Attribute(0, offsetof(GpuVertex, position));
+    Attribute(1, offsetof(GpuVertex, normal));
+    Attribute(2, offsetof(GpuVertex, smoothNormal));
+    glGenBuffers(1, &entry.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    return entry;
+}
+
+void GpuMeshCache::Free(Entry& entry) {
+    glDeleteBuffers(1, &entry.vertexBuffer);
+    glDeleteBuffers(1, &entry.indexBuffer);
+    glDeleteVertexArrays(1, &entry.vertexArray);
+    entry = {};
+}

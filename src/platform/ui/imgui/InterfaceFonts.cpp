@@ -1,0 +1,60 @@
+#include "platform/ui/imgui/InterfaceFonts.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "platform/EmbeddedFiles.h"
+#include "platform/render/SpriteAtlas.h"
+
+namespace {
+
+constexpr float kTextBakePixels = 40.0f;
+constexpr float kLargeTextBakePixels = 84.0f;
+constexpr float kInspectorPixels = 15.0f;
+constexpr int kPicturePixels = 96;
+
+ImFont* AddEmbeddedFont(ImFontAtlas& atlas, const char* path, float pixels) {
+    const std::optional<std::string_view> data = EmbeddedFiles::Find(path);
+    if (!data)
+        throw std::runtime_error(std::string("embedded font missing: ") + path);
+    ImFontConfig config;
+    // The bytes live in the binary; the atlas must neither free nor copy them.
+    config.FontDataOwnedByAtlas = false;
+    config.OversampleH = 2;
+    config.OversampleV = 2;
+    return atlas.AddFontFromMemoryTTF(const_cast<char*>(data->data()), static_cast<int>(data->size()), pixels,
+                                      &config);
+}
+
+}  // namespace
+
+InterfaceFonts::InterfaceFonts(ImFontAtlas& atlas) : atlas_(atlas) {
+    inspector_ = AddEmbeddedFont(atlas, "fonts/DejaVuSans.ttf", kInspectorPixels);
+    text_ = AddEmbeddedFont(atlas, "fonts/DejaVuSans-Bold.ttf", kTextBakePixels);
+    largeText_ = AddEmbeddedFont(atlas, "fonts/DejaVuSans-Bold.ttf", kLargeTextBakePixels);
+    for (size_t i = 0; i < SpriteAtlas::Names().size(); ++i)
+        pictureRects_.push_back(atlas.AddCustomRectRegular(kPicturePixels, kPicturePixels));
+    atlas.Build();
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    for (size_t i = 0; i < pictureRects_.size(); ++i) {
+        const ImFontAtlasCustomRect* rect = atlas.GetCustomRectByIndex(pictureRects_[i]);
+        uint32_t* start = reinterpret_cast<uint32_t*>(pixels) + rect->Y * width + rect->X;
+        SpriteAtlas::Paint(static_cast<int>(i), kPicturePixels, start, width);
+    }
+}
+
+ImFont* InterfaceFonts::ForPixelSize(float pixels) const {
+    return pixels > kTextBakePixels * 1.1f ? largeText_ : text_;
+}
+
+ImVec4 InterfaceFonts::PictureUv(int index) const {
+    if (index < 0 || index >= static_cast<int>(pictureRects_.size()))
+        index = 0;
+    ImVec2 from, to;
+    atlas_.CalcCustomRectUV(atlas_.GetCustomRectByIndex(pictureRects_[index]), &from, &to);
+    return {from.x, from.y, to.x, to.y};
+}
