@@ -6,7 +6,11 @@
 
 std::shared_ptr<AsyncOperation> NavMeshSurface::UpdateNavMesh() {
     return gameObject->scene().service<NavigationWorld>().StartBuild(
-        NavMeshGeometryCollector::Collect(*gameObject, layerMask), settings);
+        *this, NavMeshGeometryCollector::Collect(*gameObject, layerMask), settings);
+}
+
+void NavMeshSurface::OnDestroy() {
+    gameObject->scene().service<NavigationWorld>().Forget(*this);
 }
 
 void NavMeshSurface::LateUpdate() {

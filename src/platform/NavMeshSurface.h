@@ -20,4 +20,6 @@ class NavMeshSurface : public Component {
 
     // Drives the navigation step, so that rebuilds are swapped in even while no agent is about.
     void LateUpdate() override;
+    // The mesh goes with the surface (a world left behind, a scene reloaded).
+    void OnDestroy() override;
 };

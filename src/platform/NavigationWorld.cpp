@@ -52,15 +52,28 @@ NavigationWorld::NavigationWorld() = default;
 
 NavigationWorld::~NavigationWorld() = default;
 
-std::shared_ptr<AsyncOperation> NavigationWorld::StartBuild(NavMeshGeometry geometry,
+std::shared_ptr<AsyncOperation> NavigationWorld::StartBuild(const NavMeshSurface& surface,
+                                                            NavMeshGeometry geometry,
                                                             const NavMeshBuildSettings& settings) {
     auto operation = std::make_shared<AsyncOperation>();
     auto work = [geometry = std::move(geometry), settings] {
         LowerThisThreadsPriority();
         return NavMeshBuilder::Build(geometry, settings);
     };
-    builds_.push_back(Build{std::async(std::launch::async, std::move(work)), operation, ++buildsStarted_});
+    builds_.push_back(
+        Build{std::async(std::launch::async, std::move(work)), operation, ++buildsStarted_, &surface});
     return operation;
+}
+
+void NavigationWorld::Forget(const NavMeshSurface& surface) {
+    for (Build& build : builds_) {
+        if (build.surface != &surface)
+            continue;
+        build.surface = nullptr;
+        build.operation->MarkDone();  // its result will never be used: nobody is to wait for it
+    }
+    if (meshSurface_ == &surface)
+        Install(nullptr, nullptr);
 }
 
 void NavigationWorld::StepOncePerFrame() {
@@ -92,17 +105,18 @@ void NavigationWorld::InstallFinishedBuilds() {
             continue;
         }
         std::shared_ptr<const NavMeshData> built = build->result.get();
-        if (build->sequence > installedSequence_) {
+        if (build->surface && build->sequence > installedSequence_) {
             installedSequence_ = build->sequence;
-            Install(std::move(built));
+            Install(std::move(built), build->surface);
         }
         build->operation->MarkDone();
         build = builds_.erase(build);
     }
 }
 
-void NavigationWorld::Install(std::shared_ptr<const NavMeshData> mesh) {
+void NavigationWorld::Install(std::shared_ptr<const NavMeshData> mesh, const NavMeshSurface* surface) {
     mesh_ = std::move(mesh);
+    meshSurface_ = surface;
     RemakeCrowd();
 }
 

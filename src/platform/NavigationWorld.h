@@ -15,6 +15,7 @@ class NavMeshAgent;
 class NavMeshCrowd;
 class NavMeshData;
 class NavMeshObstacle;
+class NavMeshSurface;
 
 // The scene's navigation service: the navigation mesh in use, its rebuilds and the crowd of agents and
 // obstacles on it.
@@ -31,15 +32,20 @@ class NavigationWorld {
     NavigationWorld(const NavigationWorld&) = delete;
     NavigationWorld& operator=(const NavigationWorld&) = delete;
 
-    // Builds a mesh from `geometry` on the worker; the operation is done once the mesh is in use.
-    std::shared_ptr<AsyncOperation> StartBuild(NavMeshGeometry geometry,
+    // Builds a mesh for `surface` from `geometry` on the worker; the operation is done once the mesh is
+    // in use.
+    std::shared_ptr<AsyncOperation> StartBuild(const NavMeshSurface& surface, NavMeshGeometry geometry,
                                                const NavMeshBuildSettings& settings);
+    // A destroyed surface takes its mesh with it; its builds still running are dropped (and done).
+    void Forget(const NavMeshSurface& surface);
     // Steps with this frame's time, once per frame however many components ask.
     void StepOncePerFrame();
     // Swaps in finished builds, then moves the crowd by `deltaTime` seconds and writes the agents back.
     void Step(float deltaTime);
     // The mesh in use; nullptr before the first build and when nothing is walkable.
     const NavMeshData* mesh() const { return mesh_.get(); }
+    // Builds started whose results have not been collected yet.
+    size_t runningBuildCount() const { return builds_.size(); }
 
     void Add(NavMeshAgent& agent);
     void Remove(NavMeshAgent& agent);
@@ -61,10 +67,11 @@ class NavigationWorld {
         std::future<std::unique_ptr<NavMeshData>> result;
         std::shared_ptr<AsyncOperation> operation;
         uint64_t sequence;
+        const NavMeshSurface* surface;  // nullptr once the surface is gone
     };
 
     void InstallFinishedBuilds();
-    void Install(std::shared_ptr<const NavMeshData> mesh);
+    void Install(std::shared_ptr<const NavMeshData> mesh, const NavMeshSurface* surface);
     size_t MemberCount() const;
     float LargestMemberRadius() const;
     bool CrowdFits() const;
@@ -82,6 +89,7 @@ class NavigationWorld {
     void WriteBack(NavMeshAgent& agent, float deltaTime);
 
     std::shared_ptr<const NavMeshData> mesh_;
+    const NavMeshSurface* meshSurface_ = nullptr;  // the surface mesh_ was built for
     std::unique_ptr<NavMeshCrowd> crowd_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;

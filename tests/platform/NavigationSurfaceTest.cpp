@@ -10,6 +10,7 @@
 #include "platform/NavMesh.h"
 #include "platform/NavMeshGeometryCollector.h"
 #include "platform/NavigationFixture.h"
+#include "platform/NavigationWorld.h"
 #include "platform/SphereCollider.h"
 
 namespace {
@@ -226,6 +227,23 @@ TEST_F(NavigationSurface, NothingWalkableLeavesNoMeshWithoutCrashing) {
     surface->settings.cellSize = 0.0f;  // refused settings build nothing either
     surface->settings.agentHeight = -1.0f;
     ASSERT_TRUE(Rebuild());
+}
+
+TEST_F(NavigationSurface, AReloadTakesTheSurfacesMeshAndDropsItsRunningBuilds) {
+    BuildWorld();
+    ASSERT_TRUE(Rebuild());
+    const auto running = surface->UpdateNavMesh();
+    scene->Load();  // the world is torn down and made again at the end of the frame
+    RunFrames(1);
+    EXPECT_TRUE(running->isDone());
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 1.0f).has_value());
+    const NavigationWorld& navigation = scene->service<NavigationWorld>();
+    for (int frame = 0; frame < kRebuildFrameLimit && navigation.runningBuildCount() > 0; ++frame)
+        RunPacedFrame();
+    ASSERT_EQ(navigation.runningBuildCount(), 0u);
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 1.0f).has_value());
+    ASSERT_TRUE(Rebuild());
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 1.0f).has_value());
 }
 
 TEST_F(NavigationSurface, TheLatestStartedRebuildWins) {
