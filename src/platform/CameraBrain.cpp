@@ -5,6 +5,7 @@
 #include "platform/MathUtil.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/FieldInspector.h"
 
 namespace {
 
@@ -61,4 +62,10 @@ void CameraBrain::Apply(const VirtualCamera::Pose& pose) {
     transform().SetPositionAndRotation(pose.position, pose.rotation);
     if (Camera* camera = GetComponent<Camera>())
         camera->fieldOfView = pose.fieldOfView;
+}
+
+void CameraBrain::Inspect(FieldInspector& inspector) {
+    inspector.Float("default blend time", defaultBlendTime);
+    const VirtualCamera* shown = activeCamera();
+    inspector.Note("showing", shown ? shown->gameObject->name : "nothing");
 }

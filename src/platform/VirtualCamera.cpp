@@ -4,6 +4,7 @@
 
 #include "platform/MathUtil.h"
 #include "platform/Scene.h"
+#include "platform/ui/FieldInspector.h"
 
 VirtualCamera::Pose VirtualCamera::CurrentPose() const {
     const glm::vec3 position = FollowedPosition();
@@ -47,4 +48,11 @@ void VirtualCamera::LeaveLiveList() {
         return;
     std::erase(liveIn_->service<LiveList>().cameras, this);
     liveIn_ = nullptr;
+}
+
+void VirtualCamera::Inspect(FieldInspector& inspector) {
+    inspector.Int("priority", priority);
+    inspector.Vec3("follow offset", followOffset);
+    inspector.Vec3("aim offset", aimOffset);
+    inspector.Float("field of view", fieldOfView);
 }

@@ -1,11 +1,13 @@
 #include "player/FollowCamera.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/MathUtil.h"
 #include "platform/Time.h"
 #include "platform/VirtualCamera.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/FieldInspector.h"
 
 namespace {
 
@@ -71,4 +73,11 @@ void FollowCamera::HoldFraming(const FollowCameraSettings& settings) {
     targetFollowOffset = settings.angle;
     targetDist = settings.distance;
     targetTrackedObjectOffset = settings.targetTrackedObjectOffset;
+}
+
+void FollowCamera::Inspect(FieldInspector& inspector) {
+    inspector.Vec3("angles", targetFollowOffset);
+    inspector.Float("distance", targetDist);
+    inspector.Vec3("aim offset", targetTrackedObjectOffset);
+    inspector.Note("blend", isInTransition ? std::to_string(transitionTime) : "holding");
 }

@@ -1,9 +1,12 @@
 #include "player/PlayerController.h"
 
+#include <string>
+
 #include "platform/MathUtil.h"
 #include "platform/Rigidbody.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/FieldInspector.h"
 #include "player/VJHandler.h"
 
 namespace {
@@ -99,4 +102,13 @@ glm::vec3 PlayerController::LookVector() const {
 void PlayerController::SetJoystickActive(bool active) {
     if (VJHandler* joystick = VJHandler::instance)
         joystick->gameObject->SetActive(active);
+}
+
+void PlayerController::Inspect(FieldInspector& inspector) {
+    inspector.Float("walk speed", walkSpeed);
+    inspector.Float("walk stop speed", walkStopSpeed);
+    inspector.Float("turn rate", rotSpeed);
+    inspector.Float("aiming turn rate", aimingRotSpeed);
+    inspector.Bool("control enabled", isControllEnabled);
+    inspector.Note("speed", std::to_string(wSpeed));
 }

@@ -153,7 +153,7 @@ void BuildJoystick(Scene& scene) {
     playArea->AddComponent<VJTouchArea>();
 
     GameObject* joystick = scene.CreateObject("Joystick", playArea);
-    AddDisc(*joystick, kJoystickSize, {0.1f, 0.08f, 0.2f, 0.35f})->outlineWidth = 4.0f;
+    AddDisc(*joystick, kJoystickSize, {0.1f, 0.08f, 0.2f, 0.3f});
     AddDisc(*scene.CreateObject("Knob", joystick), kKnobSize, {1.0f, 1.0f, 1.0f, 0.9f});
     auto* handler = joystick->AddComponent<VJHandler>();
     handler->parent = area;
