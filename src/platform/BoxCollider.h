@@ -5,7 +5,9 @@
 #include "platform/Collider.h"
 
 class BoxCollider : public Collider {
-public:
+  public:
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
+
+    Shape shape() const override { return {.kind = Shape::Kind::Box, .center = center, .size = size}; }
 };

@@ -5,7 +5,9 @@
 #include "platform/Collider.h"
 
 class SphereCollider : public Collider {
-public:
+  public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
+
+    Shape shape() const override { return {.kind = Shape::Kind::Sphere, .center = center, .radius = radius}; }
 };

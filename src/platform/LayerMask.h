@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+// A set of layers as a bit mask: bit n stands for layer n (0..31).
+//
+// The game's layer names are a fixed table:
+//   0 "Default", 1 "Player", 2 "Enemy", 3 "Obstacle", 4 "Loot", 5 "Ground", 6 "Trigger".
+// Layers 7..31 have no name and are used by number.
+class LayerMask {
+  public:
+    static constexpr int32_t kLayerCount = 32;
+    static constexpr int32_t Nothing = 0;
+    static constexpr int32_t Everything = -1;
+
+    constexpr LayerMask() = default;
+    constexpr LayerMask(int32_t bits) : value(bits) {}
+    constexpr operator int32_t() const { return value; }
+
+    // True when `layer` is one of the mask's layers; false for layers outside 0..31.
+    constexpr bool Contains(int32_t layer) const {
+        return layer >= 0 && layer < kLayerCount && ((static_cast<uint32_t>(value) >> layer) & 1u) != 0;
+    }
+
+    // The layer with this name, or -1 when the table has none.
+    static int32_t NameToLayer(std::string_view name);
+    // The name of a layer, or "" for an unnamed or invalid layer.
+    static std::string_view LayerToName(int32_t layer);
+    // The mask of the named layers; unknown names add nothing.
+    static int32_t GetMask(std::initializer_list<std::string_view> names);
+
+    int32_t value = 0;
+};
