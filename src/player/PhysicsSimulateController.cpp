@@ -1,0 +1,20 @@
+#include "player/PhysicsSimulateController.h"
+
+#include <limits>
+
+#include "platform/Physics.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+int PhysicsSimulateController::ExecutionOrder() const {
+    return std::numeric_limits<int>::max();
+}
+
+void PhysicsSimulateController::Start() {
+    Physics::autoSimulation = false;
+}
+
+void PhysicsSimulateController::LateUpdate() {
+    gameObject->scene().service<PhysicsWorld>().Simulate(Time::deltaTime());
+}
