@@ -1,0 +1,212 @@
+// Cost of the physics queries the game makes every frame, in a world of rooms: radar rays, bullet and
+// floor sphere casts, pick-up sweeps and overlap spheres, each measured per 1,000 queries; and one step.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/SphereCollider.h"
+
+namespace {
+
+constexpr int kRoomsPerSide = 2;
+constexpr float kRoomSize = 12.0f;
+constexpr int kQueries = 1000;
+
+void AddBox(Scene& scene, const glm::vec3& center, const glm::vec3& size, const char* layer) {
+    GameObject* object = scene.CreateObject("box");
+    object->layer = LayerMask::NameToLayer(layer);
+    object->transform.SetPosition(center);
+    object->AddComponent<BoxCollider>()->size = size;
+}
+
+// A wall along x or z with a door gap of 2 units in its middle.
+void AddWallWithDoor(Scene& scene, const glm::vec3& center, bool alongX) {
+    const float piece = (kRoomSize - 2.0f) / 2.0f;
+    const float offset = 1.0f + piece / 2.0f;
+    const glm::vec3 size = alongX ? glm::vec3(piece, 3, 0.3f) : glm::vec3(0.3f, 3, piece);
+    const glm::vec3 step = alongX ? glm::vec3(offset, 0, 0) : glm::vec3(0, 0, offset);
+    AddBox(scene, center - step, size, "Obstacle");
+    AddBox(scene, center + step, size, "Obstacle");
+}
+
+void AddRoom(Scene& scene, const glm::vec3& center, std::mt19937& random) {
+    const float half = kRoomSize / 2.0f;
+    AddBox(scene, center + glm::vec3(0, -0.5f, 0), {kRoomSize, 1, kRoomSize}, "Ground");
+    AddWallWithDoor(scene, center + glm::vec3(0, 1.5f, -half), true);
+    AddWallWithDoor(scene, center + glm::vec3(0, 1.5f, half), true);
+    AddWallWithDoor(scene, center + glm::vec3(-half, 1.5f, 0), false);
+    AddWallWithDoor(scene, center + glm::vec3(half, 1.5f, 0), false);
+    std::uniform_real_distribution<float> spot(-half + 1.5f, half - 1.5f);
+    for (int i = 0; i < 4; ++i)
+        AddBox(scene, center + glm::vec3(spot(random), 0.5f, spot(random)), {1, 1, 1}, "Obstacle");
+    GameObject* area = scene.CreateObject("area");
+    area->layer = LayerMask::NameToLayer("Trigger");
+    area->transform.SetPosition(center + glm::vec3(0, 0.5f, 0));
+    auto* zone = area->AddComponent<BoxCollider>();
+    zone->size = {2, 1, 2};
+    zone->isTrigger = true;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* enemy = scene.CreateObject("enemy");
+        enemy->layer = LayerMask::NameToLayer("Enemy");
+        enemy->transform.SetPosition(center + glm::vec3(spot(random), 1, spot(random)));
+        enemy->AddComponent<Rigidbody>()->isKinematic = true;
+        enemy->AddComponent<CapsuleCollider>()->radius = 0.4f;
+    }
+    for (int i = 0; i < 4; ++i) {
+        GameObject* loot = scene.CreateObject("loot");
+        loot->layer = LayerMask::NameToLayer("Loot");
+        loot->transform.SetPosition(center + glm::vec3(spot(random), 0.25f, spot(random)));
+        loot->AddComponent<SphereCollider>()->radius = 0.25f;
+        loot->AddComponent<Rigidbody>();
+    }
+}
+
+struct RoomWorld {
+    RoomWorld()
+        : scene([this](Scene& s) {
+              for (int x = 0; x < kRoomsPerSide; ++x) {
+                  for (int z = 0; z < kRoomsPerSide; ++z)
+                      AddRoom(s, glm::vec3(x * kRoomSize, 0, z * kRoomSize), random);
+              }
+          }) {
+        // Five seconds of play, so that the broadphase has settled as it has in a running game.
+        for (int i = 0; i < 300; ++i)
+            scene.service<PhysicsWorld>().Simulate(1.0f / 60.0f);
+    }
+
+    // Points inside the rooms at `height`, with level directions.
+    std::vector<std::pair<glm::vec3, glm::vec3>> Probes(float height) {
+        std::uniform_real_distribution<float> coordinate(-kRoomSize / 2, kRoomSize * (kRoomsPerSide - 0.5f));
+        std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+        std::vector<std::pair<glm::vec3, glm::vec3>> probes;
+        for (int i = 0; i < kQueries; ++i) {
+            const float heading = angle(random);
+            probes.emplace_back(glm::vec3(coordinate(random), height, coordinate(random)),
+                                glm::vec3(std::sin(heading), 0, std::cos(heading)));
+        }
+        return probes;
+    }
+
+    std::mt19937 random{12345};
+    Scene scene;
+};
+
+// The radar's sight rays: 12 units, against obstacles.
+void BM_Raycast1000(benchmark::State& state) {
+    RoomWorld world;
+    const auto probes = world.Probes(1.0f);
+    const int32_t obstacles = LayerMask::GetMask({"Obstacle"});
+    int hits = 0;
+    for (auto _ : state) {
+        for (const auto& [origin, direction] : probes) {
+            RaycastHit hit;
+            hits += Physics::Raycast(origin, direction, hit, 12.0f, obstacles) ? 1 : 0;
+        }
+    }
+    state.counters["hit share"] =
+        static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kQueries);
+}
+
+// Bullets: a sphere of 0.15 over the last 0.5 units of flight, against everything but loot and triggers.
+void BM_SphereCastBullets1000(benchmark::State& state) {
+    RoomWorld world;
+    const auto probes = world.Probes(1.0f);
+    const int32_t targets = LayerMask::GetMask({"Obstacle", "Enemy", "Player"});
+    int hits = 0;
+    for (auto _ : state) {
+        for (const auto& [origin, direction] : probes) {
+            RaycastHit hit;
+            hits +=
+                Physics::SphereCast(origin - direction * 0.5f, 0.15f, direction, hit, 0.5f, targets) ? 1 : 0;
+        }
+    }
+    state.counters["hit share"] =
+        static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kQueries);
+}
+
+// Long level sweeps: a sphere of 0.3 over 12 units, against obstacles and enemies.
+void BM_SphereCastLong1000(benchmark::State& state) {
+    RoomWorld world;
+    const auto probes = world.Probes(1.0f);
+    const int32_t targets = LayerMask::GetMask({"Obstacle", "Enemy"});
+    int hits = 0;
+    for (auto _ : state) {
+        for (const auto& [origin, direction] : probes) {
+            RaycastHit hit;
+            hits += Physics::SphereCast(origin, 0.3f, direction, hit, 12.0f, targets) ? 1 : 0;
+        }
+    }
+    state.counters["hit share"] =
+        static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kQueries);
+}
+
+// The room check: a sphere of 0.3 cast 5 units down from 3 units up, against the floors.
+void BM_SphereCastFloor1000(benchmark::State& state) {
+    RoomWorld world;
+    const auto probes = world.Probes(3.0f);
+    const int32_t floors = LayerMask::GetMask({"Ground"});
+    int hits = 0;
+    for (auto _ : state) {
+        for (const auto& [origin, direction] : probes) {
+            RaycastHit hit;
+            hits += Physics::SphereCast(origin, 0.3f, {0, -1, 0}, hit, 5.0f, floors) ? 1 : 0;
+        }
+    }
+    state.counters["hit share"] =
+        static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kQueries);
+}
+
+// The loot pick-up sweep: every loot within 2 units, swept 0.5 up.
+void BM_SphereCastAllLoot1000(benchmark::State& state) {
+    RoomWorld world;
+    const auto probes = world.Probes(0.5f);
+    const int32_t loot = LayerMask::GetMask({"Loot"});
+    size_t found = 0;
+    for (auto _ : state) {
+        for (const auto& [origin, direction] : probes)
+            found += Physics::SphereCastAll(origin, 2.0f, {0, 1, 0}, 0.5f, loot).size();
+    }
+    state.counters["hits each"] =
+        static_cast<double>(found) / (static_cast<double>(state.iterations()) * kQueries);
+}
+
+// The radar's candidates: enemies within 10 units.
+void BM_OverlapSphere1000(benchmark::State& state) {
+    RoomWorld world;
+    const auto probes = world.Probes(1.0f);
+    const int32_t enemies = LayerMask::GetMask({"Enemy"});
+    size_t found = 0;
+    for (auto _ : state) {
+        for (const auto& [origin, direction] : probes)
+            found += Physics::OverlapSphere(origin, 10.0f, enemies).size();
+    }
+    state.counters["hits each"] =
+        static_cast<double>(found) / (static_cast<double>(state.iterations()) * kQueries);
+}
+
+// One frame's step of the whole room world: sync, simulate, write back, trigger events.
+void BM_SimulateStep(benchmark::State& state) {
+    RoomWorld world;
+    PhysicsWorld& physics = world.scene.service<PhysicsWorld>();
+    for (auto _ : state)
+        physics.Simulate(1.0f / 60.0f);
+}
+
+BENCHMARK(BM_Raycast1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SphereCastBullets1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SphereCastLong1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SphereCastFloor1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SphereCastAllLoot1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapSphere1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimulateStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
