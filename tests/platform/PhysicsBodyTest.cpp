@@ -179,6 +179,18 @@ TEST_F(PhysicsBody, ADynamicBodyCarriesTheCollidersOfItsChildren) {
     EXPECT_NEAR(Y(body), 1.5f, 0.02f) << "it rests on the foot one unit below it";
 }
 
+TEST_F(PhysicsBody, ARigidbodyAddedToAStaticColliderTakesItAlong) {
+    SphereCollider* ball = Ball("Ball", {0, 3, 0}, 0.5f);
+    Step(10);
+    EXPECT_EQ(ball->transform().position().y, 3.0f);
+    ball->gameObject->AddComponent<Rigidbody>();
+    Step(10);
+    EXPECT_LT(ball->transform().position().y, 3.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, ball->transform().position().y + 0.5f, 1e-3f) << "the shape went with the body";
+}
+
 TEST_F(PhysicsBody, AColliderWhoseRigidbodyIsDestroyedStaysAsAStaticCollider) {
     Rigidbody* ball = BallBody("Ball", {0, 3, 0}, 0.5f, false);
     GameObject* object = ball->gameObject;

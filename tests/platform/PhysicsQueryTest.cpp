@@ -234,6 +234,40 @@ TEST_F(PhysicsQuery, AColliderOnAChildOfABodyIsHitAsItselfAndNamesTheBody) {
     EXPECT_NEAR(hit.distance, 6.5f, kTolerance);
 }
 
+TEST_F(PhysicsQuery, AChildColliderMovedWithinItsBodyIsFoundWhereItNowIs) {
+    GameObject* enemy = Object("Enemy", {0, 0, 0});
+    enemy->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* arm = Object("Arm", {0, 0, 3}, 0, enemy);
+    arm->AddComponent<BoxCollider>();
+    EXPECT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, -1}, 7.0f));
+    arm->transform.SetLocalPosition({0, 2, 3});
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 10}, {0, 0, -1}, 7.0f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 2, 10}, {0, 0, -1}, hit));
+    EXPECT_EQ(hit.collider->gameObject, arm);
+}
+
+TEST_F(PhysicsQuery, ChangedColliderFieldsTakeEffectAtTheNextSync) {
+    BoxCollider* box = Box("Box", {0, 0, 5}, {1, 1, 1});
+    auto* body = box->gameObject->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, kTolerance);
+    box->size = {3, 3, 3};
+    box->gameObject->layer = LayerMask::NameToLayer("Obstacle");
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 10.0f, LayerMask::GetMask({"Obstacle"})));
+    EXPECT_NEAR(hit.distance, 3.5f, kTolerance);
+    box->isTrigger = true;
+    Physics::SyncTransforms();
+    EXPECT_FALSE(
+        Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_TRUE(
+        Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10.0f, Physics::AllLayers, QueryTriggerInteraction::Collide));
+}
+
 TEST_F(PhysicsQuery, QueriesSeeAMovedColliderAfterSyncTransforms) {
     BoxCollider* box = Box("Box", {0, 0, 5}, {1, 1, 1});
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
