@@ -99,28 +99,40 @@ class MeshSweepResult : public btCollisionWorld::ConvexResultCallback {
     btVector3 normal{0, 1, 0};
 };
 
-// Where a ray enters a box grown by `reach` within [0, limit]; false when it does not. Branch-free per
-// axis: a zero direction component has a huge inverse, which puts the slab at plus or minus infinity.
-// (A bool and an out value, not an optional: packing the optional stalls on its way back.)
-bool EntersBounds(const btDbvtVolume& bounds, const btVector3& reach, const btVector3& origin,
-                  const btVector3& inverseDirection, btScalar limit, btScalar& entry) {
-    btScalar enter = 0;
-    btScalar leave = limit;
-    for (int axis = 0; axis < 3; ++axis) {
-        const btScalar near = (bounds.Mins()[axis] - reach[axis] - origin[axis]) * inverseDirection[axis];
-        const btScalar far = (bounds.Maxs()[axis] + reach[axis] - origin[axis]) * inverseDirection[axis];
-        enter = std::max(enter, std::min(near, far));
-        leave = std::min(leave, std::max(near, far));
+// A ray, or a sphere's centre, against axis-aligned bounds grown by the sphere's radius. Branch-free per
+// axis: a zero direction component has a huge inverse, which puts that slab at plus or minus infinity.
+class SlabTest {
+  public:
+    SlabTest(const btVector3& origin, const btVector3& inverseDirection, btScalar reach)
+        : low_(origin + btVector3(reach, reach, reach)),
+          high_(origin - btVector3(reach, reach, reach)),
+          inverse_(inverseDirection) {}
+
+    // Where the ray enters the bounds within [0, limit]; false when it does not. (A bool and an out value,
+    // not an optional: packing the optional stalls on its way back.)
+    bool Enters(const btDbvtVolume& bounds, btScalar limit, btScalar& entry) const {
+        btScalar enter = 0;
+        btScalar leave = limit;
+        for (int axis = 0; axis < 3; ++axis) {
+            const btScalar near = (bounds.Mins()[axis] - low_[axis]) * inverse_[axis];
+            const btScalar far = (bounds.Maxs()[axis] - high_[axis]) * inverse_[axis];
+            enter = std::max(enter, std::min(near, far));
+            leave = std::min(leave, std::max(near, far));
+        }
+        entry = enter;
+        return enter <= leave;
     }
-    entry = enter;
-    return enter <= leave;
-}
+
+  private:
+    btVector3 low_;   // the origin shifted so that minimum corners need no growing
+    btVector3 high_;  // and likewise for maximum corners
+    btVector3 inverse_;
+};
 
 // Walks both trees of the broadphase nearer bounds first, handing each leaf's proxy to `visit` and
 // skipping bounds that start beyond `limit()`, which shrinks as hits are found.
 template <class Visit, class Limit>
-void WalkNearestFirst(const btDbvtBroadphase& broadphase, const btVector3& origin,
-                      const btVector3& inverseDirection, const btVector3& reach, Limit&& limit,
+void WalkNearestFirst(const btDbvtBroadphase& broadphase, const SlabTest& slabs, Limit&& limit,
                       Visit&& visit) {
     struct Pending {
         const btDbvtNode* node;
@@ -132,7 +144,7 @@ void WalkNearestFirst(const btDbvtBroadphase& broadphase, const btVector3& origi
         if (!node)
             return;
         btScalar entry = 0;
-        if (EntersBounds(node->volume, reach, origin, inverseDirection, limit(), entry))
+        if (slabs.Enters(node->volume, limit(), entry))
             stack.push_back({node, entry});
     };
     push(broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET].m_root);
@@ -169,8 +181,8 @@ class CastCollector : public btBroadphaseRayCallback {
     }
 
     void Run(btDbvtBroadphase& broadphase) {
-        const btVector3 reach(cast_.radius, cast_.radius, cast_.radius);
         if (collectAll_) {
+            const btVector3 reach(cast_.radius, cast_.radius, cast_.radius);
             broadphase.rayTest(ToBullet(cast_.origin),
                                ToBullet(cast_.origin + cast_.direction * cast_.maxDistance), *this, -reach,
                                reach);
@@ -178,8 +190,8 @@ class CastCollector : public btBroadphaseRayCallback {
         }
         // Only the nearest hit counts: bounds that start beyond it need no test.
         const auto limit = [this] { return nearest_ ? nearest_->hit.distance : cast_.maxDistance; };
-        WalkNearestFirst(broadphase, ToBullet(cast_.origin), m_rayDirectionInverse, reach, limit,
-                         [this](const btBroadphaseProxy* proxy) { process(proxy); });
+        WalkNearestFirst(broadphase, SlabTest(ToBullet(cast_.origin), m_rayDirectionInverse, cast_.radius),
+                         limit, [this](const btBroadphaseProxy* proxy) { process(proxy); });
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
