@@ -1,15 +1,11 @@
 #include "player/PhysicsSimulateController.h"
 
-#include <limits>
-
 #include "platform/Physics.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
-int PhysicsSimulateController::ExecutionOrder() const {
-    return std::numeric_limits<int>::max();
-}
+int PhysicsSimulateController::ExecutionOrder() const { return kExecutionOrder; }
 
 void PhysicsSimulateController::Start() {
     Physics::autoSimulation = false;

@@ -47,7 +47,7 @@ TEST_F(PhysicsSimulateControllerTest, StepsPhysicsOncePerFrameByTheFrameTime) {
     EXPECT_NEAR(faller->transform().position().y, 10.0f - 0.5f * 9.81f, 0.1f);
 }
 
-TEST_F(PhysicsSimulateControllerTest, StepsAfterEveryOtherAfterFrameStep) {
+TEST_F(PhysicsSimulateControllerTest, StepsAfterTheGamesOwnAfterFrameSteps) {
     Rigidbody* walker = nullptr;
     Build([&](Scene& s) {
         // Made first, so only its execution order can put its step after the mover's.
