@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Mesh.h"
+#include "platform/Screen.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -77,6 +78,27 @@ TEST_F(RenderBatch, SplitsByMeshTransparencyAndOutline) {
     EXPECT_TRUE(frame.batches()[2].outlined);
     EXPECT_TRUE(frame.batches()[3].transparent);
     EXPECT_EQ(frame.meshInstanceCount(), 5u);
+}
+
+TEST_F(RenderBatch, RoundShapesSmallOnScreenUseTheirCoarserVersions) {
+    auto plain = std::make_shared<Material>();
+    const Shapes::DetailLevels* sphere = Shapes::DetailLevelsOf(Shapes::Sphere().get());
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_EQ(Shapes::DetailLevelsOf(Shapes::Box().get()), nullptr) << "a box has nothing to spare";
+    // A 60-degree camera on a 960-pixel-high screen shows a unit sphere 831 / depth pixels across.
+    Screen::width = 540;
+    Screen::height = 960;
+    const RenderList& frame = Collect([&](Scene& built) {
+        for (float depth : {2.0f, 15.0f, 400.0f, 410.0f})
+            AddRenderer(built, Shapes::Sphere(), plain, {0.0f, 0.0f, depth});
+    });
+    ASSERT_EQ(frame.batches().size(), 3u);
+    EXPECT_EQ(frame.batches()[0].mesh, sphere->full);
+    EXPECT_EQ(frame.batches()[1].mesh, sphere->medium);
+    EXPECT_EQ(frame.batches()[2].mesh, sphere->coarse);
+    EXPECT_EQ(frame.batches()[2].instances.size(), 2u);
+    EXPECT_LT(sphere->coarse->indices.size(), sphere->medium->indices.size());
+    EXPECT_LT(sphere->medium->indices.size(), sphere->full->indices.size());
 }
 
 TEST_F(RenderBatch, MaterialPropertiesReachTheInstance) {

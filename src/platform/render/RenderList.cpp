@@ -1,14 +1,17 @@
 #include "platform/render/RenderList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/GameObject.h"
 #include "platform/Mesh.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderable.h"
+#include "platform/render/Shapes.h"
 
 namespace {
 
@@ -28,8 +31,8 @@ void CollectFrom(const GameObject& object, RenderList& list) {
 }  // namespace
 
 size_t RenderList::BatchKeyHash::operator()(const BatchKey& key) const {
-    return std::hash<const Mesh*>()(key.mesh) ^ (key.transparent ? 0x9e3779b9u : 0u) ^
-           (key.outlined ? 0x7f4a7c15u : 0u);
+    const size_t flags = (key.transparent ? 1u : 0u) | (key.outlined ? 2u : 0u) | (key.filled ? 4u : 0u);
+    return std::hash<const Mesh*>()(key.mesh) ^ (flags * 0x9e3779b97f4a7c15ull);
 }
 
 void RenderList::Clear() {
@@ -58,6 +61,21 @@ void RenderList::SetView(const Camera& camera) {
     view_.right = pose.right();
     view_.up = pose.up();
     view_.background = camera.backgroundColor;
+    view_.pixelsPerUnit = camera.projectionMatrix()[1][1] * static_cast<float>(Screen::height) * 0.5f;
+}
+
+const std::shared_ptr<const Mesh>& RenderList::DetailFor(const std::shared_ptr<const Mesh>& mesh,
+                                                         const glm::mat4& model) const {
+    const Shapes::DetailLevels* levels = Shapes::DetailLevelsOf(mesh.get());
+    if (!levels)
+        return mesh;
+    const float depth = glm::dot(glm::vec3(model[3]) - view_.position, view_.forward);
+    if (depth <= 0.0f)
+        return mesh;
+    const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                                            glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                                            glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
+    return levels->ForPixelsAcross(2.0f * levels->radius * scale * view_.pixelsPerUnit / depth);
 }
 
 void RenderList::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Material& material,
@@ -67,12 +85,16 @@ void RenderList::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Material
     const glm::vec4 color = material.shadedColor();
     if (color.a <= 0.0f)
         return;
-    const BatchKey key{mesh.get(), color.a<1.0f, material.outlineWidth> 0.0f};
+    const std::shared_ptr<const Mesh>& drawn = DetailFor(mesh, model);
+    const bool transparent = color.a < 1.0f;
+    const bool outlined = material.outlineWidth > 0.0f;
+    const float fill = material.GetFloat(Material::kFillAmount, 1.0f);
+    const bool filled = !(fill >= 1.0f);
+    const BatchKey key{drawn.get(), transparent, outlined, filled};
     auto [slot, added] = batchIndex_.try_emplace(key, batches_.size());
     if (added)
-        batches_.push_back({mesh, key.transparent, key.outlined, {}});
-    const glm::vec4 params(material.GetFloat(Material::kFillAmount, 1.0f),
-                           material.GetFloat(Material::kEmission, 0.0f),
+        batches_.push_back({drawn, transparent, outlined, filled, {}});
+    const glm::vec4 params(fill, material.GetFloat(Material::kEmission, 0.0f),
                            std::max(material.outlineWidth, 0.0f), 0.0f);
     batches_[slot->second].instances.push_back({model, color, material.outlineColor, params});
 }

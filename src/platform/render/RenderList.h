@@ -27,6 +27,7 @@ struct MeshBatch {
     std::shared_ptr<const Mesh> mesh;
     bool transparent = false;
     bool outlined = false;
+    bool filled = false;  // its instances show less than their whole mesh ("_FillAmount" below 1)
     std::vector<MeshInstance> instances;
 };
 
@@ -46,7 +47,8 @@ struct RibbonVertex {
 
 // The frame's drawing work, gathered from the scene before any drawing: mesh batches (grouped by mesh
 // and by how they are drawn; colours, fills and outlines travel with each instance), blob shadows on
-// the ground, sprites and particles facing the camera, and trail ribbons as triangles.
+// the ground, sprites and particles facing the camera, and trail ribbons as triangles. Built-in round
+// shapes that are small on screen are batched as their coarser versions (Shapes::DetailLevels).
 class RenderList {
   public:
     // What the camera sees this frame, for components that face it.
@@ -57,6 +59,8 @@ class RenderList {
         glm::vec3 right{1.0f, 0.0f, 0.0f};
         glm::vec3 up{0.0f, 1.0f, 0.0f};
         glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
+        // Screen pixels that one world unit spans at a depth of one unit (farther away: divide by depth).
+        float pixelsPerUnit = 1.0f;
     };
 
     // The sun: light comes from `towardSun`; faces turned away take the shadow tint.
@@ -90,6 +94,7 @@ class RenderList {
         const Mesh* mesh;
         bool transparent;
         bool outlined;
+        bool filled;
         bool operator==(const BatchKey&) const = default;
     };
     struct BatchKeyHash {
@@ -97,6 +102,9 @@ class RenderList {
     };
 
     void SetView(const Camera& camera);
+    // The version of `mesh` to draw for a copy at `model`, given how large it comes out on screen.
+    const std::shared_ptr<const Mesh>& DetailFor(const std::shared_ptr<const Mesh>& mesh,
+                                                 const glm::mat4& model) const;
     void SortSprites();
 
     View view_;

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr float kReferenceHeight = 960.0f;
-const RenderList::Sun kDefaultSun{};
+constexpr const char* kFillCut = "#define FILL_CUT\n";
 
 // A buffer refilled every frame; it grows to the largest frame seen.
 class StreamBuffer {
@@ -53,17 +53,17 @@ void InstanceAttribute(GLuint location, GLint floats, GLsizei stride, size_t off
     glVertexAttribDivisor(location, 1);
 }
 
-// Points mesh instance attributes 3..9 at the instances that start `first` instances into the buffer.
+// Points mesh instance attributes 4..10 at the instances that start `first` instances into the buffer.
 void BindMeshInstances(GLuint buffer, size_t first) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const size_t base = first * sizeof(MeshInstance);
     const GLsizei stride = sizeof(MeshInstance);
     for (GLuint column = 0; column < 4; ++column)
-        InstanceAttribute(3 + column, 4, stride,
+        InstanceAttribute(4 + column, 4, stride,
                           base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
-    InstanceAttribute(7, 4, stride, base + offsetof(MeshInstance, color));
-    InstanceAttribute(8, 4, stride, base + offsetof(MeshInstance, outlineColor));
-    InstanceAttribute(9, 4, stride, base + offsetof(MeshInstance, params));
+    InstanceAttribute(8, 4, stride, base + offsetof(MeshInstance, color));
+    InstanceAttribute(9, 4, stride, base + offsetof(MeshInstance, outlineColor));
+    InstanceAttribute(10, 4, stride, base + offsetof(MeshInstance, params));
 }
 
 GLuint MakeAtlasTexture() {
@@ -84,11 +84,12 @@ GLuint MakeAtlasTexture() {
 }  // namespace
 
 struct Renderer::Gpu {
-    GlProgram mesh{ShaderSources::kMeshVertex, ShaderSources::kMeshFragment};
-    GlProgram outline{ShaderSources::kOutlineVertex, ShaderSources::kOutlineFragment};
+    // The second cuts by fill amount; the first keeps early depth tests.
+    GlProgram meshes[2] = {{ShaderSources::kMeshVertex, ShaderSources::kMeshFragment},
+                           {ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, kFillCut}};
     GlProgram sprite{ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment};
     GlProgram ribbon{ShaderSources::kRibbonVertex, ShaderSources::kRibbonFragment};
-    GpuMeshCache meshes;
+    GpuMeshCache gpuMeshes;
     StreamBuffer meshInstances;
     StreamBuffer spriteInstances;
     StreamBuffer ribbonVertices;
@@ -106,8 +107,7 @@ struct Renderer::Gpu {
   private:
     // Offsets of each batch's first instance in the frame's instance buffer.
     std::vector<size_t> UploadMeshInstances(const RenderList& list);
-    void DrawBatches(const RenderList& list, const std::vector<size_t>& firsts, bool transparent,
-                     bool outlines);
+    void DrawBatches(const RenderList& list, const std::vector<size_t>& firsts, bool transparent);
     void SetMeshUniforms(const RenderList& list, glm::ivec2 viewport);
     void DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::mat4& viewProjection);
     void DrawRibbons(const RenderList& list);
@@ -154,33 +154,33 @@ std::vector<size_t> Renderer::Gpu::UploadMeshInstances(const RenderList& list) {
 
 void Renderer::Gpu::SetMeshUniforms(const RenderList& list, glm::ivec2 viewport) {
     const RenderList::Sun& sun = list.sun();
-    mesh.Use();
-    glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(list.view().viewProjection));
-    glUniform3fv(mesh.Uniform("uTowardSun"), 1, glm::value_ptr(sun.towardSun));
-    glUniform3fv(mesh.Uniform("uSunColor"), 1, glm::value_ptr(sun.color));
-    glUniform3fv(mesh.Uniform("uShadowColor"), 1, glm::value_ptr(sun.shadowColor));
-    glUniform3fv(mesh.Uniform("uCameraPosition"), 1, glm::value_ptr(list.view().position));
-    outline.Use();
-    glUniformMatrix4fv(outline.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(list.view().viewProjection));
-    glUniform2f(outline.Uniform("uViewport"), static_cast<float>(viewport.x), static_cast<float>(viewport.y));
-    glUniform1f(outline.Uniform("uOutlineScale"), static_cast<float>(viewport.y) / kReferenceHeight);
+    const glm::mat4& viewProjection = list.view().viewProjection;
+    for (const GlProgram& mesh : meshes) {
+        mesh.Use();
+        glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(mesh.Uniform("uTowardSun"), 1, glm::value_ptr(sun.towardSun));
+        glUniform3fv(mesh.Uniform("uSunColor"), 1, glm::value_ptr(sun.color));
+        glUniform3fv(mesh.Uniform("uShadowColor"), 1, glm::value_ptr(sun.shadowColor));
+        glUniform3fv(mesh.Uniform("uCameraPosition"), 1, glm::value_ptr(list.view().position));
+        glUniform2f(mesh.Uniform("uViewport"), static_cast<float>(viewport.x),
+                    static_cast<float>(viewport.y));
+        glUniform1f(mesh.Uniform("uOutlineScale"), static_cast<float>(viewport.y) / kReferenceHeight);
+    }
 }
 
-void Renderer::Gpu::DrawBatches(const RenderList& list, const std::vector<size_t>& firsts, bool transparent,
-                                bool outlines) {
-    (outlines ? outline : mesh).Use();
+void Renderer::Gpu::DrawBatches(const RenderList& list, const std::vector<size_t>& firsts, bool transparent) {
     for (size_t i = 0; i < list.batches().size(); ++i) {
         const MeshBatch& batch = list.batches()[i];
-        if (batch.transparent != transparent || (outlines && !batch.outlined))
+        if (batch.transparent != transparent)
             continue;
-        const GpuMeshCache::Entry& gpuMesh = meshes.Get(batch.mesh);
-        if (gpuMesh.indexCount == 0)
+        meshes[batch.filled ? 1 : 0].Use();
+        const GpuMeshCache::Entry& gpuMesh = gpuMeshes.Get(batch.mesh);
+        const GLsizei indices = batch.outlined ? gpuMesh.withHullIndexCount : gpuMesh.meshIndexCount;
+        if (indices == 0)
             continue;
         glBindVertexArray(gpuMesh.vertexArray);
         BindMeshInstances(meshInstances.id(), firsts[i]);
-        glDrawElementsInstanced(GL_TRIANGLES, gpuMesh.indexCount, GL_UNSIGNED_INT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instances.size()));
         ++stats.drawCalls;
     }
@@ -238,9 +238,7 @@ void Renderer::Gpu::DrawFrame(const RenderList& list, glm::ivec2 viewport) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    DrawBatches(list, firsts, false, false);
-    glCullFace(GL_FRONT);
-    DrawBatches(list, firsts, false, true);
+    DrawBatches(list, firsts, false);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -252,7 +250,7 @@ void Renderer::Gpu::DrawFrame(const RenderList& list, glm::ivec2 viewport) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    DrawBatches(list, firsts, true, false);
+    DrawBatches(list, firsts, true);
     glDisable(GL_CULL_FACE);
     DrawSprites(list.sprites(), list.view().viewProjection);
     DrawRibbons(list);
@@ -277,7 +275,7 @@ RenderStats Renderer::Draw(Scene& scene, glm::ivec2 viewport) {
     }
     list_->Collect(scene, *camera);
     gpu_->DrawFrame(*list_, viewport);
-    gpu_->meshes.ForgetExpired();
+    gpu_->gpuMeshes.ForgetExpired();
     return gpu_->stats;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/Shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -11,8 +12,15 @@
 
 namespace {
 
-constexpr int kRoundSegments = 20;
-constexpr int kSphereRings = 12;
+// How finely a round shape is cut: segments around its axis, and rings from pole to pole of a sphere.
+struct Detail {
+    int segments;
+    int rings;
+};
+
+constexpr Detail kFull{20, 12};
+constexpr Detail kMedium{10, 6};
+constexpr Detail kCoarse{6, 4};
 
 uint32_t AddVertex(Mesh& mesh, const glm::vec3& position, const glm::vec3& normal) {
     mesh.vertices.push_back(position);
@@ -59,36 +67,38 @@ glm::vec3 AroundY(float angle, float radius, float y) {
     return {std::sin(angle) * radius, y, std::cos(angle) * radius};
 }
 
-// A lathe: a profile of (radius, height, normal radius part, normal height part) points turned about y.
+float SegmentAngle(int segment, const Detail& detail) {
+    return glm::two_pi<float>() * static_cast<float>(segment) / static_cast<float>(detail.segments);
+}
+
+// A lathe: a profile of points (radius, height, and the normal's outward and up parts) turned about y.
 struct ProfilePoint {
     float radius;
     float height;
-    glm::vec2 normal;  // (outward, up)
+    glm::vec2 normal;
 };
 
-void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile) {
+void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, const Detail& detail) {
     const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
     for (const ProfilePoint& point : profile) {
-        for (int column = 0; column <= kRoundSegments; ++column) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(column) / kRoundSegments;
+        for (int column = 0; column <= detail.segments; ++column) {
+            const float angle = SegmentAngle(column, detail);
             const glm::vec3 outward = AroundY(angle, 1.0f, 0.0f);
             AddVertex(mesh, AroundY(angle, point.radius, point.height),
                       glm::normalize(outward * point.normal.x + glm::vec3(0, point.normal.y, 0)));
         }
     }
     // Profiles run from the top down, so the stitch order faces outwards.
-    StitchRings(mesh, first, static_cast<int>(profile.size()), kRoundSegments);
+    StitchRings(mesh, first, static_cast<int>(profile.size()), detail.segments);
 }
 
 // A flat round cap at height y facing up (+1) or down (-1).
-void AddDisc(Mesh& mesh, float radius, float y, float facing) {
+void AddDisc(Mesh& mesh, float radius, float y, float facing, const Detail& detail) {
     const glm::vec3 normal(0.0f, facing, 0.0f);
     const uint32_t centre = AddVertex(mesh, {0.0f, y, 0.0f}, normal);
-    for (int column = 0; column <= kRoundSegments; ++column) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(column) / kRoundSegments;
-        AddVertex(mesh, AroundY(angle, radius, y), normal);
-    }
-    for (int column = 0; column < kRoundSegments; ++column) {
+    for (int column = 0; column <= detail.segments; ++column)
+        AddVertex(mesh, AroundY(SegmentAngle(column, detail), radius, y), normal);
+    for (int column = 0; column < detail.segments; ++column) {
         const uint32_t a = centre + 1 + column;
         if (facing > 0.0f) {
             AddTriangle(mesh, centre, a, a + 1);
@@ -98,12 +108,13 @@ void AddDisc(Mesh& mesh, float radius, float y, float facing) {
     }
 }
 
-// Quarter-circle rows from the pole down to the equator of a hemisphere of `radius` centred at `centreY`.
-std::vector<ProfilePoint> HemisphereProfile(float radius, float centreY, bool top) {
+// Quarter-circle rows from the pole down to the equator of a hemisphere of `radius` centred at `centreY`
+// (from the equator down for the lower one).
+std::vector<ProfilePoint> HemisphereProfile(float radius, float centreY, bool top, const Detail& detail) {
     std::vector<ProfilePoint> profile;
-    const int rows = kSphereRings / 2;
+    const int rows = std::max(detail.rings / 2, 1);
     for (int row = 0; row <= rows; ++row) {
-        const float fromPole = glm::half_pi<float>() * static_cast<float>(row) / rows;
+        const float fromPole = glm::half_pi<float>() * static_cast<float>(row) / static_cast<float>(rows);
         const float outward = std::sin(fromPole);
         const float up = std::cos(fromPole) * (top ? 1.0f : -1.0f);
         profile.push_back({outward * radius, centreY + up * radius, {outward, up}});
@@ -130,38 +141,38 @@ Mesh MakeBox() {
     return mesh;
 }
 
-Mesh MakeSphere() {
+Mesh MakeSphere(const Detail& detail) {
     Mesh mesh;
-    std::vector<ProfilePoint> profile = HemisphereProfile(0.5f, 0.0f, true);
-    std::vector<ProfilePoint> lower = HemisphereProfile(0.5f, 0.0f, false);
+    std::vector<ProfilePoint> profile = HemisphereProfile(0.5f, 0.0f, true, detail);
+    std::vector<ProfilePoint> lower = HemisphereProfile(0.5f, 0.0f, false, detail);
     profile.insert(profile.end(), lower.begin() + 1, lower.end());
-    AddLathe(mesh, profile);
+    AddLathe(mesh, profile, detail);
     return mesh;
 }
 
-Mesh MakeCapsule() {
+Mesh MakeCapsule(const Detail& detail) {
     Mesh mesh;
-    std::vector<ProfilePoint> profile = HemisphereProfile(0.5f, 0.5f, true);
-    std::vector<ProfilePoint> lower = HemisphereProfile(0.5f, -0.5f, false);
+    std::vector<ProfilePoint> profile = HemisphereProfile(0.5f, 0.5f, true, detail);
+    std::vector<ProfilePoint> lower = HemisphereProfile(0.5f, -0.5f, false, detail);
     profile.insert(profile.end(), lower.begin(), lower.end());
-    AddLathe(mesh, profile);
+    AddLathe(mesh, profile, detail);
     return mesh;
 }
 
-Mesh MakeCylinder() {
+Mesh MakeCylinder(const Detail& detail) {
     Mesh mesh;
-    AddLathe(mesh, {{0.5f, 1.0f, {1, 0}}, {0.5f, -1.0f, {1, 0}}});
-    AddDisc(mesh, 0.5f, 1.0f, 1.0f);
-    AddDisc(mesh, 0.5f, -1.0f, -1.0f);
+    AddLathe(mesh, {{0.5f, 1.0f, {1, 0}}, {0.5f, -1.0f, {1, 0}}}, detail);
+    AddDisc(mesh, 0.5f, 1.0f, 1.0f, detail);
+    AddDisc(mesh, 0.5f, -1.0f, -1.0f, detail);
     return mesh;
 }
 
-Mesh MakeCone() {
+Mesh MakeCone(const Detail& detail) {
     Mesh mesh;
     // The side's normal leans up by the slope: rise 1 over run 0.5.
     const glm::vec2 slope = glm::normalize(glm::vec2(1.0f, 0.5f));
-    AddLathe(mesh, {{0.0f, 0.5f, slope}, {0.5f, -0.5f, slope}});
-    AddDisc(mesh, 0.5f, -0.5f, -1.0f);
+    AddLathe(mesh, {{0.0f, 0.5f, slope}, {0.5f, -0.5f, slope}}, detail);
+    AddDisc(mesh, 0.5f, -0.5f, -1.0f, detail);
     return mesh;
 }
 
@@ -177,7 +188,45 @@ Mesh MakeQuad() {
     return mesh;
 }
 
+Shapes::DetailLevels MakeLevels(Mesh (*make)(const Detail&), float radius) {
+    return {radius, Finish(make(kFull)), Finish(make(kMedium)), Finish(make(kCoarse))};
+}
+
+const Shapes::DetailLevels& SphereLevels() {
+    static const Shapes::DetailLevels levels = MakeLevels(MakeSphere, 0.5f);
+    return levels;
+}
+
+const Shapes::DetailLevels& CapsuleLevels() {
+    static const Shapes::DetailLevels levels = MakeLevels(MakeCapsule, 1.0f);
+    return levels;
+}
+
+const Shapes::DetailLevels& CylinderLevels() {
+    static const Shapes::DetailLevels levels = MakeLevels(MakeCylinder, std::sqrt(1.25f));
+    return levels;
+}
+
+const Shapes::DetailLevels& ConeLevels() {
+    static const Shapes::DetailLevels levels = MakeLevels(MakeCone, std::sqrt(0.5f));
+    return levels;
+}
+
 }  // namespace
+
+const std::shared_ptr<const Mesh>& Shapes::DetailLevels::ForPixelsAcross(float pixels) const {
+    if (pixels < kCoarseBelowPixels)
+        return coarse;
+    return pixels < kMediumBelowPixels ? medium : full;
+}
+
+const Shapes::DetailLevels* Shapes::DetailLevelsOf(const Mesh* mesh) {
+    for (const DetailLevels* levels : {&SphereLevels(), &CapsuleLevels(), &CylinderLevels(), &ConeLevels()}) {
+        if (levels->full.get() == mesh)
+            return levels;
+    }
+    return nullptr;
+}
 
 std::shared_ptr<const Mesh> Shapes::Box() {
     static const auto shared = Finish(MakeBox());
@@ -185,23 +234,19 @@ std::shared_ptr<const Mesh> Shapes::Box() {
 }
 
 std::shared_ptr<const Mesh> Shapes::Sphere() {
-    static const auto shared = Finish(MakeSphere());
-    return shared;
+    return SphereLevels().full;
 }
 
 std::shared_ptr<const Mesh> Shapes::Capsule() {
-    static const auto shared = Finish(MakeCapsule());
-    return shared;
+    return CapsuleLevels().full;
 }
 
 std::shared_ptr<const Mesh> Shapes::Cylinder() {
-    static const auto shared = Finish(MakeCylinder());
-    return shared;
+    return CylinderLevels().full;
 }
 
 std::shared_ptr<const Mesh> Shapes::Cone() {
-    static const auto shared = Finish(MakeCone());
-    return shared;
+    return ConeLevels().full;
 }
 
 std::shared_ptr<const Mesh> Shapes::Plane() {

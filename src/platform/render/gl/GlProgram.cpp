@@ -17,10 +17,10 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 }  // namespace
 
-GLuint GlProgram::Compile(GLenum stage, const char* source) {
+GLuint GlProgram::Compile(GLenum stage, const char* source, const char* defines) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {kVersionLine, source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {kVersionLine, defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -32,9 +32,9 @@ GLuint GlProgram::Compile(GLenum stage, const char* source) {
     return shader;
 }
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* defines) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, defines);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines);
     program_ = glCreateProgram();
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);

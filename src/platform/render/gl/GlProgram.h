@@ -11,7 +11,8 @@ class GlProgram {
   public:
     static constexpr const char* kVersionLine = "#version 330 core\n";
 
-    GlProgram(const char* vertexSource, const char* fragmentSource);
+    // `defines` ("#define NAME\n" lines) go in front of both stages.
+    GlProgram(const char* vertexSource, const char* fragmentSource, const char* defines = "");
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -20,7 +21,7 @@ class GlProgram {
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
   private:
-    static GLuint Compile(GLenum stage, const char* source);
+    static GLuint Compile(GLenum stage, const char* source, const char* defines);
 
     GLuint program_ = 0;
 };
