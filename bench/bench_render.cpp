@@ -2,8 +2,9 @@
 // GL (SDL's offscreen driver, Mesa's llvmpipe): 2,000 loot objects (coins, bricks, gems, each with an
 // outline and a blob shadow) and 100 placeholder characters (five outlined parts, a blob shadow and a
 // floating health bar each) on a tiled floor, seen by the game's camera, with a small top bar over them.
-// Each frame runs the scene's steps, draws the world and the interface and waits for the GPU. Counters:
-// fps, draw calls per frame (world and interface), mesh instances drawn.
+// Each frame runs the scene's steps, draws the world and the interface and presents, as the window's loop
+// does; the driver keeps only a few frames in flight, so the rate is the steady frame throughput.
+// Counters: fps, draw calls per frame (world and interface), mesh instances drawn.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -143,7 +144,7 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
         scene.RunFrame();
         figures.world = world.Draw(scene, size);
         figures.interfaceDrawCalls = interface.Draw(scene, figures);
-        window.WaitForGpu();
+        window.Present();
         scene.EndFrame();
     }
     state.counters["fps"] =
@@ -154,10 +155,11 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     state.counters["mesh_instances"] = static_cast<double>(figures.world.meshInstances);
 }
 
-// The argument is the multisampling the window asks for: the game's 4, and none.
+// The argument is the multisampling the window asks for: the game's 4, 2, and none.
 BENCHMARK(BM_RenderLootAndCharacters)
     ->ArgName("msaa")
     ->Arg(4)
+    ->Arg(2)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

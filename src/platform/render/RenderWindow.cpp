@@ -105,10 +105,6 @@ void RenderWindow::Present() {
         SDL_GL_SwapWindow(window_);
 }
 
-void RenderWindow::WaitForGpu() {
-    glFinish();
-}
-
 std::vector<uint8_t> RenderWindow::ReadPixels() const {
     const glm::ivec2 size = drawableSize();
     const size_t rowBytes = static_cast<size_t>(std::max(size.x, 0)) * 4;

@@ -36,8 +36,6 @@ class RenderWindow {
     glm::ivec2 windowSize() const;
     void SetSwapInterval(int interval);
     void Present();
-    // Blocks until the GPU has finished every command so far (for timing).
-    void WaitForGpu();
     // The frame drawn so far as opaque RGBA bytes, the top row first.
     std::vector<uint8_t> ReadPixels() const;
 

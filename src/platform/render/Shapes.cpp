@@ -48,21 +48,6 @@ void AddFace(Mesh& mesh, const glm::vec3& normal, const glm::vec3& a, const glm:
     }
 }
 
-// Joins consecutive rings of `columns + 1` vertices each (the last repeats the first for the seam).
-void StitchRings(Mesh& mesh, uint32_t firstRing, int rings, int columns) {
-    const uint32_t stride = static_cast<uint32_t>(columns + 1);
-    for (int ring = 0; ring + 1 < rings; ++ring) {
-        for (int column = 0; column < columns; ++column) {
-            const uint32_t a = firstRing + ring * stride + column;
-            const uint32_t b = a + 1;
-            const uint32_t c = a + stride;
-            const uint32_t d = c + 1;
-            AddTriangle(mesh, a, d, b);
-            AddTriangle(mesh, a, c, d);
-        }
-    }
-}
-
 glm::vec3 AroundY(float angle, float radius, float y) {
     return {std::sin(angle) * radius, y, std::cos(angle) * radius};
 }
@@ -78,18 +63,62 @@ struct ProfilePoint {
     glm::vec2 normal;
 };
 
-void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, const Detail& detail) {
-    const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const ProfilePoint& point : profile) {
-        for (int column = 0; column <= detail.segments; ++column) {
-            const float angle = SegmentAngle(column, detail);
-            const glm::vec3 outward = AroundY(angle, 1.0f, 0.0f);
-            AddVertex(mesh, AroundY(angle, point.radius, point.height),
-                      glm::normalize(outward * point.normal.x + glm::vec3(0, point.normal.y, 0)));
+// One ring of a lathe: where its vertices start and whether it has shrunk to a point on the axis. Such
+// a point is one shared vertex when it only faces along the axis (a pole); where its normal leans out (a
+// cone's tip) it keeps a vertex per column, so that each side keeps its own normal.
+struct Ring {
+    uint32_t first;
+    bool onAxis;
+    bool shared;
+};
+
+uint32_t RingVertex(const Ring& ring, int column) {
+    return ring.shared ? ring.first : ring.first + static_cast<uint32_t>(column);
+}
+
+Ring AddRing(Mesh& mesh, const ProfilePoint& point, const Detail& detail) {
+    const bool onAxis = point.radius < 1e-6f;
+    const bool shared = onAxis && std::abs(point.normal.x) < 1e-6f;
+    const Ring ring{static_cast<uint32_t>(mesh.vertices.size()), onAxis, shared};
+    if (shared) {
+        AddVertex(mesh, {0.0f, point.height, 0.0f}, {0.0f, point.normal.y > 0.0f ? 1.0f : -1.0f, 0.0f});
+        return ring;
+    }
+    // The last column repeats the first for the seam.
+    for (int column = 0; column <= detail.segments; ++column) {
+        const float angle = SegmentAngle(column, detail);
+        const glm::vec3 outward = AroundY(angle, 1.0f, 0.0f);
+        AddVertex(mesh, AroundY(angle, point.radius, point.height),
+                  glm::normalize(outward * point.normal.x + glm::vec3(0, point.normal.y, 0)));
+    }
+    return ring;
+}
+
+// Joins each ring to the next one down with two triangles per column; next to a ring on the axis one of
+// them would have no area, so it is left out.
+void StitchRings(Mesh& mesh, const std::vector<Ring>& rings, int columns) {
+    for (size_t i = 0; i + 1 < rings.size(); ++i) {
+        const Ring& upper = rings[i];
+        const Ring& lower = rings[i + 1];
+        for (int column = 0; column < columns; ++column) {
+            const uint32_t a = RingVertex(upper, column);
+            const uint32_t b = RingVertex(upper, column + 1);
+            const uint32_t c = RingVertex(lower, column);
+            const uint32_t d = RingVertex(lower, column + 1);
+            if (!upper.onAxis)
+                AddTriangle(mesh, a, d, b);
+            if (!lower.onAxis)
+                AddTriangle(mesh, a, c, d);
         }
     }
-    // Profiles run from the top down, so the stitch order faces outwards.
-    StitchRings(mesh, first, static_cast<int>(profile.size()), detail.segments);
+}
+
+// A lathe: a profile of points, from the top down, turned about y.
+void AddLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, const Detail& detail) {
+    std::vector<Ring> rings;
+    for (const ProfilePoint& point : profile)
+        rings.push_back(AddRing(mesh, point, detail));
+    StitchRings(mesh, rings, detail.segments);
 }
 
 // A flat round cap at height y facing up (+1) or down (-1).

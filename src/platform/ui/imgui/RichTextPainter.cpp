@@ -28,15 +28,19 @@ AlignmentFractions Fractions(TextLabel::Alignment alignment) {
 
 }  // namespace
 
+ImFont* RichTextPainter::FontFor(const RichTextRun& run) const {
+    return fonts_.ForPixelSize(run.size * scale_);
+}
+
 float RichTextPainter::Advance(const RichTextRun& run) const {
     if (run.kind == RichTextRun::Kind::Sprite)
         return run.size * (kPictureScale + kPictureGap);
-    const ImFont* font = fonts_.ForPixelSize(run.size);
+    const ImFont* font = FontFor(run);
     return font->CalcTextSizeA(run.size, FLT_MAX, 0.0f, run.text.data(), run.text.data() + run.text.size()).x;
 }
 
 float RichTextPainter::Ascent(const RichTextRun& run) const {
-    const ImFont* font = fonts_.ForPixelSize(run.size);
+    const ImFont* font = FontFor(run);
     return font->Ascent * run.size / font->FontSize;
 }
 
@@ -63,6 +67,7 @@ void RichTextPainter::Draw(const TextLabel& label, const UIPlacement& placement,
         RichText::Parse(label.text, {label.fontSize, label.color, label.spriteSheet});
     if (runs.empty() || alpha <= 0.0f)
         return;
+    scale_ = ImGuiDrawing::UniformScale(placement.toScreen);
     const std::vector<Line> lines = BreakIntoLines(runs);
     float blockHeight = 0.0f;
     for (const Line& line : lines)
@@ -106,13 +111,12 @@ void RichTextPainter::DrawRun(const RichTextRun& run, glm::vec2 baselineStart, c
 
 void RichTextPainter::DrawGlyphs(const RichTextRun& run, glm::vec2 topLeft, glm::vec4 color,
                                  const UIPlacement& placement) {
-    const float scale = ImGuiDrawing::UniformScale(placement.toScreen);
-    const float pixels = run.size * scale;
+    const float pixels = run.size * scale_;
     if (pixels < 1.0f)
         return;
     const glm::vec2 origin = placement.ToScreen(topLeft);
     const int firstVertex = list_.VtxBuffer.Size;
-    list_.AddText(fonts_.ForPixelSize(pixels), pixels, ImVec2(origin.x, origin.y), ImGuiDrawing::Pack(color),
+    list_.AddText(FontFor(run), pixels, ImVec2(origin.x, origin.y), ImGuiDrawing::Pack(color),
                   run.text.data(), run.text.data() + run.text.size());
     ImGuiDrawing::TurnVertices(list_, firstVertex, origin, ImGuiDrawing::Rotation(placement.toScreen));
 }

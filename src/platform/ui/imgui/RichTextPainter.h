@@ -29,6 +29,8 @@ class RichTextPainter {
     };
 
     std::vector<Line> BreakIntoLines(const std::vector<RichTextRun>& runs) const;
+    // The font baked nearest the run's size on screen; measuring and drawing both use it.
+    ImFont* FontFor(const RichTextRun& run) const;
     float Advance(const RichTextRun& run) const;
     float Ascent(const RichTextRun& run) const;
     void DrawRun(const RichTextRun& run, glm::vec2 baselineStart, const TextLabel& label,
@@ -39,4 +41,5 @@ class RichTextPainter {
 
     ImDrawList& list_;
     const InterfaceFonts& fonts_;
+    float scale_ = 1.0f;  // screen pixels per reference unit of the label being drawn
 };
