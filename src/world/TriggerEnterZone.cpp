@@ -1,0 +1,5 @@
+#include "world/TriggerEnterZone.h"
+
+void TriggerEnterZone::OnAgentEnter() {
+    onAgentEnter.Invoke();
+}
