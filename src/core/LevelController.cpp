@@ -1,0 +1,75 @@
+#include "core/LevelController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/GameController.h"
+#include "core/World.h"
+#include "core/WorldsController.h"
+#include "platform/Analytics.h"
+#include "platform/PreferenceStore.h"
+
+void LevelController::Awake() {
+    RegisterInstance();
+}
+
+void LevelController::Start() {
+    CountWorlds();
+    LoadWorldNum();
+    SetUpWorld();
+    Analytics::GameStarted(std::to_string(worldNum));
+}
+
+void LevelController::AddLvl() {
+    Analytics::GameFinished(true, 0, std::to_string(worldNum));
+    if (worldNum < worldsCount)
+        ++worldNum;
+    else
+        StartOverAfterLastWorld();
+    PreferenceStore::SetInt(kWorldNumKey, worldNum);
+}
+
+void LevelController::CountWorlds() {
+    const WorldsController* worlds = WorldsController::instance;
+    worldsCount = worlds ? static_cast<int32_t>(worlds->gameObject->children().size()) : 0;
+}
+
+// A saved number outside 1..worldsCount (a damaged save, or a build with fewer worlds) is clamped into
+// the range, so that there is always a world to play.
+void LevelController::LoadWorldNum() {
+    const int32_t saved = PreferenceStore::GetInt(kWorldNumKey, worldNum);
+    worldNum = std::clamp(saved, 1, std::max(worldsCount, 1));
+}
+
+void LevelController::SetUpWorld() {
+    WorldsController* worlds = WorldsController::instance;
+    if (!worlds)
+        return;
+    worlds->Init();
+    currentWorld = worlds->currentWorld;
+}
+
+void LevelController::StartOverAfterLastWorld() {
+    PreferenceStore::DeleteAll();
+    PreferenceStore::Save();
+    ResaveUpgrades();
+    ResaveHats();
+    ResaveWeaponLevels();
+    ResaveLastWeapon();
+    if (GameController::instance)
+        GameController::instance->SaveVersion();
+    PreferenceStore::Save();
+    worldNum = 1;
+}
+
+// The bought weapon upgrades are written back here once upgrades exist.
+void LevelController::ResaveUpgrades() {}
+
+// The bought hats and the worn one are written back here once hats exist.
+void LevelController::ResaveHats() {}
+
+// Every weapon's level is written back here once weapons exist.
+void LevelController::ResaveWeaponLevels() {}
+
+// The last selected weapon is written back here once the weapon bar exists.
+void LevelController::ResaveLastWeapon() {}

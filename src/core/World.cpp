@@ -1,0 +1,41 @@
+#include "core/World.h"
+
+#include "core/WorldGlobalSettings.h"
+#include "player/HelpArrows.h"
+#include "player/NavigationController.h"
+
+void World::Init() {
+    worldName = gameObject->name;
+    worldGlobalSettings = GetComponent<WorldGlobalSettings>();
+    SetUpRooms();
+    InitQuests();
+    InitChests();
+    navigationController = gameObject->GetComponentInChildren<NavigationController>();
+}
+
+void World::OnRoomOpen(Room& room) {
+    onRoomOpen.Invoke(room);
+}
+
+void World::SetActiveWeaponsUpgradeHelpArrows(bool value) {
+    SetActiveArrows(weaponsUpgradeArrows, value);
+}
+
+void World::SetActiveHatsUpgradeHelpArrows(bool value) {
+    SetActiveArrows(hatsUpgradeArrows, value);
+}
+
+// The room list below the world is collected, each room set up, then every room's openers shown or
+// hidden; the rooms are not built yet, so this step is empty for now.
+void World::SetUpRooms() {}
+
+// The world's quests start here once quests exist.
+void World::InitQuests() {}
+
+// The world's chest set is found and set up here once chests exist.
+void World::InitChests() {}
+
+void World::SetActiveArrows(const WeakRef<HelpArrows>& arrows, bool value) {
+    if (arrows)
+        arrows->SetActiveArrows(value);
+}

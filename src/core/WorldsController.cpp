@@ -1,0 +1,63 @@
+#include "core/WorldsController.h"
+
+#include "core/LevelController.h"
+#include "core/World.h"
+#include "platform/Scene.h"
+#include "player/NavigationController.h"
+
+void WorldsController::Awake() {
+    RegisterInstance();
+}
+
+void WorldsController::Init() {
+    const int32_t worldNum = LevelController::instance ? LevelController::instance->worldNum : 1;
+    CollectWorlds();
+    KeepWorld(static_cast<size_t>(worldNum - 1));
+    if (currentWorld)
+        currentWorld->Init();
+    LoadSavedWorldLoot();
+    LoadWeapons();
+    LoadHats();
+    RebuildNavigation();
+}
+
+void WorldsController::CollectWorlds() {
+    worlds.clear();
+    for (World* world : gameObject->GetComponentsInChildren<World>(true))
+        worlds.emplace_back(world);
+}
+
+// The other worlds are hidden before they go, so that none of their start-up steps still run in the
+// frame before their destruction.
+void WorldsController::KeepWorld(size_t index) {
+    std::vector<GameObject*> others;
+    for (size_t i = 0; i < worlds.size(); ++i) {
+        GameObject* object = worlds[i]->gameObject;
+        if (i == index) {
+            object->SetActive(true);
+            currentWorld = worlds[i];
+        } else {
+            others.push_back(object);
+        }
+    }
+    for (GameObject* object : others) {
+        object->SetActive(false);
+        gameObject->scene().Destroy(object);
+    }
+}
+
+// The loot left lying in this world is spawned again here once saved world loot exists.
+void WorldsController::LoadSavedWorldLoot() {}
+
+// The saved weapon levels are loaded here once weapons exist.
+void WorldsController::LoadWeapons() {}
+
+// The bought hats are loaded and the hat shop bound here once hats exist.
+void WorldsController::LoadHats() {}
+
+void WorldsController::RebuildNavigation() {
+    navigationController =
+        currentWorld ? currentWorld->gameObject->GetComponentInChildren<NavigationController>() : nullptr;
+    if (navigationController)
+        navigationController->UpdateSurface();
+}
