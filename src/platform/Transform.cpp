@@ -1,5 +1,6 @@
 #include "platform/Transform.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/GameObject.h"
@@ -146,4 +147,31 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
             return true;
     }
     return false;
+}
+
+std::vector<std::unique_ptr<GameObject>>& Transform::siblings() const {
+    GameObject* above = gameObject->parent_;
+    return above ? above->children_ : gameObject->scene().roots_;
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& all = siblings();
+    const auto found =
+        std::find_if(all.begin(), all.end(), [this](const auto& owned) { return owned.get() == gameObject; });
+    return static_cast<int>(found - all.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& all = siblings();
+    const int last = static_cast<int>(all.size()) - 1;
+    const auto from = all.begin() + GetSiblingIndex();
+    const auto to = all.begin() + std::clamp(index, 0, last);
+    if (to < from)
+        std::rotate(to, from, from + 1);
+    else
+        std::rotate(from, from + 1, to + 1);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(siblings().size()) - 1);
 }

@@ -3,7 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 class GameObject;
 
@@ -60,8 +62,17 @@ class Transform {
     // A direct child by name, or nullptr.
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
+    // This object's place among its parent's children (among the scene's roots for a root), from 0.
+    int GetSiblingIndex() const;
+    // Moves this object to `index` among its siblings, the others keeping their order; an index beyond
+    // either end puts it at that end. The order of children is the order of drawing and of searches.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
 
   private:
+    std::vector<std::unique_ptr<GameObject>>& siblings() const;
+
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -5,10 +5,12 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "scene/ContentPackage.h"
+#include "scene/WorldSceneBuilder.h"
 
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildLootController(scene, content.game.loot);
     BuildPlayerLootContainer(scene, content.game.loot);
+    WorldSceneBuilder::Build(scene, content.worlds);
 }
 
 void ContentSceneBuilder::BuildLootController(Scene& scene, const LootContent& loot) {

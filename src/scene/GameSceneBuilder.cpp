@@ -1,11 +1,29 @@
 #include "scene/GameSceneBuilder.h"
 
 #include "core/GameController.h"
+#include "loot/LootContainer.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
-#include "scene/TestRoom.h"
+#include "scene/LootBarsBuilder.h"
+#include "scene/PlayerBuilder.h"
+
+namespace {
+
+// The object ContentSceneBuilder gives the player's bag.
+constexpr const char* kPlayerBagObject = "PlayerLootContainer";
+
+GameObject* FindTaggedRoot(const Scene& scene, std::string_view tag) {
+    for (const auto& root : scene.roots()) {
+        if (root->CompareTag(tag))
+            return root.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void GameSceneBuilder::Build(Scene& scene) {
     BuildWith(scene, *ContentLoader::Embedded());
@@ -20,14 +38,31 @@ Scene::Builder GameSceneBuilder::For(std::shared_ptr<const ContentPackage> conte
 void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     GameObject* controllers = scene.CreateObject("GameController");
     auto* game = controllers->AddComponent<GameController>();
+    GameObject* interface = BuildInterface(scene, *game);
+    ContentSceneBuilder::Build(scene, content);
+    LootBarsBuilder::Build(scene, *interface, PlayerBag(scene));
+    PlayerBuilder::Build(scene);
+    PlaceCharacter(scene, content);
+}
 
+GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game) {
     GameObject* interface = scene.CreateObject("Interface");
+    interface->AddComponent<Canvas>();
     GameObject* loadingCover = scene.CreateObject("LoadingMenu", interface);
     loadingCover->SetActive(false);
-    game->loadingMenu = loadingCover;
+    game.loadingMenu = loadingCover;
     GameObject* fpsLabel = scene.CreateObject("FpsText", interface);
-    game->fpsText = fpsLabel->AddComponent<TextLabel>();
+    game.fpsText = fpsLabel->AddComponent<TextLabel>();
+    return interface;
+}
 
-    ContentSceneBuilder::Build(scene, content);
-    TestRoom::Build(scene);
+LootContainer* GameSceneBuilder::PlayerBag(const Scene& scene) {
+    GameObject* bag = scene.Find(kPlayerBagObject);
+    return bag ? bag->GetComponent<LootContainer>() : nullptr;
+}
+
+void GameSceneBuilder::PlaceCharacter(Scene& scene, const ContentPackage& content) {
+    GameObject* character = FindTaggedRoot(scene, "Player");
+    if (character && !content.worlds.empty())
+        character->transform.SetPosition(content.worlds.front().playerStart);
 }

@@ -4,9 +4,13 @@
 
 #include "platform/Scene.h"
 
+class GameController;
+class GameObject;
+class LootContainer;
 struct ContentPackage;
 
-// Makes the game's scene: controllers, the interface and the worlds.
+// Makes the game's scene: the controllers, the interface, what content describes (the loot catalogue,
+// the bag and the worlds), the bag bars and the player, who starts at the first world's playerStart.
 class GameSceneBuilder {
   public:
     // Builds the scene of the embedded default content.
@@ -14,4 +18,10 @@ class GameSceneBuilder {
     static void BuildWith(Scene& scene, const ContentPackage& content);
     // A scene builder that plays `content` (the embedded default when empty) and keeps it for reloads.
     static Scene::Builder For(std::shared_ptr<const ContentPackage> content);
+
+  private:
+    // The interface canvas with the loading cover and the frame-rate label.
+    static GameObject* BuildInterface(Scene& scene, GameController& game);
+    static LootContainer* PlayerBag(const Scene& scene);
+    static void PlaceCharacter(Scene& scene, const ContentPackage& content);
 };

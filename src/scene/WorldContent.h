@@ -28,6 +28,9 @@ struct LootSpawnerContent {
 
 // A room of a world; rooms are numbered from 1 in file order, which fixes their saved keys.
 struct RoomContent {
+    // Linear RGB 0..1 of the floor tiles; the walls take a darker shade of it. Empty: the room's colour
+    // of the builder's pastel palette, by room number.
+    std::optional<glm::vec3> floorColour;
     std::vector<BoxContent> floors;
     std::vector<BoxContent> walls;
     std::vector<LootSpawnerContent> lootSpawners;
@@ -38,4 +41,7 @@ struct WorldContent {
     // Part of many saved keys, so unique among the worlds.
     std::string worldName;
     std::vector<RoomContent> rooms;
+    // Where the character stands at the start: over a floor of the world. When the file gives none, the
+    // reader puts it at the centre of the first room's floors, on their top (the origin without floors).
+    glm::vec3 playerStart{0.0f};
 };

@@ -139,7 +139,8 @@ const BrokenCase kBroken[] = {
     {"UnknownKeyWithOddCharacters",
      {{"worlds/1.json", World(Room(", \"my \\\"key\\\"\": 1"))}},
      "worlds/1.json",
-     "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners), got \"my "
+     "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour), got "
+     "\"my "
      "\\\"key\\\"\""},
     {"WrongType",
      {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("\"coin\""), 6, "5") + "]")}},
@@ -218,6 +219,19 @@ const BrokenCase kBroken[] = {
      {{"worlds/1.json", World(R"([{"walls": [{"position": [0, 0], "size": [1, 1, 1]}]}])")}},
      "worlds/1.json",
      "$.rooms[0].walls[0].position: expected an array of 3 numbers, got an array of 2 values"},
+    {"FloorColourAboveOne",
+     {{"worlds/1.json", World(Room(R"(, "floorColour": [0.5, 1.5, 0.5])"))}},
+     "worlds/1.json",
+     "$.rooms[0].floorColour[1]: expected a number from 0 to 1, got 1.5"},
+    {"PlayerStartBesideTheFloors",
+     {{"worlds/1.json", World(Room("")).insert(1, R"("playerStart": [6, 0, 0], )")}},
+     "worlds/1.json",
+     "$.playerStart: expected a point over a floor of the world (x and z within a floor box, y not below "
+     "its top), got an array of 3 values"},
+    {"PlayerStartInsideTheFloor",
+     {{"worlds/1.json", World(Room("")).insert(1, R"("playerStart": [0, -0.5, 0], )")}},
+     "worlds/1.json",
+     "$.playerStart: expected a point over a floor of the world"},
     {"ColourAboveOne",
      {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("[1, 0.8"), 2, "[2") + "]")}},
      "game.json",
@@ -284,7 +298,8 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
-            worldFile + "$.rooms[0].doors: expected a known key (floors, walls, lootSpawners), got \"doors\"",
+            worldFile + "$.rooms[0].doors: expected a known key (floors, walls, lootSpawners, floorColour), "
+                        "got \"doors\"",
         }));
 }
 
@@ -312,6 +327,29 @@ TEST(ContentLoader, ValidFolderGivesItsRecords) {
     EXPECT_EQ(spawner.amount, 1);
     EXPECT_TRUE(spawner.randomY);
     EXPECT_FALSE(spawner.lootSettings);
+}
+
+TEST(ContentLoader, RoomsKeepTheirFloorColourAndTheStartDefaultsToTheFirstRoomsMiddle) {
+    TempDir dir;
+    const std::string rooms = R"([{"floors": [{"position": [0, -0.25, 0], "size": [4, 0.5, 4]},
+                                              {"position": [4, 0.25, 0], "size": [4, 0.5, 4]}]},
+                                  {"floorColour": [0.2, 0.4, 0.6]}])";
+    const ContentLoadResult result = LoadFolder(dir, {{"worlds/1.json", World(rooms)}});
+    ASSERT_TRUE(result.content) << Joined(result.errors);
+    const WorldContent& world = result.content->worlds.at(0);
+    EXPECT_FALSE(world.rooms[0].floorColour);
+    EXPECT_EQ(world.rooms[1].floorColour, glm::vec3(0.2f, 0.4f, 0.6f));
+    EXPECT_EQ(world.playerStart, glm::vec3(2.0f, 0.5f, 0.0f)) << "the middle of both floors, on the top";
+}
+
+TEST(ContentLoader, GivenPlayerStartOnAnyRoomsFloorIsKept) {
+    TempDir dir;
+    const std::string rooms = R"([{"floors": [{"position": [0, -0.25, 0], "size": [4, 0.5, 4]}]},
+                                  {"floors": [{"position": [0, -0.25, 8], "size": [4, 0.5, 4]}]}])";
+    const ContentLoadResult result =
+        LoadFolder(dir, {{"worlds/1.json", World(rooms).insert(1, R"("playerStart": [1, 0.5, 9], )")}});
+    ASSERT_TRUE(result.content) << Joined(result.errors);
+    EXPECT_EQ(result.content->worlds.at(0).playerStart, glm::vec3(1.0f, 0.5f, 9.0f));
 }
 
 TEST(ContentLoader, WorldsComeInTheOrderOfTheList) {

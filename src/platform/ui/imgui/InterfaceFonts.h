@@ -19,7 +19,6 @@ class InterfaceFonts {
     // The picture's texture coordinates (u0, v0, u1, v1), for a SpriteAtlas index.
     ImVec4 PictureUv(int index) const;
     ImTextureID texture() const { return atlas_.TexID; }
-    ImVec2 whiteUv() const { return atlas_.TexUvWhitePixel; }
 
   private:
     ImFontAtlas& atlas_;

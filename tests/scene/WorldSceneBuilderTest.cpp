@@ -1,0 +1,255 @@
+#include "scene/WorldSceneBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/LayerMask.h"
+#include "platform/NavMesh.h"
+#include "platform/NavMeshSurface.h"
+#include "platform/PreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "player/NavigationController.h"
+#include "player/PhysicsSimulateController.h"
+#include "scene/ContentLoader.h"
+#include "scene/ContentPackage.h"
+#include "scene/GameSceneBuilder.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+constexpr int kRebuildFrameLimit = 5000;
+
+BoxContent Box(glm::vec3 position, glm::vec3 size) {
+    return {position, size};
+}
+
+// Two worlds. "Yard": room 1 (coloured) from z -5 to 5 with a wall across its far side that leaves a
+// gap at x 2..5, room 2 behind it from z 5 to 15. "Docks": one room beside them, from x 20 to 30.
+std::vector<WorldContent> TwoWorlds() {
+    WorldContent yard;
+    yard.worldName = "Yard";
+    RoomContent& first = yard.rooms.emplace_back();
+    first.floorColour = glm::vec3(0.2f, 0.4f, 0.6f);
+    first.floors = {Box({0.0f, -0.25f, 0.0f}, {10.0f, 0.5f, 10.0f})};
+    first.walls = {Box({-1.5f, 0.35f, 4.75f}, {7.0f, 1.7f, 0.5f})};
+    RoomContent& second = yard.rooms.emplace_back();
+    second.floors = {Box({0.0f, -0.25f, 10.0f}, {10.0f, 0.5f, 10.0f})};
+    WorldContent docks;
+    docks.worldName = "Docks";
+    docks.rooms.emplace_back().floors = {Box({25.0f, -0.25f, 0.0f}, {10.0f, 0.5f, 10.0f})};
+    return {yard, docks};
+}
+
+std::vector<std::string> ChildNames(const GameObject& object) {
+    std::vector<std::string> names;
+    for (const auto& child : object.children())
+        names.push_back(child->name);
+    return names;
+}
+
+GameObject& Child(const GameObject& object, const std::string& name) {
+    Transform* found = object.transform.Find(name);
+    if (!found)
+        throw std::runtime_error("no child " + name + " under " + object.name);
+    return *found->gameObject;
+}
+
+class WorldSceneBuilderTest : public SceneFixture {
+  protected:
+    void BuildWorlds(std::vector<WorldContent> worlds = TwoWorlds()) {
+        Build([worlds](Scene& built) { WorldSceneBuilder::Build(built, worlds); });
+    }
+
+    GameObject& Worlds() const { return *scene->Find(WorldSceneBuilder::kWorldsObject); }
+    GameObject& Room(const std::string& name) const { return *scene->Find(name); }
+    GameObject& Group(const std::string& room, const char* group) const { return Child(Room(room), group); }
+
+    // Runs frames until the world's start-up rebuild of its navigation mesh is in use.
+    bool RunUntilNavigationIsBuilt(const std::string& world = "Yard") {
+        auto* navigation = Child(Worlds(), world).GetComponent<NavigationController>();
+        for (int frame = 0; frame < kRebuildFrameLimit; ++frame) {
+            if (navigation->asyncOperation && navigation->asyncOperation->isDone())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames(1);
+        }
+        return false;
+    }
+
+    static NavMeshPath PathBetween(glm::vec3 from, glm::vec3 to) {
+        NavMeshPath path;
+        NavMesh::CalculatePath(from, to, path);
+        return path;
+    }
+};
+
+TEST_F(WorldSceneBuilderTest, WorldsAreTheDirectChildrenOfTheControllerInPlayOrder) {
+    BuildWorlds();
+    EXPECT_EQ(ChildNames(Worlds()), (std::vector<std::string>{"Yard", "Docks"}));
+    EXPECT_TRUE(Child(Worlds(), "Yard").activeSelf());
+    EXPECT_FALSE(Child(Worlds(), "Docks").activeSelf()) << "only the first world is shown";
+    EXPECT_EQ(ChildNames(Child(Child(Worlds(), "Yard"), "Rooms")),
+              (std::vector<std::string>{"Yard_Room_1", "Yard_Room_2"}));
+    EXPECT_EQ(ChildNames(Child(Child(Worlds(), "Docks"), "Rooms")), std::vector<std::string>{"Docks_Room_1"});
+    for (const char* room : {"Yard_Room_1", "Yard_Room_2", "Docks_Room_1"})
+        EXPECT_EQ(ChildNames(Room(room)), (std::vector<std::string>{"StaticObjects", "DynamicObjects",
+                                                                    "FloorColliders", "BorderColliders"}))
+            << room;
+    EXPECT_EQ(WorldSceneBuilder::RoomName("Yard", 12), "Yard_Room_12");
+}
+
+TEST_F(WorldSceneBuilderTest, EachWorldCarriesItsNavigationSurfaceOverFloorsAndWalls) {
+    BuildWorlds();
+    for (const char* name : {"Yard", "Docks"}) {
+        const GameObject& world = Child(Worlds(), name);
+        const auto* surface = world.GetComponent<NavMeshSurface>();
+        const auto* navigation = world.GetComponent<NavigationController>();
+        ASSERT_TRUE(surface && navigation) << name;
+        EXPECT_EQ(navigation->navMeshSurface.get(), surface);
+        EXPECT_EQ(surface->layerMask, static_cast<uint32_t>(LayerMask::GetMask({"Ground", "Obstacle"})));
+    }
+}
+
+TEST_F(WorldSceneBuilderTest, FloorsCollideOnTheGroundLayerAndWallsAsObstacles) {
+    BuildWorlds();
+    const auto floors =
+        Group("Yard_Room_1", WorldSceneBuilder::kFloorColliders).GetComponentsInChildren<BoxCollider>();
+    ASSERT_EQ(floors.size(), 1u);
+    EXPECT_EQ(floors[0]->gameObject->layer, LayerMask::NameToLayer("Ground"));
+    EXPECT_EQ(floors[0]->transform().position(), glm::vec3(0.0f, -0.25f, 0.0f));
+    EXPECT_EQ(floors[0]->size, glm::vec3(10.0f, 0.5f, 10.0f));
+    EXPECT_FALSE(floors[0]->isTrigger);
+
+    const GameObject& pieces = Group("Yard_Room_1", WorldSceneBuilder::kStaticObjects);
+    const auto walls = pieces.GetComponentsInChildren<BoxCollider>();
+    ASSERT_EQ(walls.size(), 1u) << "the floor tiles are drawn only";
+    EXPECT_EQ(walls[0]->gameObject->layer, LayerMask::NameToLayer("Obstacle"));
+    EXPECT_EQ(walls[0]->transform().position(), glm::vec3(-1.5f, 0.35f, 4.75f));
+    EXPECT_EQ(walls[0]->size, glm::vec3(7.0f, 1.7f, 0.5f));
+    const auto* drawnWall = walls[0]->gameObject->GetComponentInChildren<MeshRenderer>();
+    ASSERT_NE(drawnWall, nullptr);
+    EXPECT_EQ(drawnWall->transform().lossyScale(), walls[0]->size);
+    EXPECT_GT(drawnWall->sharedMaterial->outlineWidth, 0.0f);
+    EXPECT_TRUE(Group("Yard_Room_2", WorldSceneBuilder::kStaticObjects)
+                    .GetComponentsInChildren<BoxCollider>()
+                    .empty());
+}
+
+TEST_F(WorldSceneBuilderTest, FloorTilesCoverTheFloorExactlyInTwoShadesOfTheRoomsColour) {
+    BuildWorlds();
+    const GameObject& tiles = Child(Group("Yard_Room_1", WorldSceneBuilder::kStaticObjects), "Floor");
+    const auto drawn = tiles.GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(drawn.size(), 25u) << "a 10 x 10 floor in tiles of 2";
+    float area = 0.0f;
+    std::vector<glm::vec4> shades;
+    for (const MeshRenderer* tile : drawn) {
+        const glm::vec3 size = tile->transform().lossyScale();
+        const glm::vec3 centre = tile->transform().position();
+        area += size.x * size.z;
+        EXPECT_LE(std::abs(centre.x) + size.x * 0.5f, 5.0f + 1e-4f);
+        EXPECT_LE(std::abs(centre.z) + size.z * 0.5f, 5.0f + 1e-4f);
+        EXPECT_FLOAT_EQ(centre.y, -0.25f);
+        EXPECT_FLOAT_EQ(size.y, 0.5f);
+        if (std::find(shades.begin(), shades.end(), tile->sharedMaterial->color) == shades.end())
+            shades.push_back(tile->sharedMaterial->color);
+    }
+    EXPECT_FLOAT_EQ(area, 100.0f);
+    ASSERT_EQ(shades.size(), 2u);
+    EXPECT_TRUE(std::find(shades.begin(), shades.end(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f)) != shades.end());
+}
+
+TEST_F(WorldSceneBuilderTest, RoomsWithoutAColourGetDifferentPastelsAndWallsADeeperShade) {
+    std::vector<WorldContent> worlds = TwoWorlds();
+    worlds[0].rooms[0].floorColour.reset();
+    worlds[0].rooms[1].walls = {Box({0.0f, 0.35f, 14.75f}, {10.0f, 1.7f, 0.5f})};
+    BuildWorlds(worlds);
+    auto colourOf = [this](const char* room, const char* part) {
+        const GameObject& pieces = Group(room, WorldSceneBuilder::kStaticObjects);
+        return Child(pieces, part).GetComponentInChildren<MeshRenderer>()->sharedMaterial->color;
+    };
+    const glm::vec4 first = colourOf("Yard_Room_1", "Floor");
+    const glm::vec4 second = colourOf("Yard_Room_2", "Floor");
+    EXPECT_NE(first, second);
+    for (const glm::vec4& floor : {first, second})
+        EXPECT_GT(std::min({floor.r, floor.g, floor.b}), 0.75f) << "a pastel";
+    const glm::vec4 wall = colourOf("Yard_Room_2", "Wall");
+    EXPECT_LT(wall.r + wall.g + wall.b, second.r + second.g + second.b);
+}
+
+TEST_F(WorldSceneBuilderTest, AfterTheStartUpRebuildAPathLeadsAcrossTheRoomsRoundTheWall) {
+    BuildWorlds();
+    ASSERT_TRUE(RunUntilNavigationIsBuilt());
+    const NavMeshPath path = PathBetween({-3.0f, 0.0f, 0.0f}, {-3.0f, 0.0f, 10.0f});
+    ASSERT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    ASSERT_GT(path.corners.size(), 2u) << "not straight through the wall";
+    const auto throughGap = std::find_if(
+        path.corners.begin(), path.corners.end(),
+        [](const glm::vec3& corner) { return corner.x > 2.0f && corner.z > 3.5f && corner.z < 6.0f; });
+    EXPECT_NE(throughGap, path.corners.end()) << "by the gap at x 2..5";
+}
+
+TEST_F(WorldSceneBuilderTest, NeitherOutsideTheRoomsNorTheHiddenWorldIsWalkable) {
+    BuildWorlds();
+    ASSERT_TRUE(RunUntilNavigationIsBuilt());
+    EXPECT_NE(PathBetween({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 30.0f}).status, NavMeshPathStatus::PathComplete);
+    EXPECT_NE(PathBetween({0.0f, 0.0f, 0.0f}, {25.0f, 0.0f, 0.0f}).status, NavMeshPathStatus::PathComplete);
+    EXPECT_FALSE(NavMesh::SamplePosition({-1.5f, 1.7f, 4.75f}, 0.3f)) << "no walking on the wall";
+}
+
+// The whole game scene around the worlds, with a store for what it saves.
+class GameSceneBuilderTest : public WorldSceneBuilderTest {
+  protected:
+    void SetUp() override {
+        WorldSceneBuilderTest::SetUp();
+        PreferenceStore::Open(":memory:");
+    }
+    void TearDown() override {
+        WorldSceneBuilderTest::TearDown();
+        PreferenceStore::Close();
+    }
+
+    GameObject* Character() const {
+        for (const auto& root : scene->roots()) {
+            if (root->CompareTag("Player"))
+                return root.get();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GameSceneBuilderTest, PlayerStartsAtTheFirstWorldsStartWithItsCameraAndPhysicsStep) {
+    auto content = std::make_shared<ContentPackage>(*ContentLoader::Embedded());
+    content->worlds = TwoWorlds();
+    content->worlds[0].playerStart = {1.0f, 0.0f, -2.0f};
+    Build(GameSceneBuilder::For(content));
+    GameObject* character = Character();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->transform.position(), glm::vec3(1.0f, 0.0f, -2.0f));
+    EXPECT_NE(character->GetComponent<PhysicsSimulateController>(), nullptr);
+    RunFrames(1);
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_TRUE(Camera::main()->gameObject->CompareTag("MainCamera"));
+    EXPECT_EQ(scene->Find("TestRoom"), nullptr);
+}
+
+TEST_F(GameSceneBuilderTest, EveryLootSpawnerOfTheDefaultWorldIsReachableFromTheStart) {
+    Build(GameSceneBuilder::Build);
+    const WorldContent& world = ContentLoader::Embedded()->worlds.front();
+    ASSERT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
+    for (const RoomContent& room : world.rooms) {
+        for (const LootSpawnerContent& spawner : room.lootSpawners) {
+            NavMeshPath path;
+            NavMesh::CalculatePath(world.playerStart, spawner.position, path);
+            EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete)
+                << "to " << spawner.position.x << ", " << spawner.position.z;
+        }
+    }
+}
+
+}  // namespace
