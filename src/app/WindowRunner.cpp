@@ -14,6 +14,7 @@
 #include "app/GameSession.h"
 #include "app/ScreenshotWriter.h"
 #include "platform/Application.h"
+#include "platform/AudioDevice.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/render/RenderWindow.h"
@@ -193,5 +194,9 @@ int WindowRunner::Run(const LaunchOptions& options) {
     }
     if (!options.screenshotPath.empty())
         return RunScreenshot(window, *painters, session, options);
-    return RunInteractive(window, *painters, session);
+    // Sound only when a person plays; without an audio device the game runs silently.
+    AudioDevice::Open();
+    const int status = RunInteractive(window, *painters, session);
+    AudioDevice::Close();
+    return status;
 }
