@@ -2,10 +2,13 @@
 
 #include "core/StringFormats.h"
 #include "platform/TextLabel.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/UIImage.h"
 
 namespace {
 constexpr int32_t kAmountDigits = 3;
+// The atlas's picture of loot in general, for kinds whose own picture it lacks.
+constexpr const char* kAnyLootSprite = "loot";
 }  // namespace
 
 void LootBar::SetActive(bool value) {
@@ -21,7 +24,7 @@ void LootBar::SetBar(LootData::LootType kind, const std::string& lootSprite, uin
 
 void LootBar::SetBarSprite(const std::string& lootSprite) {
     if (lootImage)
-        lootImage->sprite = lootSprite;
+        lootImage->sprite = SpriteAtlas::Find(lootSprite) >= 0 ? lootSprite : kAnyLootSprite;
 }
 
 void LootBar::SetBarText(uint64_t lootAmount) {

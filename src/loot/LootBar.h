@@ -21,6 +21,7 @@ class LootBar : public Component {
 
     void SetActive(bool value);
     void SetBar(LootData::LootType lootType, const std::string& lootSprite, uint64_t lootAmount);
+    // A picture the sprite atlas lacks shows as its picture of loot in general.
     void SetBarSprite(const std::string& lootSprite);
     // The amount in the compact form of three significant digits.
     void SetBarText(uint64_t lootAmount);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
+#include <limits>
 #include <memory>
 
 #include "platform/BoxCollider.h"
@@ -21,13 +22,27 @@ namespace {
 
 using MaterialPtr = std::shared_ptr<Material>;
 
-// Floors are cut into square-ish tiles about this wide, so that a room reads as a tiled toy floor.
+// Floors are cut into square-ish tiles about this wide, so that a room reads as a tiled toy floor. The
+// tiles leave narrow grooves between them, where a slightly lower, darker slab shows through.
 constexpr float kTileSize = 2.0f;
+constexpr float kGroove = 0.08f;
+constexpr float kGrooveDepth = 0.04f;
 constexpr float kWallOutline = 2.6f;
-// The darker tiles of the checker, as a fraction of the floor colour.
-constexpr float kDarkTileShade = 0.93f;
-// Walls take the floor's hue, this many times further from white, so they stand out a shade deeper.
+// Walls carry a lighter cap this thick, overhanging them a little on every side.
+constexpr float kCapHeight = 0.14f;
+constexpr float kCapOverhang = 0.05f;
+// Shades as fractions of the floor colour: the checker's darker tiles and the grooves.
+constexpr float kDarkTileShade = 0.94f;
+constexpr float kGrooveShade = 0.8f;
+// Walls take the floor's hue, this many times further from white, so they stand out a shade deeper;
+// their caps lie this far back towards white.
 constexpr float kWallDepth = 2.2f;
+constexpr float kCapLightening = 0.5f;
+// The lawn the rooms stand on reaches this far beyond the floors, just below the lowest one.
+constexpr float kGroundMargin = 40.0f;
+constexpr float kGroundDrop = 0.05f;
+constexpr float kPlaneSize = 10.0f;  // Shapes::Plane's edge
+const glm::vec3 kGroundColour(0.72f, 0.89f, 0.62f);
 
 // Floor colours of rooms that give none, taken in turn by room number.
 constexpr std::array<glm::vec3, 6> kRoomPastels = {{
@@ -47,16 +62,24 @@ glm::vec3 WallColourFor(glm::vec3 floor) {
     return glm::clamp(glm::vec3(1.0f) - (glm::vec3(1.0f) - floor) * kWallDepth, 0.0f, 1.0f);
 }
 
+MaterialPtr Paint(glm::vec3 colour, float outline = 0.0f) {
+    return std::make_shared<Material>(glm::vec4(colour, 1.0f), outline);
+}
+
 // The materials of one room, shared by all its pieces so that each kind is drawn in one batch.
 struct RoomPaint {
     explicit RoomPaint(glm::vec3 floor)
-        : lightTile(std::make_shared<Material>(glm::vec4(floor, 1.0f))),
-          darkTile(std::make_shared<Material>(glm::vec4(floor * kDarkTileShade, 1.0f))),
-          wall(std::make_shared<Material>(glm::vec4(WallColourFor(floor), 1.0f), kWallOutline)) {}
+        : lightTile(Paint(floor)),
+          darkTile(Paint(floor * kDarkTileShade)),
+          groove(Paint(floor * kGrooveShade)),
+          wall(Paint(WallColourFor(floor), kWallOutline)),
+          wallCap(Paint(glm::mix(WallColourFor(floor), glm::vec3(1.0f), kCapLightening), kWallOutline)) {}
 
     MaterialPtr lightTile;
     MaterialPtr darkTile;
+    MaterialPtr groove;
     MaterialPtr wall;
+    MaterialPtr wallCap;
 };
 
 GameObject* Place(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 position) {
@@ -76,17 +99,22 @@ int TileCount(float length) {
     return std::max(1, static_cast<int>(std::lround(length / kTileSize)));
 }
 
-// The floor as a checker of tiles, each a separate piece of the room's drop-in.
+// The floor as a slab under a checker of tiles, each a separate piece of the room's drop-in.
 void BuildFloorTiles(Scene& scene, GameObject& group, const BoxContent& floor, const RoomPaint& paint) {
     GameObject* tiles = Place(scene, group, "Floor", floor.position);
+    // The slab stays a little inside the floor's box, so that no face of it lies in the plane of a wall's.
+    const glm::vec3 slab = floor.size - glm::vec3(kGroove * 0.5f, kGrooveDepth, kGroove * 0.5f);
+    AddBoxModel(scene, *tiles, "Slab", paint.groove, {0.0f, -kGrooveDepth * 0.5f, 0.0f}, slab);
     const int columns = TileCount(floor.size.x);
     const int rows = TileCount(floor.size.z);
-    const glm::vec3 tile(floor.size.x / columns, floor.size.y, floor.size.z / rows);
-    const glm::vec3 corner = -floor.size * 0.5f + tile * 0.5f;
+    const glm::vec3 cell(floor.size.x / columns, floor.size.y, floor.size.z / rows);
+    const glm::vec3 tile(std::max(cell.x - kGroove, cell.x * 0.5f), cell.y,
+                         std::max(cell.z - kGroove, cell.z * 0.5f));
+    const glm::vec3 corner = -floor.size * 0.5f + cell * 0.5f;
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const MaterialPtr& material = (column + row) % 2 ? paint.darkTile : paint.lightTile;
-            const glm::vec3 at = corner + glm::vec3(column * tile.x, 0.0f, row * tile.z);
+            const glm::vec3 at = corner + glm::vec3(column * cell.x, 0.0f, row * cell.z);
             AddBoxModel(scene, *tiles, "Tile", material, {at.x, 0.0f, at.z}, tile);
         }
     }
@@ -105,6 +133,28 @@ GameObject* SolidBox(Scene& scene, GameObject& group, const std::string& name, c
 void BuildWall(Scene& scene, GameObject& group, const BoxContent& wall, const RoomPaint& paint) {
     GameObject* solid = SolidBox(scene, group, "Wall", wall, "Obstacle");
     AddBoxModel(scene, *solid, "Model", paint.wall, glm::vec3(0.0f), wall.size);
+    const glm::vec3 cap(wall.size.x + 2.0f * kCapOverhang, kCapHeight, wall.size.z + 2.0f * kCapOverhang);
+    AddBoxModel(scene, *solid, "Cap", paint.wallCap, {0.0f, (wall.size.y - kCapHeight) * 0.5f + 0.01f, 0.0f},
+                cap);
+}
+
+// The lawn under the world: a plane round every floor, a little below the lowest.
+void BuildGround(Scene& scene, GameObject& world, const WorldContent& content) {
+    glm::vec3 low(std::numeric_limits<float>::max());
+    glm::vec3 high(std::numeric_limits<float>::lowest());
+    for (const RoomContent& room : content.rooms) {
+        for (const BoxContent& floor : room.floors) {
+            low = glm::min(low, floor.position - floor.size * 0.5f);
+            high = glm::max(high, floor.position + floor.size * 0.5f);
+        }
+    }
+    if (low.x > high.x)
+        return;  // no floor to stand round
+    const glm::vec3 centre((low.x + high.x) * 0.5f, low.y - kGroundDrop, (low.z + high.z) * 0.5f);
+    GameObject* ground = Place(scene, world, "Ground", centre);
+    const glm::vec2 span = glm::vec2(high.x - low.x, high.z - low.z) + 2.0f * kGroundMargin;
+    ground->transform.SetLocalScale({span.x / kPlaneSize, 1.0f, span.y / kPlaneSize});
+    ground->AddComponent<MeshRenderer>(Shapes::Plane(), Paint(kGroundColour));
 }
 
 GameObject* Group(Scene& scene, GameObject& parent, const char* name) {
@@ -136,6 +186,7 @@ GameObject* WorldSceneBuilder::BuildWorld(Scene& scene, GameObject& worlds, cons
     GameObject* rooms = Group(scene, *root, kRoomsObject);
     for (size_t index = 0; index < world.rooms.size(); ++index)
         BuildRoom(scene, *rooms, world.worldName, static_cast<int>(index) + 1, world.rooms[index]);
+    BuildGround(scene, *root, world);
     return root;
 }
 

@@ -13,10 +13,12 @@ struct WorldContent;
 
 // Makes the worlds that content describes: "WorldsController" with one child per world, in play order,
 // each named by its worldName. A world's object carries its navigation surface (NavMeshSurface and
-// NavigationController) and holds "Rooms", whose children are the rooms in room-number order, each named
-// worldName + "_Room_" + number and holding its pieces in four groups:
-//   StaticObjects    the room's fixed pieces as drawn: floor tiles, and walls with their colliders on
-//                    the "Obstacle" layer (the drawn box is a child of the collider's object);
+// NavigationController) and holds "Rooms" and the "Ground" lawn under them. The children of "Rooms" are
+// the rooms in room-number order, each named worldName + "_Room_" + number and holding its pieces in
+// four groups:
+//   StaticObjects    the room's fixed pieces as drawn: per floor a slab under a checker of tiles, and
+//                    the walls with their colliders on the "Obstacle" layer (the drawn box and its
+//                    lighter cap are children of the collider's object);
 //   DynamicObjects   the room's other content;
 //   FloorColliders   one box collider per floor, on the "Ground" layer;
 //   BorderColliders  the colliders that fence the room off while it is closed.

@@ -23,11 +23,13 @@ using Kinds = std::vector<LootType>;
 
 constexpr const char* kSavedIds = LootBarsController::kLastLootIdsKey;
 
-// The catalogue and the bag of the game, and the row of bars as the game builds it (three bars).
+// The catalogue and the bag of the game, and the row of bars as the game builds it (three bars). The
+// brain's icon is missing from the sprite atlas.
 void BuildBagAndBars(Scene& scene) {
     auto* catalogue = scene.CreateObject("LootController")->AddComponent<LootController>();
-    for (auto [kind, icon] : {std::pair{LootType::Brick_1, "brick"}, std::pair{LootType::Tube_1, "tube"},
-                              std::pair{LootType::Coin_1, "coin"}, std::pair{LootType::Brain_1, "brain"}}) {
+    for (auto [kind, icon] :
+         {std::pair{LootType::Brick_1, "brick"}, std::pair{LootType::Tube_1, "tube"},
+          std::pair{LootType::Coin_1, "coin"}, std::pair{LootType::Brain_1, "no-such-picture"}}) {
         LootData& entry = catalogue->lootDatas.emplace_back();
         entry.lootType = kind;
         entry.lootSprite = icon;
@@ -199,7 +201,7 @@ TEST_F(LootBarsTest, SavedKindsComeBackAfterARestartWithTheBagsAmounts) {
     EXPECT_EQ(Row(), (Kinds{Coin, Brain}));
     EXPECT_EQ(BarOf(Coin).amountText->text, "40");
     EXPECT_EQ(BarOf(Brain).amountText->text, "7");
-    EXPECT_EQ(BarOf(Brain).lootImage->sprite, "brain");
+    EXPECT_EQ(BarOf(Brain).lootImage->sprite, "loot") << "the atlas has no such picture";
     Bag().AddLoot(Brick, 2);
     EXPECT_EQ(Row(), (Kinds{Coin, Brain, Brick}));
     EXPECT_EQ(Saved(), "2 13 0");

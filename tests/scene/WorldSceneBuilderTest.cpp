@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -141,27 +142,36 @@ TEST_F(WorldSceneBuilderTest, FloorsCollideOnTheGroundLayerAndWallsAsObstacles) 
                     .empty());
 }
 
-TEST_F(WorldSceneBuilderTest, FloorTilesCoverTheFloorExactlyInTwoShadesOfTheRoomsColour) {
+TEST_F(WorldSceneBuilderTest, FloorIsACheckerOfTilesInTwoShadesOfTheRoomsColourOverADarkerSlab) {
     BuildWorlds();
-    const GameObject& tiles = Child(Group("Yard_Room_1", WorldSceneBuilder::kStaticObjects), "Floor");
-    const auto drawn = tiles.GetComponentsInChildren<MeshRenderer>();
-    ASSERT_EQ(drawn.size(), 25u) << "a 10 x 10 floor in tiles of 2";
-    float area = 0.0f;
+    const GameObject& floor = Child(Group("Yard_Room_1", WorldSceneBuilder::kStaticObjects), "Floor");
+    std::vector<const MeshRenderer*> tiles;
     std::vector<glm::vec4> shades;
-    for (const MeshRenderer* tile : drawn) {
-        const glm::vec3 size = tile->transform().lossyScale();
-        const glm::vec3 centre = tile->transform().position();
-        area += size.x * size.z;
-        EXPECT_LE(std::abs(centre.x) + size.x * 0.5f, 5.0f + 1e-4f);
-        EXPECT_LE(std::abs(centre.z) + size.z * 0.5f, 5.0f + 1e-4f);
-        EXPECT_FLOAT_EQ(centre.y, -0.25f);
-        EXPECT_FLOAT_EQ(size.y, 0.5f);
+    for (const auto& piece : floor.children()) {
+        if (piece->name != "Tile")
+            continue;
+        const MeshRenderer* tile = piece->GetComponent<MeshRenderer>();
+        tiles.push_back(tile);
         if (std::find(shades.begin(), shades.end(), tile->sharedMaterial->color) == shades.end())
             shades.push_back(tile->sharedMaterial->color);
     }
-    EXPECT_FLOAT_EQ(area, 100.0f);
+    ASSERT_EQ(tiles.size(), 25u) << "a 10 x 10 floor in tiles of 2";
+    for (const MeshRenderer* tile : tiles) {
+        const glm::vec3 centre = tile->transform().position();
+        const glm::vec3 size = tile->transform().lossyScale();
+        EXPECT_FLOAT_EQ(std::fmod(centre.x + 5.0f, 2.0f), 1.0f) << "in the middle of its 2-unit cell";
+        EXPECT_FLOAT_EQ(std::fmod(centre.z + 5.0f, 2.0f), 1.0f);
+        EXPECT_GT(size.x, 1.8f);
+        EXPECT_LT(size.x, 2.0f) << "a groove between neighbours";
+        EXPECT_FLOAT_EQ(centre.y + size.y * 0.5f, 0.0f) << "the tiles' tops are the floor's top";
+    }
     ASSERT_EQ(shades.size(), 2u);
     EXPECT_TRUE(std::find(shades.begin(), shades.end(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f)) != shades.end());
+    const MeshRenderer& slab = *Child(floor, "Slab").GetComponent<MeshRenderer>();
+    const glm::vec3 slabSize = slab.transform().lossyScale();
+    EXPECT_GT(slabSize.x * slabSize.z, 99.0f) << "under every groove";
+    EXPECT_LT(slab.transform().position().y + slabSize.y * 0.5f, 0.0f);
+    EXPECT_LT(slab.sharedMaterial->color.b, 0.6f) << "darker than the tiles";
 }
 
 TEST_F(WorldSceneBuilderTest, RoomsWithoutAColourGetDifferentPastelsAndWallsADeeperShade) {
@@ -169,17 +179,19 @@ TEST_F(WorldSceneBuilderTest, RoomsWithoutAColourGetDifferentPastelsAndWallsADee
     worlds[0].rooms[0].floorColour.reset();
     worlds[0].rooms[1].walls = {Box({0.0f, 0.35f, 14.75f}, {10.0f, 1.7f, 0.5f})};
     BuildWorlds(worlds);
-    auto colourOf = [this](const char* room, const char* part) {
+    auto colourOf = [this](const char* room, const char* part, const char* piece) {
         const GameObject& pieces = Group(room, WorldSceneBuilder::kStaticObjects);
-        return Child(pieces, part).GetComponentInChildren<MeshRenderer>()->sharedMaterial->color;
+        return Child(Child(pieces, part), piece).GetComponent<MeshRenderer>()->sharedMaterial->color;
     };
-    const glm::vec4 first = colourOf("Yard_Room_1", "Floor");
-    const glm::vec4 second = colourOf("Yard_Room_2", "Floor");
+    const glm::vec4 first = colourOf("Yard_Room_1", "Floor", "Tile");
+    const glm::vec4 second = colourOf("Yard_Room_2", "Floor", "Tile");
     EXPECT_NE(first, second);
     for (const glm::vec4& floor : {first, second})
         EXPECT_GT(std::min({floor.r, floor.g, floor.b}), 0.75f) << "a pastel";
-    const glm::vec4 wall = colourOf("Yard_Room_2", "Wall");
+    const glm::vec4 wall = colourOf("Yard_Room_2", "Wall", "Model");
     EXPECT_LT(wall.r + wall.g + wall.b, second.r + second.g + second.b);
+    const glm::vec4 cap = colourOf("Yard_Room_2", "Wall", "Cap");
+    EXPECT_GT(cap.r + cap.g + cap.b, wall.r + wall.g + wall.b) << "a lighter cap";
 }
 
 TEST_F(WorldSceneBuilderTest, AfterTheStartUpRebuildAPathLeadsAcrossTheRoomsRoundTheWall) {
