@@ -1,0 +1,23 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+
+// Spins its object at a steady rate: every frame by `dir` x `mul` Euler degrees per second, about the
+// world axes or the object's own. Loot objects switch theirs on and off as they drop, lie and fly.
+class Rotator : public Component {
+  public:
+    enum class Space { World, Self };
+
+    glm::vec3 dir{0.0f};  // Euler degrees per second before `mul`
+    Space space = Space::Self;
+    float mul = 1.0f;
+    glm::quat startRot{1.0f, 0.0f, 0.0f, 0.0f};  // world rotation at start-up
+
+    void Start() override;
+    void Update() override;
+    // Turns the object back to the rotation it had at start-up.
+    void ResetRot();
+};
