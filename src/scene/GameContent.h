@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "loot/DropLootSettings.h"
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
+#include "loot/MinMaxSlider.h"
+#include "platform/AnimationCurve.h"
+#include "platform/BezierPath.h"
 #include "scene/ShapeKind.h"
 
 // How the loot objects of a kind look in the world.
@@ -26,6 +30,22 @@ struct LootKindContent {
     LootSettings lootSettings;
 };
 
+// The tuning of the pay-in streams and of the flights into drop areas (LootDropController).
+struct LootDropControllerContent {
+    float dropToAreaTime = 0.0f;
+    float dropToAreaDelay = 0.0f;
+    float dropToAreaPlusHeight = 0.0f;
+    AnimationCurve dropToAreaHeightCurve;
+};
+
+// The tuning shared by the scatter and pick-up flights (GeneralLootDropController).
+struct GeneralLootDropControllerContent {
+    float plusY = 0.0f;
+    MinMaxSlider playerCollectTimeRange;
+    std::vector<BezierPath::Anchor> dropBazierCurve;
+    std::vector<BezierPath::Anchor> collectBazierCurve;
+};
+
 // The loot tables of game.json.
 struct LootContent {
     // Prefix of the player's bag's saved keys.
@@ -36,6 +56,9 @@ struct LootContent {
     DropLootSettings dropLootSettings;
     // Drop tables by name, for enemies, turrets and chests to refer to.
     std::map<std::string, std::vector<DropLootData>> dropTables;
+    // The controllers' tuning; absent, the controllers keep their built-in values.
+    std::optional<LootDropControllerContent> lootDropController;
+    std::optional<GeneralLootDropControllerContent> generalLootDropController;
 };
 
 // The tuning tables of game.json.

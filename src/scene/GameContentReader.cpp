@@ -70,6 +70,8 @@ void ReadValue(const JsonReader& at, LootContent& target) {
         in.Required("catalogue", target.catalogue);
         in.Required("dropLootSettings", target.dropLootSettings);
         in.Optional("dropTables", target.dropTables, KindsOf(target.catalogue));
+        in.Optional("lootDropController", target.lootDropController);
+        in.Optional("generalLootDropController", target.generalLootDropController);
     });
 }
 

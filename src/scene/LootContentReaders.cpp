@@ -71,3 +71,63 @@ void ReadValue(const JsonReader& at, DropLootSettings& target) {
         in.Required("angleRotation", target.angleRotation, NumberLimits::Between(-360, 360));
     });
 }
+
+namespace {
+
+// World units: curve points and handles stay within this of the curve's origin.
+const NumberLimits kCurveSpace = NumberLimits::Between(-1000, 1000);
+
+// An array of at least `minimum` elements, each read by ReadValue.
+template <class T>
+void ReadAtLeast(const JsonReader& at, std::vector<T>& target, size_t minimum, std::string_view what) {
+    ReadValue<T>(at, target);
+    if (at.json().is_array() && at.json().size() < minimum)
+        at.Expected("an array of at least " + std::to_string(minimum) + " " + std::string(what));
+}
+
+}  // namespace
+
+void ReadValue(const JsonReader& at, AnimationCurve::Keyframe& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("time", target.time, NumberLimits::Between(0, 1));
+        in.Required("value", target.value, NumberLimits::Between(-100, 100));
+        in.Optional("inTangent", target.inTangent, NumberLimits::Between(-1000, 1000));
+        in.Optional("outTangent", target.outTangent, NumberLimits::Between(-1000, 1000));
+    });
+}
+
+void ReadValue(const JsonReader& at, AnimationCurve& target) {
+    std::vector<AnimationCurve::Keyframe> keys;
+    ReadAtLeast(at, keys, 1, "keyframe");
+    target = AnimationCurve(std::move(keys));
+}
+
+void ReadValue(const JsonReader& at, BezierPath::Anchor& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("position", target.position, kCurveSpace);
+        in.Required("handleIn", target.handleIn, kCurveSpace);
+        in.Required("handleOut", target.handleOut, kCurveSpace);
+    });
+}
+
+void ReadValue(const JsonReader& at, std::vector<BezierPath::Anchor>& target) {
+    ReadAtLeast(at, target, 2, "anchors");
+}
+
+void ReadValue(const JsonReader& at, LootDropControllerContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("dropToAreaTime", target.dropToAreaTime, NumberLimits::Between(0, 60));
+        in.Required("dropToAreaDelay", target.dropToAreaDelay, NumberLimits::Between(0.001, 60));
+        in.Required("dropToAreaPlusHeight", target.dropToAreaPlusHeight, NumberLimits::Between(0, 100));
+        in.Required("dropToAreaHeightCurve", target.dropToAreaHeightCurve);
+    });
+}
+
+void ReadValue(const JsonReader& at, GeneralLootDropControllerContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("plusY", target.plusY, NumberLimits::Between(-10, 10));
+        in.Required("playerCollectTimeRange", target.playerCollectTimeRange, NumberLimits::Between(0, 60));
+        in.Required("dropBazierCurve", target.dropBazierCurve);
+        in.Required("collectBazierCurve", target.collectBazierCurve);
+    });
+}

@@ -12,6 +12,9 @@
 #include "loot/LootSettings.h"
 #include "loot/MinMaxSlider.h"
 #include "loot/MinMaxSliderInt.h"
+#include "platform/AnimationCurve.h"
+#include "platform/BezierPath.h"
+#include "scene/GameContent.h"
 #include "scene/JsonReader.h"
 
 // Loot kinds are named by their exact LootType member names.
@@ -38,3 +41,13 @@ void ReadValue(const JsonReader& at, MinMaxSliderInt& target, const NumberLimits
 void ReadValue(const JsonReader& at, LootSettings& target);
 void ReadValue(const JsonReader& at, DropLootData& target, const CatalogueKinds& catalogue);
 void ReadValue(const JsonReader& at, DropLootSettings& target);
+// {"time": t, "value": v, "inTangent": a, "outTangent": b}; the tangents are 0 when left out.
+void ReadValue(const JsonReader& at, AnimationCurve::Keyframe& target);
+// An array of at least one keyframe, each time from 0 to 1.
+void ReadValue(const JsonReader& at, AnimationCurve& target);
+// {"position": p, "handleIn": a, "handleOut": b}, all in the curve's own space.
+void ReadValue(const JsonReader& at, BezierPath::Anchor& target);
+// A Bezier curve: an array of at least two anchors.
+void ReadValue(const JsonReader& at, std::vector<BezierPath::Anchor>& target);
+void ReadValue(const JsonReader& at, LootDropControllerContent& target);
+void ReadValue(const JsonReader& at, GeneralLootDropControllerContent& target);

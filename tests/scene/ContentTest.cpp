@@ -135,7 +135,8 @@ const BrokenCase kBroken[] = {
     {"UnknownKey",
      {{"game.json", Game(", \"colr\": 1")}},
      "game.json",
-     "$.loot.colr: expected a known key (bagKey, catalogue, dropLootSettings, dropTables), got \"colr\""},
+     "$.loot.colr: expected a known key (bagKey, catalogue, dropLootSettings, dropTables, lootDropController, "
+     "generalLootDropController), got \"colr\""},
     {"UnknownKeyWithOddCharacters",
      {{"worlds/1.json", World(Room(", \"my \\\"key\\\"\": 1"))}},
      "worlds/1.json",
@@ -292,8 +293,8 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                        "game.json ($.loot.catalogue), got \"Saw_1\"",
             gameFile + "$.loot.dropTables.weak[0].saveDroped: expected true or false, got 1",
             gameFile +
-                "$.loot.extra: expected a known key (bagKey, catalogue, dropLootSettings, dropTables), "
-                "got \"extra\"",
+                "$.loot.extra: expected a known key (bagKey, catalogue, dropLootSettings, dropTables, "
+                "lootDropController, generalLootDropController), got \"extra\"",
             worldFile +
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
