@@ -1,0 +1,61 @@
+#include "loot/PlayerLootCollector.h"
+
+#include <glm/geometric.hpp>
+
+#include "loot/Loot.h"
+#include "loot/LootContainer.h"
+#include "platform/Collider.h"
+#include "platform/Physics.h"
+
+namespace {
+
+bool CanBePickedUp(const Loot& loot) {
+    return loot.colliderObj && loot.colliderObj->activeInHierarchy();
+}
+
+}  // namespace
+
+void PlayerLootCollector::Awake() {
+    RegisterInstance();
+}
+
+void PlayerLootCollector::Start() {
+    StartCoroutine(CheckRoutine());
+}
+
+Routine PlayerLootCollector::CheckRoutine() {
+    while (true) {
+        co_await WaitForSeconds(waiter);
+        LootCheck();
+    }
+}
+
+void PlayerLootCollector::LootCheck() {
+    if (playerIsDead && playerIsDead())
+        return;
+    const glm::vec3 position = transform().position();
+    const auto hits = Physics::SphereCastAll(position, collectRadius, glm::vec3(0.0f, 1.0f, 0.0f),
+                                             kSweepHeight, lootLayerMask, QueryTriggerInteraction::Collide);
+    for (const RaycastHit& hit : hits) {
+        Loot* loot = hit.collider->gameObject->GetComponentInParent<Loot>();
+        // A loot object with two colliders in the sweep is taken once: its collider goes off at pick-up.
+        if (!loot || !CanBePickedUp(*loot))
+            continue;
+        if (glm::distance(position, loot->transform().position()) <= loot->lootSettings.collectMinRadius)
+            loot->PlayerCollect(CollectTarget(),
+                                [this](LootData::LootType kind, int32_t amount) { AddToBag(kind, amount); });
+    }
+}
+
+glm::vec3 PlayerLootCollector::CollectPoint() const {
+    return CollectTarget()->position();
+}
+
+Transform* PlayerLootCollector::CollectTarget() const {
+    return collectTransform ? collectTransform : &transform();
+}
+
+void PlayerLootCollector::AddToBag(LootData::LootType lootType, int32_t amount) {
+    if (lootContainer && amount > 0)
+        lootContainer->AddLoot(lootType, static_cast<uint64_t>(amount));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "loot/LootData.h"
+#include "loot/LootSettings.h"
+#include "platform/Component.h"
+#include "platform/EventList.h"
+
+// A place where one loot object lies, placed by SpawnLoot (bound to a room's start or opening).
+class SingleLootSpawner : public Component {
+  public:
+    LootData::LootType lootType = LootData::LootType::Brick_1;
+    bool overriDeLootSettings = false;  // give the object lootSettings instead of its template's
+    bool randomY = true;                // turn the object to a random angle about the vertical axis
+    LootSettings lootSettings;
+    int32_t amount = 1;
+    EventList<> onLootCollected;  // fires when the player has collected the placed object
+
+    // Lays one object of lootType here, as a child of this object with its rotation.
+    void SpawnLoot();
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+class GameObject;
+class Prefab;
+class Scene;
+class WorldLootStarter;
+struct ContentPackage;
+struct LootContent;
+struct LootKindContent;
+struct WorldContent;
+
+// Makes the loot side of the scene from content:
+//   - a template (Prefab) per catalogue kind, set as its LootData::loot: a root with the Loot component,
+//     a "Model" child drawing the kind's shape (mesh and material shared by every copy, so that the
+//     renderer draws all copies of a kind in one batch) and spinning with the two Rotators, and a
+//     "colliderObj" child with the pick-up trigger on the "Loot" layer;
+//   - "LootDropController" and "GeneralLootDropController" with game.json's tuning, and "LootLoader";
+//   - a SingleLootSpawner per loot spawner of the worlds, in "LootSpawners" under its room's
+//     DynamicObjects, laid out at start-up by "WorldLootStarter".
+// Runs after the loot catalogue and the worlds are built.
+class LootSceneBuilder {
+  public:
+    static constexpr const char* kSpawnersObject = "LootSpawners";
+
+    static void Build(Scene& scene, const ContentPackage& content);
+    // The template of one catalogue kind.
+    static Prefab LootPrefab(const LootKindContent& kind);
+    // Gives the player its loot pick-up, aimed at a collect point above its feet, paying into the bag
+    // "PlayerLootContainer" (which the content builder makes first).
+    static void AddPlayerLootCollector(GameObject& player);
+
+  private:
+    static void FillLootTemplates(Scene& scene, const LootContent& loot);
+    static void BuildControllers(Scene& scene, const LootContent& loot);
+    static void BuildSpawners(Scene& scene, const WorldContent& world, WorldLootStarter& starter);
+    // A new "LootSpawners" object under the room's DynamicObjects.
+    static GameObject* SpawnersParent(Scene& scene, const std::string& worldName, int roomNumber);
+};
