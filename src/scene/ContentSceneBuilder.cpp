@@ -5,12 +5,14 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "scene/ContentPackage.h"
+#include "scene/LootSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildLootController(scene, content.game.loot);
     BuildPlayerLootContainer(scene, content.game.loot);
     WorldSceneBuilder::Build(scene, content.worlds);
+    LootSceneBuilder::Build(scene, content);
 }
 
 void ContentSceneBuilder::BuildLootController(Scene& scene, const LootContent& loot) {

@@ -20,6 +20,7 @@
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
 #include "player/VJHandler.h"
+#include "scene/LootSceneBuilder.h"
 #include "ui/VJTouchArea.h"
 
 namespace {
@@ -113,6 +114,7 @@ GameObject* BuildCharacter(Scene& scene) {
     controller->rotateTransform = &visibleBody->transform;
     controller->getBulletTransform = &bulletTarget->transform;
     BuildCharacterAnimation(*player, visibleBody->transform);
+    LootSceneBuilder::AddPlayerLootCollector(*player);
     return player;
 }
 
