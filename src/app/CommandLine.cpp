@@ -14,6 +14,7 @@ void Describe(CLI::App& app, LaunchOptions& options) {
     app.add_option("--seed", options.seed, "Seed of the random generator");
     app.add_option("--save", options.savePath, "Save file to use (:memory: keeps nothing)");
     app.add_flag("--stats", options.stats, "Print frame-time figures at exit");
+    app.add_flag("--autoplay", options.autoplay, "A bot plays through the joystick, as a person would");
     app.add_option("--screenshot", options.screenshotPath,
                    "Run the window with a fixed 1/60 s step, save the frame at --at seconds as a PNG, exit");
     app.add_option("--at", options.screenshotAt, "Screenshot: seconds to run first (default 2)")
@@ -41,6 +42,8 @@ std::optional<std::string> CheckCombination(const LaunchOptions& options) {
         return "--screenshot draws, so it cannot go with --headless";
     if (options.screenshotPath.empty() && (options.screenshotAt || options.drag))
         return "--at and --drag go with --screenshot";
+    if (options.autoplay && options.drag)
+        return "--autoplay and --drag would both move the pointer; give one of them";
     return std::nullopt;
 }
 

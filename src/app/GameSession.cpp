@@ -12,6 +12,8 @@ GameSession::GameSession(const LaunchOptions& options) {
     Random::InitState(options.seed.value_or(1));
     Time::Reset();
     scene_ = std::make_unique<Scene>(GameSceneBuilder::For(options.content));
+    if (options.autoplay)
+        autoplay_.emplace();
 }
 
 GameSession::~GameSession() {
@@ -20,6 +22,8 @@ GameSession::~GameSession() {
 }
 
 void GameSession::BeginFrame(double unscaledSeconds) {
+    if (autoplay_)
+        autoplay_->Feed();
     Time::Advance(unscaledSeconds);
     scene_->RunFrame();
 }

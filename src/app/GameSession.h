@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "app/AutoplayBot.h"
 #include "app/LaunchOptions.h"
 #include "platform/Scene.h"
 
 // One run of the game, shared by the window and headless runners: opens the save, seeds the random
-// generator, builds the scene and advances it a frame at a time.
+// generator, builds the scene and advances it a frame at a time, with the autoplay bot's finger on the
+// joystick when asked for.
 class GameSession {
   public:
     explicit GameSession(const LaunchOptions& options);
@@ -14,7 +17,7 @@ class GameSession {
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Runs the frame's steps up to drawing.
+    // Runs the frame's steps up to drawing; the autoplay bot moves its finger first.
     void BeginFrame(double unscaledSeconds);
     // Runs the end-of-frame steps and writes the frame's saved changes.
     void EndFrame();
@@ -23,4 +26,5 @@ class GameSession {
 
   private:
     std::unique_ptr<Scene> scene_;
+    std::optional<AutoplayBot> autoplay_;
 };

@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::string savePath;  // empty: the default save in the user's data directory
     bool stats = false;
+    // A bot plays through the joystick, as a person would (AutoplayBot).
+    bool autoplay = false;
     // --screenshot FILE: run the window with a fixed step up to `screenshotAt` seconds (2 when not
     // given), then write that frame; `drag` holds the pointer meanwhile.
     std::string screenshotPath;

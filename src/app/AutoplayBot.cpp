@@ -1,0 +1,58 @@
+#include "app/AutoplayBot.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/Time.h"
+#include "player/PlayerController.h"
+
+namespace {
+
+// The joystick direction (screen pixels, y down) that walks the character along `world`: the player
+// controller turns the joystick's input by the camera's heading, so the bot turns the other way.
+glm::vec2 ScreenDirectionFor(const glm::vec3& world, const PlayerController& player) {
+    const glm::vec3 input = glm::inverse(PlayerController::CameraHeading(player.camTransform)) * world;
+    return {input.x, -input.z};
+}
+
+}  // namespace
+
+void AutoplayBot::Feed() {
+    const PlayerController* player = PlayerController::instance;
+    if (!player) {
+        finger_.Lift();
+        goal_.reset();
+        return;
+    }
+    const double now = Time::timeAsDouble();
+    const glm::vec3 position = player->transform().position();
+    DropGoalIfDone(now);
+    if (!goal_ && now >= nextLook_)
+        ChooseGoal(position, now);
+    const std::optional<glm::vec3> direction = goal_ ? follower_.Steer(position, now) : std::nullopt;
+    if (direction)
+        finger_.Hold(ScreenDirectionFor(*direction, *player));
+    else
+        finger_.Lift();
+}
+
+void AutoplayBot::DropGoalIfDone(double now) {
+    if (!goal_)
+        return;
+    if (!goal_->stillWanted()) {
+        goal_.reset();
+    } else if (follower_.stuck()) {
+        // Lifting lets the next press open the joystick afresh, should it have closed under the finger
+        // (control taken away for a while, the scene loaded again).
+        chooser_.GiveUp(*goal_, now);
+        goal_.reset();
+        finger_.Lift();
+    }
+}
+
+void AutoplayBot::ChooseGoal(const glm::vec3& position, double now) {
+    goal_ = chooser_.Choose(position, now);
+    if (goal_)
+        follower_.Follow(goal_->path, position, now);
+    else
+        nextLook_ = now + kLookAgainSeconds;
+}

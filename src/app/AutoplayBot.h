@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "app/AutoplayFinger.h"
+#include "app/AutoplayGoalChooser.h"
+#include "app/AutoplayPathFollower.h"
+
+// Plays the game as a person would, through the joystick alone: it chooses a goal (AutoplayGoalChooser),
+// walks the goal's path corner by corner by holding the finger toward the next corner as the camera
+// shows it (AutoplayPathFollower, AutoplayFinger), lifts the finger when there is nothing to do, and
+// chooses again when its goal is gone or it is stuck on the way.
+class AutoplayBot {
+  public:
+    // Seconds between looks round while there is no goal.
+    static constexpr double kLookAgainSeconds = 0.5;
+
+    // Reads the scene and moves the finger; call once per frame, before the frame runs.
+    void Feed();
+
+  private:
+    void DropGoalIfDone(double now);
+    void ChooseGoal(const glm::vec3& position, double now);
+
+    AutoplayGoalChooser chooser_;
+    AutoplayPathFollower follower_;
+    AutoplayFinger finger_;
+    std::optional<AutoplayGoal> goal_;
+    double nextLook_ = 0.0;
+};

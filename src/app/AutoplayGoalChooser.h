@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/NavMeshPath.h"
+#include "platform/WeakRef.h"
+
+// Where the autoplay bot is heading and the way there.
+struct AutoplayGoal {
+    WeakRef<GameObject> target;
+    NavMeshPath path;  // complete, from the character to the target
+    // False once the goal is no longer worth walking to (picked up, gone, hidden).
+    std::function<bool()> stillWanted;
+};
+
+// Picks what the autoplay bot does next, as a player would look round the screen: for now the loot
+// object lying about that the shortest complete path over the navigation mesh reaches. Goals the bot
+// gave up on (it got stuck on the way) are left alone for a while.
+class AutoplayGoalChooser {
+  public:
+    static constexpr float kSearchRadius = 500.0f;
+    // Complete paths worked out per choice, nearest candidates (in a straight line) first.
+    static constexpr size_t kPathsPerChoice = 8;
+    static constexpr double kGiveUpSeconds = 10.0;
+
+    std::optional<AutoplayGoal> Choose(const glm::vec3& from, double now);
+    // Leaves `goal`'s target out of the choices for kGiveUpSeconds from `now`.
+    void GiveUp(const AutoplayGoal& goal, double now);
+
+  private:
+    struct Candidate {
+        GameObject* object;
+        float distance;  // in a straight line
+    };
+
+    std::vector<Candidate> LootLyingAbout(const glm::vec3& from, double now) const;
+    bool IsGivenUp(const GameObject& object, double now) const;
+
+    struct GivenUp {
+        WeakRef<GameObject> target;
+        double until;
+    };
+    std::vector<GivenUp> givenUp_;
+};

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "loot/LootContainer.h"
+#include "platform/BoxCollider.h"
+#include "platform/Input.h"
+#include "player/FollowCamera.h"
+#include "player/PlayerController.h"
+#include "scene/ContentLoader.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+// A coin and a brick kind that are picked up only from close by, so that nothing is taken from the start.
+const char* kGame = R"({
+  "worlds": ["maze"],
+  "loot": {
+    "bagKey": "pack",
+    "catalogue": [
+      {"lootType": "Coin_1", "icon": "coin",
+       "look": {"shape": "cylinder", "colour": [1, 0.8, 0.2], "scale": [0.45, 0.06, 0.45]},
+       "lootSettings": {"collectMinRadius": 1.5}},
+      {"lootType": "Brick_1", "icon": "brick",
+       "look": {"shape": "box", "colour": [0.8, 0.3, 0.2], "scale": [0.5, 0.25, 0.25]},
+       "lootSettings": {"collectMinRadius": 1.5}}
+    ],
+    "dropLootSettings": {"dropDisttanceRange": {"minVal": 1, "maxVal": 2},
+                         "dropTimeRange": {"minVal": 0.5, "maxVal": 1}, "maxAngle": 360, "angleRotation": 0}
+  }
+})";
+
+// Room 1 (z -6..6) is split by a wall across z = 0 that leaves a gap at x 3..6; room 2 (z 6..14) lies
+// behind it through a door at x -1..1. The character starts in a corner; the loot lies behind the wall,
+// in the far corner and in room 2, all out of reach of a straight walk.
+const char* kMaze = R"({
+  "worldName": "Maze",
+  "playerStart": [-4, 0, -4],
+  "rooms": [
+    {"floors": [{"position": [0, -0.25, 0], "size": [12, 0.5, 12]}],
+     "walls": [{"position": [-1.5, 0.35, 0], "size": [9, 1.7, 0.5]},
+               {"position": [-3.5, 0.35, 5.75], "size": [5, 1.7, 0.5]},
+               {"position": [3.5, 0.35, 5.75], "size": [5, 1.7, 0.5]}],
+     "lootSpawners": [{"lootType": "Coin_1", "position": [-4, 0.3, 3], "amount": 7},
+                      {"lootType": "Brick_1", "position": [4.5, 0.3, -4.5], "amount": 2}]},
+    {"floors": [{"position": [0, -0.25, 10], "size": [12, 0.5, 8]}],
+     "lootSpawners": [{"lootType": "Coin_1", "position": [4, 0.3, 12], "amount": 5}]}
+  ]
+})";
+
+void WriteMaze(const TempDir& folder) {
+    std::filesystem::create_directories(folder.path() / "worlds");
+    std::ofstream(folder.path() / "game.json") << kGame;
+    std::ofstream(folder.path() / "worlds" / "maze.json") << kMaze;
+}
+
+std::string Dump(const std::string& save) {
+    ProgramResult dump = RunProgram({"store", "dump", "--save", save});
+    EXPECT_EQ(dump.exitStatus, 0) << dump.err;
+    return dump.out;
+}
+
+TEST(AutoplayProgram, HeadlessRunCollectsTheLootLyingAbout) {
+    TempDir folder;
+    WriteMaze(folder);
+    const std::string save = folder.File("s.db");
+    ProgramResult run = RunProgram(
+        {"--headless", "--autoplay", "--seconds", "20", "--save", save, "--content", folder.path().string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string stored = Dump(save);
+    EXPECT_NE(stored.find("pack_Coin_1_LA\tstring\t12\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("pack_Brick_1_LA\tstring\t2\n"), std::string::npos) << stored;
+}
+
+TEST(AutoplayProgram, WithoutTheBotNothingIsCollected) {
+    TempDir folder;
+    WriteMaze(folder);
+    const std::string save = folder.File("s.db");
+    ProgramResult run =
+        RunProgram({"--headless", "--seconds", "20", "--save", save, "--content", folder.path().string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(Dump(save).find("pack_"), std::string::npos);
+}
+
+TEST(AutoplayProgram, AndAScriptedDragCannotBothHoldThePointer) {
+    ProgramResult run = RunProgram({"--screenshot", "x.png", "--autoplay", "--drag", "1,2:3,4@0-1"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("Usage"), std::string::npos) << run.err;
+}
+
+// The game run in this process with the bot on, as the headless runner runs it.
+class AutoplaySession : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Input::Reset();
+        WriteMaze(folder_);
+        LaunchOptions options;
+        options.autoplay = true;
+        options.savePath = ":memory:";
+        options.content = ContentLoader::Load(ContentSource::Folder(folder_.path())).content;
+        ASSERT_TRUE(options.content);
+        session_.emplace(options);
+    }
+    void TearDown() override {
+        session_.reset();
+        Input::Reset();
+    }
+
+    // Runs frames until the bag holds `coins` coins and `bricks` bricks; false when `seconds` pass first.
+    bool RunUntilCollected(uint64_t coins, uint64_t bricks, double seconds) {
+        for (double time = 0.0; time < seconds; time += kStep) {
+            session_->BeginFrame(kStep);
+            session_->EndFrame();
+            if (Holds(LootData::LootType::Coin_1, coins) && Holds(LootData::LootType::Brick_1, bricks))
+                return true;
+        }
+        return false;
+    }
+
+    bool Holds(LootData::LootType kind, uint64_t amount) {
+        const auto* bag = session_->scene().Find("PlayerLootContainer")->GetComponent<LootContainer>();
+        const auto entry = bag->GetContainerLootData(kind);
+        return entry && entry->amount == amount;
+    }
+
+    TempDir folder_;
+    std::optional<GameSession> session_;
+};
+
+TEST_F(AutoplaySession, WalksByTheCamerasHeadingWhereverTheCameraLooksFrom) {
+    FollowCamera::instance->followCameraSettings.angle.y = 90.0f;  // the view looks along world +x
+    ASSERT_TRUE(RunUntilCollected(12, 2, 30.0));
+    EXPECT_NEAR(PlayerController::instance->camTransform->eulerAngles().y, 90.0f, 0.5f)
+        << "the joystick's up pointed along world +x all the way";
+}
+
+TEST_F(AutoplaySession, HoldsTheJoystickWhileWalkingAndLiftsItWhenNothingIsLeft) {
+    bool heldOnTheWay = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        session_->BeginFrame(kStep);
+        session_->EndFrame();
+        heldOnTheWay = heldOnTheWay || Input::pointerHeld();
+    }
+    EXPECT_TRUE(heldOnTheWay);
+    ASSERT_TRUE(RunUntilCollected(12, 2, 30.0));
+    RunUntilCollected(99, 99, 1.0);  // a second more with nothing to fetch
+    EXPECT_FALSE(Input::pointerHeld());
+    EXPECT_FALSE(PlayerController::instance->isInput) << "the finger is up, so the joystick is too";
+}
+
+TEST_F(AutoplaySession, GivesUpOnLootItCannotGetToAndFetchesTheRest) {
+    // A fence round the first coin that the navigation mesh does not know of (its layer is not walkable
+    // geometry), two units off, beyond the coin's pick-up reach.
+    Scene& scene = session_->scene();
+    for (const auto& [centre, size] : {std::pair{glm::vec3(-4, 1, 1), glm::vec3(4.4f, 2, 0.2f)},
+                                       std::pair{glm::vec3(-4, 1, 5), glm::vec3(4.4f, 2, 0.2f)},
+                                       std::pair{glm::vec3(-6, 1, 3), glm::vec3(0.2f, 2, 4.4f)},
+                                       std::pair{glm::vec3(-2, 1, 3), glm::vec3(0.2f, 2, 4.4f)}}) {
+        GameObject* fence = scene.CreateObject("Fence");
+        fence->transform.SetPosition(centre);
+        fence->AddComponent<BoxCollider>()->size = size;
+    }
+    EXPECT_TRUE(RunUntilCollected(5, 2, 40.0)) << "the coin in room 2 and the brick, not the fenced coin";
+}
+
+}  // namespace
