@@ -1,13 +1,22 @@
 #include "app/GameSession.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
+#include "platform/NavigationWorld.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "scene/GameSceneBuilder.h"
 
-GameSession::GameSession(const LaunchOptions& options) {
+namespace {
+constexpr std::chrono::microseconds kBuildPoll{100};
+}  // namespace
+
+GameSession::GameSession(const LaunchOptions& options)
+    : fixedClock_(options.headless || !options.screenshotPath.empty()) {
     PreferenceStore::Open(options.savePath.empty() ? DataPaths::DefaultSavePath() : options.savePath);
     Random::InitState(options.seed.value_or(1));
     Time::Reset();
@@ -22,10 +31,22 @@ GameSession::~GameSession() {
 }
 
 void GameSession::BeginFrame(double unscaledSeconds) {
+    if (fixedClock_)
+        FinishNavigationBuilds();
     if (autoplay_)
         autoplay_->Feed();
     Time::Advance(unscaledSeconds);
     scene_->RunFrame();
+}
+
+void GameSession::FinishNavigationBuilds() {
+    NavigationWorld& navigation = scene_->service<NavigationWorld>();
+    for (;;) {
+        navigation.Step(0.0f);  // puts finished builds in use and moves nothing
+        if (navigation.runningBuildCount() == 0)
+            return;
+        std::this_thread::sleep_for(kBuildPoll);
+    }
 }
 
 void GameSession::EndFrame() {

@@ -17,7 +17,10 @@ class GameSession {
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Runs the frame's steps up to drawing; the autoplay bot moves its finger first.
+    // Runs the frame's steps up to drawing; the autoplay bot moves its finger first. On a fixed clock
+    // (headless runs, screenshots) the navigation rebuilds started in earlier frames are waited for and in
+    // use first, so that such runs come out the same however fast the worker is; the window plays on
+    // while a rebuild runs.
     void BeginFrame(double unscaledSeconds);
     // Runs the end-of-frame steps and writes the frame's saved changes.
     void EndFrame();
@@ -25,6 +28,9 @@ class GameSession {
     Scene& scene() { return *scene_; }
 
   private:
+    void FinishNavigationBuilds();
+
     std::unique_ptr<Scene> scene_;
     std::optional<AutoplayBot> autoplay_;
+    bool fixedClock_ = false;
 };

@@ -8,6 +8,7 @@
 #include "loot/LootContainer.h"
 #include "platform/BoxCollider.h"
 #include "platform/Input.h"
+#include "platform/NavMesh.h"
 #include "player/FollowCamera.h"
 #include "player/PlayerController.h"
 #include "scene/ContentLoader.h"
@@ -94,13 +95,14 @@ TEST(AutoplayProgram, AndAScriptedDragCannotBothHoldThePointer) {
     EXPECT_NE(run.err.find("Usage"), std::string::npos) << run.err;
 }
 
-// The game run in this process with the bot on, as the headless runner runs it.
+// The game run in this process with the bot on, as the headless runner runs it (on a fixed clock).
 class AutoplaySession : public ::testing::Test {
   protected:
     void SetUp() override {
         Input::Reset();
         WriteMaze(folder_);
         LaunchOptions options;
+        options.headless = true;
         options.autoplay = true;
         options.savePath = ":memory:";
         options.content = ContentLoader::Load(ContentSource::Folder(folder_.path())).content;
@@ -132,6 +134,16 @@ class AutoplaySession : public ::testing::Test {
     TempDir folder_;
     std::optional<GameSession> session_;
 };
+
+TEST_F(AutoplaySession, OnAFixedClockTheStartUpNavigationIsInUseFromTheThirdFrame) {
+    // Frame 1 asks for the rebuild, frame 2 starts it on the worker, frame 3 waits for it.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(NavMesh::SamplePosition({-4.0f, 0.0f, -4.0f}, 1.0f)) << "frame " << frame;
+        session_->BeginFrame(kStep);
+        session_->EndFrame();
+    }
+    EXPECT_TRUE(NavMesh::SamplePosition({-4.0f, 0.0f, -4.0f}, 1.0f));
+}
 
 TEST_F(AutoplaySession, WalksByTheCamerasHeadingWhereverTheCameraLooksFrom) {
     FollowCamera::instance->followCameraSettings.angle.y = 90.0f;  // the view looks along world +x
