@@ -1,0 +1,141 @@
+#include "loot/LootDropArea.h"
+
+#include <algorithm>
+
+#include "loot/ReqLootVisual.h"
+#include "platform/Animator.h"
+#include "platform/PreferenceStore.h"
+
+void LootDropArea::Awake() {
+    anims = GetComponent<Animator>();
+}
+
+void LootDropArea::Start() {
+    if (!customInit)
+        LoadData();
+}
+
+void LootDropArea::CustomInit() {
+    LoadData();
+}
+
+void LootDropArea::SetKey(const std::string& newKey) {
+    key = newKey;
+}
+
+void LootDropArea::LoadData() {
+    isComplete = true;
+    for (ReqLootData& reqLootData : reqLootDatas) {
+        LoadRequirement(reqLootData);
+        if (!reqLootData.complete)
+            isComplete = false;
+    }
+    if (isComplete) {
+        onComplete.Invoke();
+        if (hideOnComplete) {
+            Hide();
+            return;
+        }
+    }
+    UpdateLootVisual();
+}
+
+// A stored amount outside 0..reqAmount cannot have been paid: it is damaged and counts as nothing paid.
+void LootDropArea::LoadRequirement(ReqLootData& reqLootData) {
+    if (reqLootData.key.empty())
+        reqLootData.key = key + "_currAmount_" + LootData::LootTypeName(reqLootData.lootType);
+    int32_t stored = PreferenceStore::GetInt(reqLootData.key, 0);
+    if (stored < 0 || stored > reqLootData.reqAmount)
+        stored = 0;
+    reqLootData.currAmount = stored;
+    reqLootData.currAmountForCheck = stored;
+    reqLootData.complete = stored == reqLootData.reqAmount;
+}
+
+void LootDropArea::AddLoot(LootData::LootType lootType, int32_t amount) {
+    for (ReqLootData& reqLootData : reqLootDatas) {
+        if (reqLootData.lootType != lootType)
+            continue;
+        if (reqLootData.complete)
+            return;
+        int32_t missing = reqLootData.reqAmount - reqLootData.currAmount;
+        reqLootData.currAmount += std::clamp(amount, 0, missing);
+        reqLootData.complete = reqLootData.currAmount == reqLootData.reqAmount;
+        SaveData(reqLootData);
+        if (reqLootVisual)
+            reqLootVisual->UpdateReqLootVisual(reqLootData);
+        if (reqLootData.complete)
+            CheckForRoomOpen();
+    }
+}
+
+void LootDropArea::CheckForRoomOpen() {
+    if (AllRequirementsComplete())
+        Complete();
+}
+
+bool LootDropArea::AllRequirementsComplete() const {
+    return std::all_of(reqLootDatas.begin(), reqLootDatas.end(),
+                       [](const ReqLootData& reqLootData) { return reqLootData.complete; });
+}
+
+// A completion already under way is not started again, so the list fires once per payment.
+void LootDropArea::Complete() {
+    if (completing_)
+        return;
+    completing_ = true;
+    StartCoroutine(RoomOpenRoutine());
+}
+
+Routine LootDropArea::RoomOpenRoutine() {
+    co_await WaitForSeconds(kCompleteDelay);
+    completing_ = false;
+    if (resetOnComplete)
+        ResetDatas();
+    isComplete = true;
+    onComplete.Invoke();
+}
+
+void LootDropArea::SaveData(const ReqLootData& reqLootData) {
+    PreferenceStore::SetInt(reqLootData.key, reqLootData.currAmount);
+}
+
+void LootDropArea::ResetDatas() {
+    for (ReqLootData& reqLootData : reqLootDatas) {
+        PreferenceStore::DeleteKey(reqLootData.key);
+        reqLootData.currAmount = 0;
+        reqLootData.currAmountForCheck = 0;
+        reqLootData.complete = reqLootData.reqAmount == 0;
+    }
+    isComplete = false;
+    UpdateLootVisual();
+}
+
+void LootDropArea::Hide() {
+    SetActive(false);
+}
+
+void LootDropArea::SetActive(bool value) {
+    gameObject->SetActive(value);
+}
+
+void LootDropArea::PlayPulseAnim() {
+    if (anims)
+        anims->SetTrigger("Pulse");
+}
+
+void LootDropArea::OnEnter() {
+    if (anims)
+        anims->SetBool("IsEntered", true);
+}
+
+void LootDropArea::OnExit() {
+    if (anims)
+        anims->SetBool("IsEntered", false);
+}
+
+void LootDropArea::UpdateLootVisual() {
+    reqLootVisual = gameObject->GetComponentInChildren<ReqLootVisual>();
+    if (reqLootVisual)
+        reqLootVisual->SetData(reqLootDatas);
+}
