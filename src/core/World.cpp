@@ -3,6 +3,7 @@
 #include "core/WorldGlobalSettings.h"
 #include "player/HelpArrows.h"
 #include "player/NavigationController.h"
+#include "world/Rooms.h"
 
 void World::Init() {
     worldName = gameObject->name;
@@ -26,8 +27,15 @@ void World::SetActiveHatsUpgradeHelpArrows(bool value) {
 }
 
 // The room list below the world is collected, each room set up, then every room's openers shown or
-// hidden; the rooms are not built yet, so this step is empty for now.
-void World::SetUpRooms() {}
+// hidden, once every room knows whether it is open.
+void World::SetUpRooms() {
+    rooms = gameObject->GetComponentInChildren<Rooms>(true);
+    if (!rooms)
+        return;
+    rooms->WriteRooms();
+    rooms->InitRooms();
+    rooms->UpdateAllOpeners();
+}
 
 // The world's quests start here once quests exist.
 void World::InitQuests() {}

@@ -9,6 +9,7 @@
 class HelpArrows;
 class NavigationController;
 class Room;
+class Rooms;
 class WorldGlobalSettings;
 
 // One world of the game, on the world's root object: its name (the start of many saved keys), its
@@ -20,6 +21,7 @@ class World : public Component {
     std::string worldName;
     WeakRef<WorldGlobalSettings> worldGlobalSettings;
     WeakRef<NavigationController> navigationController;
+    WeakRef<Rooms> rooms;
     Notification<Room&> onRoomOpen;
 
     // Sets the world up for play; called once, on the kept world, by the worlds controller.

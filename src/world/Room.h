@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/EventList.h"
+#include "player/FollowCameraSettings.h"
+
+class LootDropArea;
+class MeshRenderer;
+
+// One room of a world. A closed room is fenced off and shows only its openers (drop areas on its
+// threshold); paying one opens it for good: the flag is saved, its content and floor show, its fences
+// go and its fixed pieces drop in one after another.
+class Room : public Component {
+  public:
+    // One way to open the room: a drop area that becomes available once `reqRoom` is open.
+    class OpenerData {
+      public:
+        int32_t id = 0;
+        GameObject* openerObject = nullptr;
+        LootDropArea* lootDropArea = nullptr;
+        Room* reqRoom = nullptr;
+    };
+
+    // Two pieces closer in height than this count as one layer of the drop order.
+    static constexpr float kDropLayerHeight = 0.6f;
+
+    bool isOpenOnStart = false;
+    GameObject* staticObjects = nullptr;
+    GameObject* dynamicObjects = nullptr;
+    bool isSafeRoom = false;
+    GameObject* floorCollides = nullptr;
+    GameObject* borderColliders = nullptr;
+    std::vector<OpenerData> openerDatas;
+    Transform* roomStartTransform = nullptr;
+    int32_t bottomDropsCount = 1;
+    bool curstomDropList = false;
+    std::vector<Transform*> sortedObjectsToDrop;
+    EventList<> onRoomSpawned;
+    FollowCameraSettings followCameraSettings;
+
+    std::string roomName;
+    int32_t roomNumber = 0;
+    bool isOpen = false;
+
+    // The saved flag of this room.
+    std::string OpenKey() const { return roomName + "_isOpen"; }
+
+    void Init();
+    void OpenRoom();
+    void UpdateOpeners();
+    void OnRoomSpawnedEvents();
+    void RemoveFromRoomDrop(Transform* pieceTransform);
+    // Lower layers first, and within a layer the pieces nearest the entry point first.
+    void SelectionSort(std::vector<MeshRenderer*>& nums) const;
+
+  private:
+    void SetGroupsActive();
+    void BuildDropList();
+    void LoadDropAreasData();
+    bool IsBetter(const MeshRenderer& a, const MeshRenderer& b) const;
+    float DistanceToStart(const glm::vec3& point) const;
+};

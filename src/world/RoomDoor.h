@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+
+// A swinging door leaf: open requests are counted, so the door stays open until every opener has
+// asked it to close again; it turns towards its pose at a steady angular speed.
+class RoomDoor : public Component {
+  public:
+    // Rotations closer than this (dot product of the quaternions) count as the same pose.
+    static constexpr float kSamePoseDot = 0.999999f;
+
+    glm::vec3 openRotAngles{0.0f, 90.0f, 0.0f};
+    float rotSpeed = 180.0f;
+    glm::quat closedRot{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat openRot{1.0f, 0.0f, 0.0f, 0.0f};
+    int32_t openCount = 0;
+
+    void Start() override;
+    void OpenDoor();
+    void CloseDoor();
+
+  private:
+    Routine DoorRoutine(glm::quat targetRotation);
+};
