@@ -1,8 +1,10 @@
 #include "app/GameSession.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
+#include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/NavigationWorld.h"
@@ -13,11 +15,20 @@
 
 namespace {
 constexpr std::chrono::microseconds kBuildPoll{100};
+
+// The analytics record lives beside the save it belongs to; a save kept in memory keeps it in memory too.
+std::string AnalyticsPathBeside(const std::string& savePath) {
+    if (savePath == ":memory:")
+        return "";
+    return (std::filesystem::path(savePath).parent_path() / "analytics.jsonl").string();
+}
 }  // namespace
 
 GameSession::GameSession(const LaunchOptions& options)
     : fixedClock_(options.headless || !options.screenshotPath.empty()) {
-    PreferenceStore::Open(options.savePath.empty() ? DataPaths::DefaultSavePath() : options.savePath);
+    const std::string savePath = options.savePath.empty() ? DataPaths::DefaultSavePath() : options.savePath;
+    PreferenceStore::Open(savePath);
+    Analytics::SetOutputPath(AnalyticsPathBeside(savePath));
     Random::InitState(options.seed.value_or(1));
     Time::Reset();
     scene_ = std::make_unique<Scene>(GameSceneBuilder::For(options.content));

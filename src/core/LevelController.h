@@ -22,7 +22,8 @@ class LevelController : public Component, public SingleInstance<LevelController>
 
     // The world set-up must be complete before any other component's Start reads the current world
     // (the saved position does), so this Start runs before every other one.
-    int ExecutionOrder() const override { return -1000; }
+    static constexpr int kExecutionOrder = -1000;
+    int ExecutionOrder() const override { return kExecutionOrder; }
 
     void Awake() override;
     void Start() override;

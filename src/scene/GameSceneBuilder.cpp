@@ -5,8 +5,10 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "player/PlayerStartPlacer.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
+#include "scene/LevelSceneBuilder.h"
 #include "scene/LootBarsBuilder.h"
 #include "scene/PlayerBuilder.h"
 
@@ -42,7 +44,10 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     ContentSceneBuilder::Build(scene, content);
     LootBarsBuilder::Build(scene, *interface, PlayerBag(scene));
     PlayerBuilder::Build(scene);
-    PlaceCharacter(scene, content);
+    if (GameObject* character = FindTaggedRoot(scene, "Player")) {
+        character->AddComponent<PlayerStartPlacer>();
+        LevelSceneBuilder::AddLevelControllers(scene, *character);
+    }
 }
 
 GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game) {
@@ -59,10 +64,4 @@ GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game)
 LootContainer* GameSceneBuilder::PlayerBag(const Scene& scene) {
     GameObject* bag = scene.Find(kPlayerBagObject);
     return bag ? bag->GetComponent<LootContainer>() : nullptr;
-}
-
-void GameSceneBuilder::PlaceCharacter(Scene& scene, const ContentPackage& content) {
-    GameObject* character = FindTaggedRoot(scene, "Player");
-    if (character && !content.worlds.empty())
-        character->transform.SetPosition(content.worlds.front().playerStart);
 }

@@ -10,7 +10,8 @@ class LootContainer;
 struct ContentPackage;
 
 // Makes the game's scene: the controllers, the interface, what content describes (the loot catalogue,
-// the bag and the worlds), the bag bars and the player, who starts at the first world's playerStart.
+// the bag and the worlds), the bag bars, the player, who starts at the played world's playerStart, and
+// the level controllers that choose and set up that world.
 class GameSceneBuilder {
   public:
     // Builds the scene of the embedded default content.
@@ -23,5 +24,4 @@ class GameSceneBuilder {
     // The interface canvas with the loading cover and the frame-rate label.
     static GameObject* BuildInterface(Scene& scene, GameController& game);
     static LootContainer* PlayerBag(const Scene& scene);
-    static void PlaceCharacter(Scene& scene, const ContentPackage& content);
 };

@@ -16,6 +16,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "player/NavigationController.h"
+#include "player/PlayerStartPlacer.h"
+#include "scene/LevelSceneBuilder.h"
 #include "scene/WorldContent.h"
 
 namespace {
@@ -165,7 +167,10 @@ void AddNavigationSurface(GameObject& world) {
     auto* surface = world.AddComponent<NavMeshSurface>();
     surface->layerMask = static_cast<uint32_t>(LayerMask::GetMask({"Ground", "Obstacle"}));
     world.AddComponent<NavigationController>()->navMeshSurface = surface;
-    world.AddComponent<WorldSceneBuilder::SurfaceRebuildAtStart>();
+}
+
+void AddPlayerStart(Scene& scene, GameObject& world, const WorldContent& content) {
+    scene.CreateObject(PlayerStartPlacer::kStartObject, &world)->transform.SetPosition(content.playerStart);
 }
 
 }  // namespace
@@ -174,6 +179,7 @@ void WorldSceneBuilder::Build(Scene& scene, const std::vector<WorldContent>& wor
     GameObject* controller = scene.CreateObject(kWorldsObject);
     for (size_t index = 0; index < worlds.size(); ++index)
         BuildWorld(scene, *controller, worlds[index])->SetActive(index == 0);
+    LevelSceneBuilder::AttachWorlds(*controller);
 }
 
 std::string WorldSceneBuilder::RoomName(const std::string& worldName, int roomNumber) {
@@ -183,6 +189,7 @@ std::string WorldSceneBuilder::RoomName(const std::string& worldName, int roomNu
 GameObject* WorldSceneBuilder::BuildWorld(Scene& scene, GameObject& worlds, const WorldContent& world) {
     GameObject* root = scene.CreateObject(world.worldName, &worlds);
     AddNavigationSurface(*root);
+    AddPlayerStart(scene, *root, world);
     GameObject* rooms = Group(scene, *root, kRoomsObject);
     for (size_t index = 0; index < world.rooms.size(); ++index)
         BuildRoom(scene, *rooms, world.worldName, static_cast<int>(index) + 1, world.rooms[index]);
@@ -204,9 +211,4 @@ void WorldSceneBuilder::BuildRoom(Scene& scene, GameObject& rooms, const std::st
     }
     for (const BoxContent& wall : room.walls)
         BuildWall(scene, *pieces, wall, paint);
-}
-
-void WorldSceneBuilder::SurfaceRebuildAtStart::Start() {
-    if (auto* navigation = GetComponent<NavigationController>())
-        navigation->UpdateSurface();
 }

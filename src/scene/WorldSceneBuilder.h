@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-
 class GameObject;
 class Scene;
 struct BoxContent;
@@ -13,16 +11,17 @@ struct WorldContent;
 
 // Makes the worlds that content describes: "WorldsController" with one child per world, in play order,
 // each named by its worldName. A world's object carries its navigation surface (NavMeshSurface and
-// NavigationController) and holds "Rooms" and the "Ground" lawn under them. The children of "Rooms" are
-// the rooms in room-number order, each named worldName + "_Room_" + number and holding its pieces in
-// four groups:
+// NavigationController), its "PlayerStart" point, and holds "Rooms" and the "Ground" lawn under them. The
+// children of "Rooms" are the rooms in room-number order, each named worldName + "_Room_" + number and
+// holding its pieces in four groups:
 //   StaticObjects    the room's fixed pieces as drawn: per floor a slab under a checker of tiles, and
 //                    the walls with their colliders on the "Obstacle" layer (the drawn box and its
 //                    lighter cap are children of the collider's object);
 //   DynamicObjects   the room's other content;
 //   FloorColliders   one box collider per floor, on the "Ground" layer;
 //   BorderColliders  the colliders that fence the room off while it is closed.
-// The first world is shown and the others are built hidden, for the world set-up to choose from.
+// The first world is shown and the others are built hidden, for the world set-up to choose from; the
+// worlds controller and the world components come from LevelSceneBuilder.
 class WorldSceneBuilder {
   public:
     static constexpr const char* kWorldsObject = "WorldsController";
@@ -35,13 +34,6 @@ class WorldSceneBuilder {
     static void Build(Scene& scene, const std::vector<WorldContent>& worlds);
     // worldName + "_Room_" + the room's number from 1, as the room's saved keys start.
     static std::string RoomName(const std::string& worldName, int roomNumber);
-
-    // Rebuilds the navigation surface of the world it sits on at start, so that agents and the autoplay
-    // bot can find paths from the first frames on.
-    class SurfaceRebuildAtStart : public Component {
-      public:
-        void Start() override;
-    };
 
   private:
     static GameObject* BuildWorld(Scene& scene, GameObject& worlds, const WorldContent& world);

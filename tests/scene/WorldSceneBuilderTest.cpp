@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "core/LevelController.h"
 #include "platform/BoxCollider.h"
 #include "platform/LayerMask.h"
 #include "platform/NavMesh.h"
@@ -63,8 +66,12 @@ GameObject& Child(const GameObject& object, const std::string& name) {
 
 class WorldSceneBuilderTest : public SceneFixture {
   protected:
+    // The worlds with the level controller that keeps the saved one and rebuilds its navigation mesh.
     void BuildWorlds(std::vector<WorldContent> worlds = TwoWorlds()) {
-        Build([worlds](Scene& built) { WorldSceneBuilder::Build(built, worlds); });
+        Build([worlds](Scene& built) {
+            WorldSceneBuilder::Build(built, worlds);
+            built.CreateObject("LevelController")->AddComponent<LevelController>();
+        });
     }
 
     GameObject& Worlds() const { return *scene->Find(WorldSceneBuilder::kWorldsObject); }
@@ -235,16 +242,24 @@ class GameSceneBuilderTest : public WorldSceneBuilderTest {
     }
 };
 
-TEST_F(GameSceneBuilderTest, PlayerStartsAtTheFirstWorldsStartWithItsCameraAndPhysicsStep) {
+TEST_F(GameSceneBuilderTest, PlayerStartsAtThePlayedWorldsStartWithItsCameraAndPhysicsStep) {
     auto content = std::make_shared<ContentPackage>(*ContentLoader::Embedded());
     content->worlds = TwoWorlds();
     content->worlds[0].playerStart = {1.0f, 0.0f, -2.0f};
-    Build(GameSceneBuilder::For(content));
-    GameObject* character = Character();
-    ASSERT_NE(character, nullptr);
-    EXPECT_EQ(character->transform.position(), glm::vec3(1.0f, 0.0f, -2.0f));
-    EXPECT_NE(character->GetComponent<PhysicsSimulateController>(), nullptr);
-    RunFrames(1);
+    content->worlds[1].playerStart = {26.0f, 0.0f, 1.0f};
+    PreferenceStore::SetInt("Ver_1.0.0", 1);
+    for (int worldNum : {1, 2}) {
+        PreferenceStore::SetInt("worldNum", worldNum);
+        Build(GameSceneBuilder::For(content));
+        RunFrames(1);
+        GameObject* character = Character();
+        ASSERT_NE(character, nullptr);
+        // One physics step has run since: the character stands where it was put, give or take a hair.
+        EXPECT_LT(glm::distance(character->transform.position(), content->worlds[worldNum - 1].playerStart),
+                  1e-3f)
+            << "world " << worldNum;
+    }
+    EXPECT_NE(Character()->GetComponent<PhysicsSimulateController>(), nullptr);
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_TRUE(Camera::main()->gameObject->CompareTag("MainCamera"));
     EXPECT_EQ(scene->Find("TestRoom"), nullptr);
