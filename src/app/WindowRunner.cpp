@@ -180,7 +180,7 @@ int WindowRunner::Run(const LaunchOptions& options) {
     windowOptions.height = kHeight;
     if (!window.Open(windowOptions)) {
         std::cerr << "brickhaul: no display to open a window on (" << window.error()
-                  << "); try: brickhaul --headless --seconds 60\n";
+                  << "); try: brickhaul --headless --autoplay --seconds 60\n";
         return 1;
     }
     KeepScreenSizeCurrent(window);
