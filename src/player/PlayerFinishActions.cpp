@@ -14,6 +14,7 @@
 #include "player/FollowCamera.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
+#include "player/PlayerSaveLoadPosition.h"
 
 namespace {
 
@@ -82,8 +83,11 @@ void PlayerFinishActions::CompleteFinish() {
         GameController::instance->Restart();
 }
 
-// The periodic position save stops here once the saved position exists.
-void PlayerFinishActions::StopPositionSave() {}
+// The periodic position save stops, so that the finish does not save a position of the sequence.
+void PlayerFinishActions::StopPositionSave() {
+    if (PlayerSaveLoadPosition::instance)
+        PlayerSaveLoadPosition::instance->StopSave();
+}
 
 // The finished world's saved position goes, so that playing it again starts at the scene's start.
 void PlayerFinishActions::ForgetSavedPosition() {
