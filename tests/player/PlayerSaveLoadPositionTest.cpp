@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <thread>
 #include "core/World.h"
 #include "core/WorldsController.h"
+
 #include "platform/BoxCollider.h"
+#include "platform/NavMeshSurface.h"
 #include "platform/PreferenceStore.h"
+#include "player/NavigationController.h"
 #include "player/PlayerFinishActions.h"
 #include "player/PlayerRoomSpawnChecker.h"
 #include "player/PlayerSaveLoadPosition.h"
@@ -32,12 +37,15 @@ class PlayerSaveLoadPositionTest : public SceneFixture {
         PreferenceStore::Close();
     }
 
-    void BuildPlayer() {
-        Build([this](Scene& s) {
+    // `withFloor` gives the world a navigation surface over a 20 x 20 floor with its top at y = 0.
+    void BuildPlayer(bool withFloor = false) {
+        Build([this, withFloor](Scene& s) {
             auto* worlds = s.CreateObject("WorldsController")->AddComponent<WorldsController>();
-            auto* world = s.CreateObject("Yard", worlds->gameObject)->AddComponent<World>();
+            world = s.CreateObject("Yard", worlds->gameObject)->AddComponent<World>();
             world->worldName = "Yard";
             worlds->currentWorld = world;
+            if (withFloor)
+                AddNavigationFloor(s, *world->gameObject);
             GameObject* player = s.CreateObject("Player");
             player->transform.SetPosition(kScenePosition);
             saver = player->AddComponent<PlayerSaveLoadPosition>();
@@ -46,8 +54,30 @@ class PlayerSaveLoadPositionTest : public SceneFixture {
         RunFrames(1);
     }
 
+    void AddNavigationFloor(Scene& s, GameObject& worldObject) {
+        auto* navigation = worldObject.AddComponent<NavigationController>();
+        navigation->navMeshSurface = worldObject.AddComponent<NavMeshSurface>();
+        world->navigationController = navigation;
+        GameObject* floor = s.CreateObject("Floor", &worldObject);
+        floor->transform.SetPosition({0.0f, -0.5f, 0.0f});
+        floor->AddComponent<BoxCollider>()->size = {20.0f, 1.0f, 20.0f};
+    }
+
+    // Paced frames until the world's rebuild is done, so that the navigation worker can finish.
+    bool RunUntilNavigationIsBuilt() {
+        for (int frame = 0; frame < 5000; ++frame) {
+            const auto& operation = world->navigationController->asyncOperation;
+            if (operation && operation->isDone())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames(1);
+        }
+        return false;
+    }
+
     glm::vec3 Position() const { return saver->transform().position(); }
 
+    World* world = nullptr;
     PlayerSaveLoadPosition* saver = nullptr;
 };
 
@@ -105,6 +135,20 @@ TEST_F(PlayerSaveLoadPositionTest, ALoadedPositionWaitsForTheNavigationRebuildBe
     RunFrames(30);
     EXPECT_EQ(saver->runningRoutineCount(), 2) << "the snap still waits: the world has no rebuild";
     EXPECT_EQ(Position(), glm::vec3(1.0f, 2.0f, 3.0f));
+}
+
+TEST_F(PlayerSaveLoadPositionTest, ALoadedPositionIsSnappedOntoTheRebuiltMeshAndSaved) {
+    PreferenceStore::SetString(kKey, "2 0.3 3");
+    BuildPlayer(true);
+    world->navigationController->UpdateSurface();
+    ASSERT_TRUE(RunUntilNavigationIsBuilt());
+    RunFrames(2);
+    EXPECT_NEAR(Position().x, 2.0f, 0.05f);
+    EXPECT_NEAR(Position().y, 0.0f, 0.25f);
+    EXPECT_NEAR(Position().z, 3.0f, 0.05f);
+    EXPECT_LT(Position().y, 0.3f);
+    EXPECT_EQ(PreferenceStore::GetString(kKey), PlayerSaveLoadPosition::FormatPosition(Position()));
+    EXPECT_EQ(saver->runningRoutineCount(), 1) << "only the periodic save goes on";
 }
 
 TEST_F(PlayerSaveLoadPositionTest, StopSaveEndsSavingAndResetSaveForgetsOnlyThisWorld) {
