@@ -10,6 +10,17 @@ void LootDropArea::Awake() {
     anims = GetComponent<Animator>();
 }
 
+// A completion cut short by hiding the area is finished when it shows again, so a full payment is
+// never lost.
+void LootDropArea::OnEnable() {
+    if (!isComplete && !reqLootDatas.empty() && AllRequirementsComplete())
+        Complete();
+}
+
+void LootDropArea::OnDisable() {
+    completing_ = false;
+}
+
 void LootDropArea::Start() {
     if (!customInit)
         LoadData();

@@ -43,7 +43,9 @@ class LootDropArea : public Component {
     ReqLootVisual* reqLootVisual = nullptr;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
 
     void CustomInit();
     void SetKey(const std::string& newKey);

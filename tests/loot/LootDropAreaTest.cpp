@@ -227,6 +227,22 @@ TEST_F(LootDropAreaTest, LandingMoreThanTheRequirementNeedsPaysItExactly) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(LootDropAreaTest, ACompletionCutShortByHidingTheAreaFinishesOnceItShowsAgain) {
+    BuildArea({Req(LootType::Coin_1, 2)}, false);
+    area->CustomInit();
+    area->AddLoot(LootType::Coin_1, 2);
+    area->SetActive(false);
+    RunFrames(20);
+    EXPECT_EQ(completions, 0);
+    area->SetActive(true);
+    RunFrames(20);
+    EXPECT_EQ(completions, 1);
+    area->SetActive(false);
+    area->SetActive(true);
+    RunFrames(20);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(LootDropAreaTest, LabelsTakeOnePerRequirementWithItsPictureAndHideTheRest) {
     BuildArea({Req(LootType::Coin_1, 1500), Req(LootType::Brick_1, 7)});
     LootController::instance->lootDatas[0].lootSprite = "coin";
