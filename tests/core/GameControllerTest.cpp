@@ -7,7 +7,7 @@
 #include "platform/PreferenceStore.h"
 #include "scene/GameSceneBuilder.h"
 #include "support/RunProgram.h"
-#include "support/SceneFixture.h"
+#include "support/StoreSceneFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -58,16 +58,14 @@ TEST(GameControllerResetFresh, FirstRunLeavesOnlyTheVersionKey) {
     EXPECT_EQ(entries[0], (StoreEntry{"Ver_1.0.0", "int", "1"}));
 }
 
-class GameControllerScene : public SceneFixture {
+class GameControllerScene : public StoreSceneFixture {
   protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        PreferenceStore::Open(":memory:");
+        StoreSceneFixture::SetUp();
         Build(GameSceneBuilder::Build);
     }
     void TearDown() override {
-        SceneFixture::TearDown();
-        PreferenceStore::Close();
+        StoreSceneFixture::TearDown();
         Log::enabled = true;
     }
     GameObject* cover() const { return GameController::instance->loadingMenu.get(); }

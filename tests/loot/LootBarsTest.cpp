@@ -13,7 +13,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "scene/LootBarsBuilder.h"
-#include "support/SceneFixture.h"
+#include "support/StoreSceneFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -41,17 +41,8 @@ void BuildBagAndBars(Scene& scene) {
     LootBarsBuilder::Build(scene, *canvas, bag);
 }
 
-class LootBarsTest : public SceneFixture {
+class LootBarsTest : public StoreSceneFixture {
   protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        PreferenceStore::Open(":memory:");
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        PreferenceStore::Close();
-    }
-
     // Builds the scene and runs its first frame, in which the bag loads and the bars are restored.
     void Start() {
         Build(BuildBagAndBars);

@@ -21,23 +21,14 @@
 #include "scene/LootContentReaders.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/WorldSceneBuilder.h"
-#include "support/SceneFixture.h"
+#include "support/StoreSceneFixture.h"
 
 namespace {
 
 using LootType = LootData::LootType;
 
-class LootSceneBuilderTest : public SceneFixture {
+class LootSceneBuilderTest : public StoreSceneFixture {
   protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        PreferenceStore::Open(":memory:");
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        PreferenceStore::Close();
-    }
-
     const ContentPackage& Embedded() const { return *ContentLoader::Embedded(); }
 
     void BuildEmbedded() {

@@ -18,12 +18,12 @@
 #include "platform/Random.h"
 #include "scene/GameContent.h"
 #include "scene/LootSceneBuilder.h"
-#include "support/SceneFixture.h"
+#include "support/StoreSceneFixture.h"
 
 // A scene with the loot controllers, a catalogue made by the game's own template builder (every call of
 // a template counted), the saved world loot of the current world "Yard", a bag with key "bag" and, on
 // request, a player with its collector at the origin. Pick-up flights take exactly 0.5 s.
-class LootSceneFixture : public SceneFixture {
+class LootSceneFixture : public StoreSceneFixture {
   protected:
     using LootType = LootData::LootType;
     using Extra = std::function<void(Scene&)>;
@@ -32,15 +32,9 @@ class LootSceneFixture : public SceneFixture {
     static constexpr float kCoinCollectRadius = 1.0f;
 
     void SetUp() override {
-        SceneFixture::SetUp();
-        PreferenceStore::Open(":memory:");
+        StoreSceneFixture::SetUp();
         Random::InitState(7);
         Haptics::ResetRecord();
-    }
-
-    void TearDown() override {
-        SceneFixture::TearDown();
-        PreferenceStore::Close();
     }
 
     // Coin_1 (collect radius 1), Key_1 (quest loot) and Brick_1 (radius 3).

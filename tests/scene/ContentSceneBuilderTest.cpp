@@ -7,23 +7,14 @@
 #include "platform/PreferenceStore.h"
 #include "scene/ContentLoader.h"
 #include "scene/GameSceneBuilder.h"
-#include "support/SceneFixture.h"
+#include "support/StoreSceneFixture.h"
 
 namespace {
 
 using LootType = LootData::LootType;
 
-class ContentSceneBuilderTest : public SceneFixture {
+class ContentSceneBuilderTest : public StoreSceneFixture {
   protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        PreferenceStore::Open(":memory:");
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        PreferenceStore::Close();
-    }
-
     static ContentPackage TwoKinds() {
         ContentPackage content;
         content.game.loot.bagKey = "pack";
