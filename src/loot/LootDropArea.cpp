@@ -90,12 +90,11 @@ bool LootDropArea::AllRequirementsComplete() const {
                        [](const ReqLootData& reqLootData) { return reqLootData.complete; });
 }
 
-// A completion already under way is not started again, so the list fires once per payment.
+// A completion already under way is not started again, so the list fires once per payment; a hidden
+// area cannot start one and completes when it shows again.
 void LootDropArea::Complete() {
-    if (completing_)
-        return;
-    completing_ = true;
-    StartCoroutine(RoomOpenRoutine());
+    if (!completing_)
+        completing_ = StartCoroutine(RoomOpenRoutine()).isRunning();
 }
 
 Routine LootDropArea::RoomOpenRoutine() {

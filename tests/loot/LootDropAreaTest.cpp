@@ -243,6 +243,18 @@ TEST_F(LootDropAreaTest, ACompletionCutShortByHidingTheAreaFinishesOnceItShowsAg
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(LootDropAreaTest, LootLandingInAHiddenAreaCompletesItOnceItShows) {
+    BuildArea({Req(LootType::Coin_1, 2)}, false);
+    area->CustomInit();
+    area->SetActive(false);
+    area->AddLoot(LootType::Coin_1, 2);
+    RunFrames(20);
+    EXPECT_EQ(completions, 0);
+    area->SetActive(true);
+    RunFrames(20);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(LootDropAreaTest, LabelsTakeOnePerRequirementWithItsPictureAndHideTheRest) {
     BuildArea({Req(LootType::Coin_1, 1500), Req(LootType::Brick_1, 7)});
     LootController::instance->lootDatas[0].lootSprite = "coin";
