@@ -2,6 +2,7 @@
 
 #include "core/LevelController.h"
 #include "core/World.h"
+#include "loot/LootLoader.h"
 #include "platform/Scene.h"
 #include "player/NavigationController.h"
 
@@ -46,8 +47,11 @@ void WorldsController::KeepWorld(size_t index) {
     }
 }
 
-// The loot left lying in this world is spawned again here once saved world loot exists.
-void WorldsController::LoadSavedWorldLoot() {}
+// The loot left lying in this world is laid out again; LootLoader reads the current world's name.
+void WorldsController::LoadSavedWorldLoot() {
+    if (LootLoader::instance)
+        LootLoader::instance->Init();
+}
 
 // The saved weapon levels are loaded here once weapons exist.
 void WorldsController::LoadWeapons() {}

@@ -1,5 +1,7 @@
 #include "scene/PlayerBuilder.h"
 
+#include "loot/LootContainer.h"
+#include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/AimRig.h"
 #include "platform/Animator.h"
 #include "platform/CameraBrain.h"
@@ -19,9 +21,13 @@
 #include "player/PhysicsSimulateController.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
+#include "player/PlayerRoomSpawnChecker.h"
+#include "player/PlayerSaveLoadPosition.h"
 #include "player/VJHandler.h"
 #include "scene/LootSceneBuilder.h"
 #include "ui/VJTouchArea.h"
+#include "world/RoomChecker.h"
+#include "world/RoomDropController.h"
 
 namespace {
 
@@ -94,6 +100,20 @@ void BuildCharacterAnimation(GameObject& player, Transform& body) {
     rig->Build(*body.gameObject, {0.98f, 0.62f, 0.18f, 1.0f}, {1.0f, 0.83f, 0.68f, 1.0f});
 }
 
+// What ties the character to the rooms: its saved position, the rooms it stands in, paying its bag into
+// drop areas, and the room under its feet.
+void AddRoomParts(GameObject& player, PlayerController& controller) {
+    player.AddComponent<PlayerSaveLoadPosition>();
+    player.AddComponent<PlayerRoomSpawnChecker>();
+    auto* dropper = player.AddComponent<PlayerLootDropperToDropArea>();
+    if (GameObject* bag = player.scene().Find("PlayerLootContainer"))
+        dropper->lootContainer = bag->GetComponent<LootContainer>();
+    dropper->dropStartTransform = &player.transform;
+    auto* roomChecker = player.AddComponent<RoomChecker>();
+    roomChecker->layerMask = LayerMask::GetMask({"Ground"});
+    controller.roomChecker = roomChecker;
+}
+
 GameObject* BuildCharacter(Scene& scene) {
     GameObject* player = scene.CreateObject("Player");
     player->tag = "Player";
@@ -115,6 +135,7 @@ GameObject* BuildCharacter(Scene& scene) {
     controller->getBulletTransform = &bulletTarget->transform;
     BuildCharacterAnimation(*player, visibleBody->transform);
     LootSceneBuilder::AddPlayerLootCollector(*player);
+    AddRoomParts(*player, *controller);
     return player;
 }
 
@@ -130,9 +151,7 @@ void BuildCameras(Scene& scene, GameObject& player) {
     virtualCamera->lookAt = &player;
     virtualCamera->fieldOfView = 45.0f;
     auto* follow = rig->AddComponent<FollowCamera>();
-    follow->followCameraSettings.angle = {52.0f, 0.0f, 0.0f};
-    follow->followCameraSettings.distance = 17.0f;
-    follow->followCameraSettings.targetTrackedObjectOffset = {0.0f, 1.0f, 0.0f};
+    follow->followCameraSettings = PlayerBuilder::Framing();
 
     scene.CreateObject("CMMenuController")->AddComponent<CMMenuController>();
 }
@@ -164,9 +183,18 @@ void BuildJoystick(Scene& scene) {
 
 }  // namespace
 
+FollowCameraSettings PlayerBuilder::Framing() {
+    FollowCameraSettings framing;
+    framing.angle = {52.0f, 0.0f, 0.0f};
+    framing.distance = 17.0f;
+    framing.targetTrackedObjectOffset = {0.0f, 1.0f, 0.0f};
+    return framing;
+}
+
 void PlayerBuilder::Build(Scene& scene) {
     Scene::BuildScope scope(scene);
     GameObject* player = BuildCharacter(scene);
     BuildCameras(scene, *player);
     BuildJoystick(scene);
+    scene.CreateObject("RoomDropController")->AddComponent<RoomDropController>();
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "player/FollowCameraSettings.h"
+
 class Scene;
 
 // Makes the player's part of the scene: the character (body shapes, animator, aim rigs, movement and
 // animation controllers, and the once-per-frame physics step), the main camera with its camera brain, the
 // follow camera, the camera menu controller, and the joystick with the play-field touch area on an interface
-// canvas.
+// canvas, and the room parts of the character (saved position, room checks, paying into drop areas)
+// with the room drop controller.
 class PlayerBuilder {
   public:
     static void Build(Scene& scene);
+    // How the follow camera frames the character: the start framing, and every room's unless it has its own.
+    static FollowCameraSettings Framing();
 };

@@ -26,6 +26,27 @@ struct LootSpawnerContent {
     std::optional<LootSettings> lootSettings;
 };
 
+// One loot kind a drop area asks for and how many of it.
+struct LootRequirementContent {
+    LootData::LootType lootType = LootData::LootType::Brick_1;
+    int32_t amount = 1;
+};
+
+// A pad on a closed room's threshold: paying every requirement opens the room. It shows once the room
+// `reqRoom` is open; the reader fills in the previous room when the file gives none.
+struct DropAreaContent {
+    glm::vec3 position{0.0f};
+    std::vector<LootRequirementContent> requirements;
+    int32_t reqRoom = 0;
+};
+
+// The trigger that ends the world: it stands at `position` and starts the finish sequence
+// `finishActionID`.
+struct FinishContent {
+    glm::vec3 position{0.0f};
+    int32_t finishActionID = 0;
+};
+
 // A room of a world; rooms are numbered from 1 in file order, which fixes their saved keys.
 struct RoomContent {
     // Linear RGB 0..1 of the floor tiles; the walls take a darker shade of it. Empty: the room's colour
@@ -34,6 +55,12 @@ struct RoomContent {
     std::vector<BoxContent> floors;
     std::vector<BoxContent> walls;
     std::vector<LootSpawnerContent> lootSpawners;
+    // Empty: the first room is open at the start, the others are not.
+    std::optional<bool> isOpenOnStart;
+    bool isSafeRoom = false;
+    std::vector<DropAreaContent> dropAreas;
+    // Colliders that keep the character out while the room is closed, gone once it opens.
+    std::vector<BoxContent> fences;
 };
 
 // One world file.
@@ -44,4 +71,6 @@ struct WorldContent {
     // Where the character stands at the start: over a floor of the world. When the file gives none, the
     // reader puts it at the centre of the first room's floors, on their top (the origin without floors).
     glm::vec3 playerStart{0.0f};
+    // Over a floor of the last room.
+    std::optional<FinishContent> finish;
 };

@@ -54,6 +54,40 @@ void SettlePlayerStart(const JsonReader::Fields& in, WorldContent& target) {
             .Expected("a point over a floor of the world (x and z within a floor box, y not below its top)");
 }
 
+// Each drop area's room defaults to the previous one and must be another room of the world.
+void SettleDropAreaRooms(const JsonReader& world, WorldContent& target) {
+    const auto roomCount = static_cast<int32_t>(target.rooms.size());
+    for (int32_t number = 1; number <= roomCount; ++number) {
+        RoomContent& room = target.rooms[static_cast<size_t>(number - 1)];
+        for (size_t index = 0; index < room.dropAreas.size(); ++index) {
+            DropAreaContent& area = room.dropAreas[index];
+            if (area.reqRoom == 0)
+                area.reqRoom = number - 1;
+            if (area.reqRoom >= 1 && area.reqRoom <= roomCount && area.reqRoom != number)
+                continue;
+            const JsonReader at = world.Member("rooms")
+                                      .Element(static_cast<size_t>(number - 1))
+                                      .Member("dropAreas")
+                                      .Element(index);
+            (at.json().contains("reqRoom") ? at.Member("reqRoom") : at)
+                .Expected("a reqRoom naming another room of the world (1 to " + std::to_string(roomCount) +
+                              "; the first room has no previous room to default to)",
+                          "room " + std::to_string(area.reqRoom));
+        }
+    }
+}
+
+void SettleFinish(const JsonReader::Fields& in, const WorldContent& target) {
+    if (!target.finish || target.rooms.empty())
+        return;
+    const RoomContent& last = target.rooms.back();
+    const bool overLast = std::any_of(last.floors.begin(), last.floors.end(), [&](const BoxContent& floor) {
+        return IsOver(floor, target.finish->position);
+    });
+    if (!overLast)
+        in.object().Member("finish").Member("position").Expected("a point over a floor of the last room");
+}
+
 }  // namespace
 
 void ReadValue(const JsonReader& at, BoxContent& target) {
@@ -73,12 +107,40 @@ void ReadValue(const JsonReader& at, LootSpawnerContent& target, const Catalogue
     });
 }
 
+void ReadValue(const JsonReader& at, LootRequirementContent& target, const CatalogueKinds& catalogue) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("lootType", target.lootType, catalogue);
+        in.Required("amount", target.amount, NumberLimits::AtLeast(1));
+    });
+}
+
+void ReadValue(const JsonReader& at, DropAreaContent& target, const CatalogueKinds& catalogue) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("position", target.position);
+        in.Required("requirements", target.requirements, catalogue);
+        in.Optional("reqRoom", target.reqRoom, NumberLimits::AtLeast(1));
+        if (in.Has("requirements") && target.requirements.empty())
+            at.Member("requirements").Expected("at least one requirement");
+    });
+}
+
+void ReadValue(const JsonReader& at, FinishContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("position", target.position);
+        in.Optional("finishActionID", target.finishActionID, NumberLimits::AtLeast(0));
+    });
+}
+
 void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& catalogue) {
     at.ReadObject([&](JsonReader::Fields& in) {
         in.Optional("floors", target.floors);
         in.Optional("walls", target.walls);
         in.Optional("lootSpawners", target.lootSpawners, catalogue);
         in.Optional("floorColour", target.floorColour, NumberLimits::Between(0, 1));
+        in.Optional("isOpenOnStart", target.isOpenOnStart);
+        in.Optional("isSafeRoom", target.isSafeRoom);
+        in.Optional("dropAreas", target.dropAreas, catalogue);
+        in.Optional("fences", target.fences);
     });
 }
 
@@ -88,8 +150,12 @@ void ReadValue(const JsonReader& at, WorldContent& target, const CatalogueKinds&
         const size_t errorsBefore = at.errors().count();
         in.Required("rooms", target.rooms, catalogue);
         in.Optional("playerStart", target.playerStart);
-        // The start is checked against the floors only when they and the start itself read well.
-        if (at.errors().count() == errorsBefore)
+        in.Optional("finish", target.finish);
+        // The places are checked against the floors only when they and the places themselves read well.
+        if (at.errors().count() == errorsBefore) {
             SettlePlayerStart(in, target);
+            SettleDropAreaRooms(at, target);
+            SettleFinish(in, target);
+        }
     });
 }

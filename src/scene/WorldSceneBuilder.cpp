@@ -18,6 +18,7 @@
 #include "player/NavigationController.h"
 #include "player/PlayerStartPlacer.h"
 #include "scene/LevelSceneBuilder.h"
+#include "scene/RoomSceneBuilder.h"
 #include "scene/WorldContent.h"
 
 namespace {
@@ -193,6 +194,9 @@ GameObject* WorldSceneBuilder::BuildWorld(Scene& scene, GameObject& worlds, cons
     GameObject* rooms = Group(scene, *root, kRoomsObject);
     for (size_t index = 0; index < world.rooms.size(); ++index)
         BuildRoom(scene, *rooms, world.worldName, static_cast<int>(index) + 1, world.rooms[index]);
+    RoomSceneBuilder::Build(scene, *rooms, world);
+    if (world.finish)
+        LevelSceneBuilder::AddWorldFinish(*root, world.finish->position, world.finish->finishActionID);
     BuildGround(scene, *root, world);
     return root;
 }

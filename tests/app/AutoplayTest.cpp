@@ -14,6 +14,7 @@
 #include "scene/ContentLoader.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
+#include "world/Room.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ const char* kMaze = R"({
      "lootSpawners": [{"lootType": "Coin_1", "position": [-4, 0.3, 3], "amount": 7},
                       {"lootType": "Brick_1", "position": [4.5, 0.3, -4.5], "amount": 2}]},
     {"floors": [{"position": [0, -0.25, 10], "size": [12, 0.5, 8]}],
+     "isOpenOnStart": true,
      "lootSpawners": [{"lootType": "Coin_1", "position": [4, 0.3, 12], "amount": 5}]}
   ]
 })";
@@ -147,6 +149,9 @@ TEST_F(AutoplaySession, OnAFixedClockTheStartUpNavigationIsInUseFromTheThirdFram
 
 TEST_F(AutoplaySession, WalksByTheCamerasHeadingWhereverTheCameraLooksFrom) {
     FollowCamera::instance->followCameraSettings.angle.y = 90.0f;  // the view looks along world +x
+    for (Room* room :
+         session_->scene().Find("WorldsController")->GetComponentsInChildren<Room>(true))  // in every room
+        room->followCameraSettings.angle.y = 90.0f;
     ASSERT_TRUE(RunUntilCollected(12, 2, 30.0));
     EXPECT_NEAR(PlayerController::instance->camTransform->eulerAngles().y, 90.0f, 0.5f)
         << "the joystick's up pointed along world +x all the way";

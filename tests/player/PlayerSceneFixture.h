@@ -5,15 +5,16 @@
 #include "platform/Scene.h"
 #include "player/PlayerController.h"
 #include "scene/PlayerBuilder.h"
-#include "support/SceneFixture.h"
+#include "support/StoreSceneFixture.h"
 
 // The player's part of the game scene, with the input layer cleared around each test. There is no floor:
 // the character is held at its height instead, so that it neither falls nor rubs on anything and the
-// body moves exactly as it is told. The first frame has run when a test starts.
-class PlayerSceneFixture : public SceneFixture {
+// body moves exactly as it is told. The store is a fresh one, so no saved position of another test
+// moves the character. The first frame has run when a test starts.
+class PlayerSceneFixture : public StoreSceneFixture {
   protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        StoreSceneFixture::SetUp();
         Input::Reset();
         Build(PlayerBuilder::Build);
         auto* body = PlayerController::instance->GetComponent<Rigidbody>();
@@ -22,6 +23,6 @@ class PlayerSceneFixture : public SceneFixture {
     }
     void TearDown() override {
         Input::Reset();
-        SceneFixture::TearDown();
+        StoreSceneFixture::TearDown();
     }
 };

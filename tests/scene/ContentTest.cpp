@@ -140,7 +140,7 @@ const BrokenCase kBroken[] = {
     {"UnknownKeyWithOddCharacters",
      {{"worlds/1.json", World(Room(", \"my \\\"key\\\"\": 1"))}},
      "worlds/1.json",
-     "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour), got "
+     "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, isOpenOnStart, isSafeRoom, dropAreas, fences), got "
      "\"my "
      "\\\"key\\\"\""},
     {"WrongType",
@@ -299,7 +299,7 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
-            worldFile + "$.rooms[0].doors: expected a known key (floors, walls, lootSpawners, floorColour), "
+            worldFile + "$.rooms[0].doors: expected a known key (floors, walls, lootSpawners, floorColour, isOpenOnStart, isSafeRoom, dropAreas, fences), "
                         "got \"doors\"",
         }));
 }

@@ -24,6 +24,7 @@
 #include "scene/ContentPackage.h"
 #include "scene/GameSceneBuilder.h"
 #include "support/SceneFixture.h"
+#include "world/Room.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ std::vector<WorldContent> TwoWorlds() {
     first.walls = {Box({-1.5f, 0.35f, 4.75f}, {7.0f, 1.7f, 0.5f})};
     RoomContent& second = yard.rooms.emplace_back();
     second.floors = {Box({0.0f, -0.25f, 10.0f}, {10.0f, 0.5f, 10.0f})};
+    second.isOpenOnStart = true;
     WorldContent docks;
     docks.worldName = "Docks";
     docks.rooms.emplace_back().floors = {Box({25.0f, -0.25f, 0.0f}, {10.0f, 0.5f, 10.0f})};
@@ -265,9 +267,13 @@ TEST_F(GameSceneBuilderTest, PlayerStartsAtThePlayedWorldsStartWithItsCameraAndP
     EXPECT_EQ(scene->Find("TestRoom"), nullptr);
 }
 
-TEST_F(GameSceneBuilderTest, EveryLootSpawnerOfTheDefaultWorldIsReachableFromTheStart) {
-    Build(GameSceneBuilder::Build);
+TEST_F(GameSceneBuilderTest, EveryLootSpawnerOfTheDefaultWorldIsReachableFromTheStartOnceItsRoomsAreOpen) {
     const WorldContent& world = ContentLoader::Embedded()->worlds.front();
+    Build(GameSceneBuilder::Build);
+    ASSERT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
+    for (::Room* room : Child(Worlds(), world.worldName).GetComponentsInChildren<::Room>())
+        room->OpenRoom();
+    RunFrames(2);  // the rebuild each opening asks for starts a frame later
     ASSERT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
     for (const RoomContent& room : world.rooms) {
         for (const LootSpawnerContent& spawner : room.lootSpawners) {

@@ -1,0 +1,17 @@
+#pragma once
+
+class GameObject;
+class Scene;
+struct WorldContent;
+
+// Makes the room logic of one built world: Rooms on its "Rooms" object and a Room on each room object,
+// tied to the room's four groups. A room's fences stand in its BorderColliders group (on the "Obstacle"
+// layer), and each of its drop areas is a child "DropArea_<n>" of the room object: a flat pad in the
+// room's threshold colour, a trigger tagged "LootDropArea" and one label per requirement; paying it
+// opens the room.
+class RoomSceneBuilder {
+  public:
+    static constexpr const char* kDropAreaPrefix = "DropArea_";
+
+    static void Build(Scene& scene, GameObject& rooms, const WorldContent& world);
+};
