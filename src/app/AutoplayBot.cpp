@@ -40,7 +40,7 @@ void AutoplayBot::DropGoalIfDone(double now) {
         return;
     if (!goal_->stillWanted()) {
         goal_.reset();
-    } else if (follower_.stuck()) {
+    } else if (follower_.stuck() && !(goal_->holdAtEnd && follower_.arrived())) {
         // Lifting lets the next press open the joystick afresh, should it have closed under the finger
         // (control taken away for a while, the scene loaded again).
         chooser_.GiveUp(*goal_, now);

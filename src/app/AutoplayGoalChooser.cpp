@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "app/AutoplayRoomGoals.h"
+#include "core/WorldFinish.h"
 #include "loot/Loot.h"
+#include "loot/LootContainer.h"
+#include "loot/LootDropArea.h"
+#include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/Collider.h"
 #include "platform/LayerMask.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
+#include "player/PlayerController.h"
 
 namespace {
 
@@ -30,9 +36,71 @@ float Length(const NavMeshPath& path) {
     return length;
 }
 
+std::optional<NavMeshPath> CompletePath(const glm::vec3& from, const glm::vec3& to) {
+    NavMeshPath path;
+    if (!NavMesh::CalculatePath(from, to, path) || path.status != NavMeshPathStatus::PathComplete)
+        return std::nullopt;
+    return path;
+}
+
+LootContainer* PlayerBag() {
+    const PlayerController* player = PlayerController::instance;
+    const auto* dropper = player ? player->GetComponent<PlayerLootDropperToDropArea>() : nullptr;
+    return dropper ? dropper->lootContainer : nullptr;
+}
+
+std::function<bool()> WhilePaying(LootDropArea& area, LootContainer& bag) {
+    return [areaRef = WeakRef<LootDropArea>(&area), bagRef = WeakRef<LootContainer>(&bag)] {
+        const LootDropArea* paid = areaRef.get();
+        const LootContainer* from = bagRef.get();
+        return paid && from && !paid->isComplete && paid->gameObject->activeInHierarchy() &&
+               AutoplayRoomGoals::IsPaying(*paid, *from);
+    };
+}
+
 }  // namespace
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, double now) {
+    LootContainer* bag = PlayerBag();
+    const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
+    if (bag) {
+        if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::CanPayInFull))
+            return goal;
+    }
+    if (auto goal = NearestLoot(from, now))
+        return goal;
+    if (bag) {
+        if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::IsPaying))
+            return goal;
+    }
+    return areas.empty() ? GoToFinish(from) : std::nullopt;
+}
+
+std::optional<AutoplayGoal> AutoplayGoalChooser::PayInto(const std::vector<LootDropArea*>& areas,
+                                                         LootContainer& bag, const glm::vec3& from,
+                                                         double now, const AreaTest& test) const {
+    for (LootDropArea* area : areas) {
+        if (!test(*area, bag) || IsGivenUp(*area->gameObject, now))
+            continue;
+        if (auto path = CompletePath(from, area->transform().position()))
+            return AutoplayGoal{area->gameObject, std::move(*path), WhilePaying(*area, bag), true};
+    }
+    return std::nullopt;
+}
+
+std::optional<AutoplayGoal> AutoplayGoalChooser::GoToFinish(const glm::vec3& from) {
+    WorldFinish* finish = AutoplayRoomGoals::FinishNear(from, kSearchRadius);
+    auto path = finish ? CompletePath(from, finish->transform().position()) : std::nullopt;
+    if (!path)
+        return std::nullopt;
+    auto whileShown = [ref = WeakRef<GameObject>(finish->gameObject)] {
+        const GameObject* shown = ref.get();
+        return shown && shown->activeInHierarchy();
+    };
+    return AutoplayGoal{finish->gameObject, std::move(*path), whileShown, true};
+}
+
+std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLoot(const glm::vec3& from, double now) const {
     std::optional<AutoplayGoal> best;
     float bestLength = 0.0f;
     size_t pathsTried = 0;
@@ -40,16 +108,15 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
         // A path is never shorter than the straight line, so farther candidates cannot win.
         if ((best && candidate.distance >= bestLength) || pathsTried++ == kPathsPerChoice)
             break;
-        NavMeshPath path;
-        if (!NavMesh::CalculatePath(from, candidate.object->transform.position(), path) ||
-            path.status != NavMeshPathStatus::PathComplete)
+        auto path = CompletePath(from, candidate.object->transform.position());
+        if (!path)
             continue;
-        const float length = Length(path);
+        const float length = Length(*path);
         if (best && length >= bestLength)
             continue;
         bestLength = length;
         Loot* loot = candidate.object->GetComponent<Loot>();
-        best = AutoplayGoal{candidate.object, std::move(path), WhileLyingAbout(*loot)};
+        best = AutoplayGoal{candidate.object, std::move(*path), WhileLyingAbout(*loot)};
     }
     return best;
 }

@@ -9,17 +9,23 @@
 #include "platform/NavMeshPath.h"
 #include "platform/WeakRef.h"
 
+class LootContainer;
+class LootDropArea;
+
 // Where the autoplay bot is heading and the way there.
 struct AutoplayGoal {
     WeakRef<GameObject> target;
     NavMeshPath path;  // complete, from the character to the target
     // False once the goal is no longer worth walking to (picked up, gone, hidden).
     std::function<bool()> stillWanted;
+    // The bot stays at the path's end until the goal is no longer wanted (paying, finishing).
+    bool holdAtEnd = false;
 };
 
-// Picks what the autoplay bot does next, as a player would look round the screen: for now the loot
-// object lying about that the shortest complete path over the navigation mesh reaches. Goals the bot
-// gave up on (it got stuck on the way) are left alone for a while.
+// Picks what the autoplay bot does next, as a player would look round the screen: a drop area the bag
+// can pay in full, else the loot object lying about that the shortest complete path over the navigation
+// mesh reaches, else a drop area the bag can pay some of, and once no drop area is left to pay, the
+// world's finish. Goals the bot gave up on (it got stuck on the way) are left alone for a while.
 class AutoplayGoalChooser {
   public:
     static constexpr float kSearchRadius = 500.0f;
@@ -32,11 +38,17 @@ class AutoplayGoalChooser {
     void GiveUp(const AutoplayGoal& goal, double now);
 
   private:
+    using AreaTest = std::function<bool(const LootDropArea&, const LootContainer&)>;
+
     struct Candidate {
         GameObject* object;
         float distance;  // in a straight line
     };
 
+    std::optional<AutoplayGoal> NearestLoot(const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> PayInto(const std::vector<LootDropArea*>& areas, LootContainer& bag,
+                                        const glm::vec3& from, double now, const AreaTest& test) const;
+    static std::optional<AutoplayGoal> GoToFinish(const glm::vec3& from);
     std::vector<Candidate> LootLyingAbout(const glm::vec3& from, double now) const;
     bool IsGivenUp(const GameObject& object, double now) const;
 

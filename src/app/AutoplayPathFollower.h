@@ -20,6 +20,7 @@ class AutoplayPathFollower {
     // The unit direction in the ground plane toward the next corner, or nothing at the path's end.
     std::optional<glm::vec3> Steer(const glm::vec3& position, double now);
     bool stuck() const { return stuck_; }
+    bool arrived() const { return nextCorner_ >= path_.corners.size(); }
 
   private:
     void WatchHeadway(const glm::vec3& position, double now);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "components/Rotator.h"
+#include "core/World.h"
 #include "loot/GeneralLootDropController.h"
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
@@ -22,6 +23,7 @@
 #include "platform/render/Shapes.h"
 #include "scene/ContentPackage.h"
 #include "scene/WorldSceneBuilder.h"
+#include "world/Room.h"
 
 namespace {
 
@@ -153,7 +155,9 @@ void LootSceneBuilder::BuildSpawners(Scene& scene, const WorldContent& world, Wo
         const auto& spawners = world.rooms[index].lootSpawners;
         if (spawners.empty())
             continue;
-        GameObject* parent = SpawnersParent(scene, world.worldName, static_cast<int>(index) + 1);
+        const int roomNumber = static_cast<int>(index) + 1;
+        GameObject* parent = SpawnersParent(scene, world.worldName, roomNumber);
+        std::vector<WeakRef<SingleLootSpawner>> placedHere;
         for (const LootSpawnerContent& placed : spawners) {
             GameObject* object = scene.CreateObject("SingleLootSpawner", parent);
             object->transform.SetPosition(placed.position);
@@ -164,8 +168,27 @@ void LootSceneBuilder::BuildSpawners(Scene& scene, const WorldContent& world, Wo
             spawner->overriDeLootSettings = placed.lootSettings.has_value();
             spawner->lootSettings = placed.lootSettings.value_or(LootSettings{});
             starter.spawners.emplace_back(spawner);
+            placedHere.emplace_back(spawner);
         }
+        LayOnOpening(scene, world.worldName, roomNumber, std::move(placedHere));
     }
+}
+
+// The starter lays the loot of the rooms open at start-up; a room opened later lays its own then.
+void LootSceneBuilder::LayOnOpening(Scene& scene, const std::string& worldName, int roomNumber,
+                                    std::vector<WeakRef<SingleLootSpawner>> spawners) {
+    GameObject* worldObject = scene.Find(worldName);
+    World* world = worldObject ? worldObject->GetComponent<World>() : nullptr;
+    if (!world)
+        return;
+    world->onRoomOpen.Subscribe([roomNumber, spawners = std::move(spawners)](Room& room) {
+        if (room.roomNumber != roomNumber)
+            return;
+        for (const auto& spawner : spawners) {
+            if (spawner)
+                spawner->SpawnLoot();
+        }
+    });
 }
 
 GameObject* LootSceneBuilder::SpawnersParent(Scene& scene, const std::string& worldName, int roomNumber) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/WeakRef.h"
 
 class GameObject;
 class Prefab;
 class Scene;
+class SingleLootSpawner;
 class WorldLootStarter;
 struct ContentPackage;
 struct LootContent;
@@ -36,5 +40,7 @@ class LootSceneBuilder {
     static void BuildControllers(Scene& scene, const LootContent& loot);
     static void BuildSpawners(Scene& scene, const WorldContent& world, WorldLootStarter& starter);
     // A new "LootSpawners" object under the room's DynamicObjects.
+    static void LayOnOpening(Scene& scene, const std::string& worldName, int roomNumber,
+                             std::vector<WeakRef<SingleLootSpawner>> spawners);
     static GameObject* SpawnersParent(Scene& scene, const std::string& worldName, int roomNumber);
 };

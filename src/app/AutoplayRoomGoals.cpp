@@ -1,0 +1,67 @@
+#include "app/AutoplayRoomGoals.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "core/WorldFinish.h"
+#include "loot/LootContainer.h"
+#include "loot/LootDropArea.h"
+#include "platform/Collider.h"
+#include "platform/LayerMask.h"
+#include "platform/Physics.h"
+
+namespace {
+
+std::vector<Collider*> TriggersNear(const glm::vec3& from, float radius) {
+    return Physics::OverlapSphere(from, radius, LayerMask::Everything, QueryTriggerInteraction::Collide);
+}
+
+uint64_t InBag(const LootContainer& bag, LootData::LootType kind) {
+    const auto entry = bag.GetContainerLootData(kind);
+    return entry ? entry->amount : 0;
+}
+
+int32_t StillAsked(const LootDropArea::ReqLootData& requirement) {
+    return std::max(0, requirement.reqAmount - requirement.currAmountForCheck);
+}
+
+}  // namespace
+
+std::vector<LootDropArea*> AutoplayRoomGoals::DropAreasToPay(const glm::vec3& from, float radius) {
+    std::vector<LootDropArea*> found;
+    for (Collider* collider : TriggersNear(from, radius)) {
+        if (!collider->gameObject->CompareTag(LootDropArea::kTag))
+            continue;
+        LootDropArea* area = collider->gameObject->GetComponentInParent<LootDropArea>();
+        if (area && !area->isComplete && area->gameObject->activeInHierarchy() &&
+            std::find(found.begin(), found.end(), area) == found.end())
+            found.push_back(area);
+    }
+    std::sort(found.begin(), found.end(), [&from](const LootDropArea* a, const LootDropArea* b) {
+        return glm::distance(from, a->transform().position()) <
+               glm::distance(from, b->transform().position());
+    });
+    return found;
+}
+
+bool AutoplayRoomGoals::CanPayInFull(const LootDropArea& area, const LootContainer& bag) {
+    return std::all_of(area.reqLootDatas.begin(), area.reqLootDatas.end(), [&bag](const auto& requirement) {
+        return InBag(bag, requirement.lootType) >= static_cast<uint64_t>(StillAsked(requirement));
+    });
+}
+
+bool AutoplayRoomGoals::IsPaying(const LootDropArea& area, const LootContainer& bag) {
+    return std::any_of(area.reqLootDatas.begin(), area.reqLootDatas.end(), [&bag](const auto& requirement) {
+        const bool flying = requirement.currAmountForCheck > requirement.currAmount;
+        return flying || (StillAsked(requirement) > 0 && InBag(bag, requirement.lootType) > 0);
+    });
+}
+
+WorldFinish* AutoplayRoomGoals::FinishNear(const glm::vec3& from, float radius) {
+    for (Collider* collider : TriggersNear(from, radius)) {
+        if (auto* finish = collider->gameObject->GetComponent<WorldFinish>();
+            finish && finish->gameObject->activeInHierarchy())
+            return finish;
+    }
+    return nullptr;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+class LootContainer;
+class LootDropArea;
+class WorldFinish;
+
+// What the rooms ask of the autoplay bot: the drop areas showing round it that are still to pay, what
+// the bag can give them, and the world's finish.
+class AutoplayRoomGoals {
+  public:
+    // The shown, unfinished drop areas within `radius` of `from`, nearest first.
+    static std::vector<LootDropArea*> DropAreasToPay(const glm::vec3& from, float radius);
+    // The bag holds all the area still asks for, beyond what is already on its way.
+    static bool CanPayInFull(const LootDropArea& area, const LootContainer& bag);
+    // The bag holds some of what the area still asks for, or loot is flying into it.
+    static bool IsPaying(const LootDropArea& area, const LootContainer& bag);
+    // The finish of the world being played within `radius` of `from`; null without one.
+    static WorldFinish* FinishNear(const glm::vec3& from, float radius);
+};
