@@ -81,6 +81,40 @@ TEST(AutoplayProgram, HeadlessRunCollectsTheLootLyingAbout) {
     EXPECT_NE(stored.find("pack_Brick_1_LA\tstring\t2\n"), std::string::npos) << stored;
 }
 
+// Two worlds of the same shape: room 1 holds 4 coins; room 2 behind it is fenced off until 3 coins are
+// paid into the drop area before its door, and holds the finish.
+std::string TwoRoomWorld(const std::string& name) {
+    return R"({"worldName": ")" + name + R"(", "playerStart": [0, 0, -3],
+  "finish": {"position": [0, 0, 10]},
+  "rooms": [
+    {"floors": [{"position": [0, -0.25, 0], "size": [10, 0.5, 10]}],
+     "walls": [{"position": [-3, 0.35, 4.75], "size": [3, 1.7, 0.5]},
+               {"position": [3, 0.35, 4.75], "size": [3, 1.7, 0.5]}],
+     "lootSpawners": [{"lootType": "Coin_1", "position": [3, 0.3, -3], "amount": 4}]},
+    {"floors": [{"position": [0, -0.25, 10], "size": [10, 0.5, 10]}],
+     "fences": [{"position": [0, 0.35, 4.75], "size": [3, 1.7, 0.5]}],
+     "dropAreas": [{"position": [0, 0, 2.5], "requirements": [{"lootType": "Coin_1", "amount": 3}]}]}
+  ]
+})";
+}
+
+TEST(AutoplayProgram, PaysTheDropAreaAndFinishesTheFirstWorld) {
+    TempDir folder;
+    std::filesystem::create_directories(folder.path() / "worlds");
+    std::string game = kGame;
+    game.replace(game.find(R"(["maze"])"), 8, R"(["near", "far"])");
+    std::ofstream(folder.path() / "game.json") << game;
+    std::ofstream(folder.path() / "worlds" / "near.json") << TwoRoomWorld("Near");
+    std::ofstream(folder.path() / "worlds" / "far.json") << TwoRoomWorld("Far");
+    const std::string save = folder.File("s.db");
+    ProgramResult run = RunProgram(
+        {"--headless", "--autoplay", "--seconds", "90", "--save", save, "--content", folder.path().string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string stored = Dump(save);
+    EXPECT_NE(stored.find("Near_Room_2_isOpen\tint\t1\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("worldNum\tint\t2\n"), std::string::npos) << stored;
+}
+
 TEST(AutoplayProgram, WithoutTheBotNothingIsCollected) {
     TempDir folder;
     WriteMaze(folder);
