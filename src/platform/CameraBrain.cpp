@@ -5,7 +5,7 @@
 #include "platform/MathUtil.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void CameraBrain::Apply(const VirtualCamera::Pose& pose) {
         camera->fieldOfView = pose.fieldOfView;
 }
 
-void CameraBrain::Inspect(FieldInspector& inspector) {
+void CameraBrain::Inspect(FieldPanel& inspector) {
     inspector.Float("default blend time", defaultBlendTime);
     const VirtualCamera* shown = activeCamera();
     inspector.Note("showing", shown ? shown->gameObject->name : "nothing");

@@ -23,7 +23,7 @@ class CameraBrain : public Component {
     // After the per-frame steps of everything the cameras follow.
     int ExecutionOrder() const override { return 1000; }
     void LateUpdate() override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 
   private:
     void SwitchTo(VirtualCamera* chosen);

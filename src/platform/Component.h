@@ -6,7 +6,7 @@
 #include "platform/WeakRef.h"
 
 class Collider;
-class FieldInspector;
+class FieldPanel;
 class GameObject;
 class Transform;
 
@@ -56,7 +56,7 @@ class Component {
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationFocus(bool) {}
     // Shows the component's main fields in the developer inspector (F1 in the window).
-    virtual void Inspect(FieldInspector&) {}
+    virtual void Inspect(FieldPanel&) {}
 
     const LifeToken& lifeToken() const { return life_; }
 

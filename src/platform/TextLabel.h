@@ -27,5 +27,5 @@ class TextLabel : public Component {
     // Takes pointer presses that land on its rectangle.
     bool raycastTarget = false;
 
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 };

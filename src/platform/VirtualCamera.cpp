@@ -4,7 +4,7 @@
 
 #include "platform/MathUtil.h"
 #include "platform/Scene.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 VirtualCamera::Pose VirtualCamera::CurrentPose() const {
     const glm::vec3 position = FollowedPosition();
@@ -50,7 +50,7 @@ void VirtualCamera::LeaveLiveList() {
     liveIn_ = nullptr;
 }
 
-void VirtualCamera::Inspect(FieldInspector& inspector) {
+void VirtualCamera::Inspect(FieldPanel& inspector) {
     inspector.Int("priority", priority);
     inspector.Vec3("follow offset", followOffset);
     inspector.Vec3("aim offset", aimOffset);

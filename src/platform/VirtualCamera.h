@@ -38,7 +38,7 @@ class VirtualCamera : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 
   private:
     // The scene's live cameras in the order they went live.

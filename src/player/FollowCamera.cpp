@@ -7,7 +7,7 @@
 #include "platform/Time.h"
 #include "platform/VirtualCamera.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void FollowCamera::HoldFraming(const FollowCameraSettings& settings) {
     targetTrackedObjectOffset = settings.targetTrackedObjectOffset;
 }
 
-void FollowCamera::Inspect(FieldInspector& inspector) {
+void FollowCamera::Inspect(FieldPanel& inspector) {
     inspector.Vec3("angles", targetFollowOffset);
     inspector.Float("distance", targetDist);
     inspector.Vec3("aim offset", targetTrackedObjectOffset);

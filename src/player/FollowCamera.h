@@ -33,7 +33,7 @@ class FollowCamera : public Component, public SingleInstance<FollowCamera> {
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 
   private:
     Routine TransitionRoutine(FollowCameraSettings from, FollowCameraSettings to);

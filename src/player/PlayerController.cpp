@@ -6,7 +6,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 #include "player/VJHandler.h"
 
 namespace {
@@ -104,7 +104,7 @@ void PlayerController::SetJoystickActive(bool active) {
         joystick->gameObject->SetActive(active);
 }
 
-void PlayerController::Inspect(FieldInspector& inspector) {
+void PlayerController::Inspect(FieldPanel& inspector) {
     inspector.Float("walk speed", walkSpeed);
     inspector.Float("walk stop speed", walkStopSpeed);
     inspector.Float("turn rate", rotSpeed);

@@ -48,7 +48,7 @@ class PlayerController : public Component, public SingleInstance<PlayerControlle
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 
   private:
     void Turn(float deltaTime);

@@ -4,7 +4,7 @@
 
 #include "platform/render/RenderList.h"
 #include "platform/render/SpriteAtlas.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 namespace {
 // Keeps the disc just above the floor so that it never flickers into it.
@@ -26,7 +26,7 @@ void BlobShadow::CollectInto(RenderList& list) const {
                     uv});
 }
 
-void BlobShadow::Inspect(FieldInspector& inspector) {
+void BlobShadow::Inspect(FieldPanel& inspector) {
     inspector.Float("radius", radius);
     inspector.Float("opacity", opacity);
     inspector.Float("ground height", groundHeight);

@@ -15,5 +15,5 @@ class BlobShadow : public Renderable {
     glm::vec3 color{0.2f, 0.14f, 0.34f};
 
     void CollectInto(RenderList& list) const override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 };

@@ -7,7 +7,7 @@
 
 #include "platform/Scene.h"
 #include "platform/Screen.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
     return {start, glm::normalize(further - start)};
 }
 
-void Camera::Inspect(FieldInspector& inspector) {
+void Camera::Inspect(FieldPanel& inspector) {
     inspector.Float("field of view", fieldOfView);
     inspector.Float("near", nearClipPlane);
     inspector.Float("far", farClipPlane);

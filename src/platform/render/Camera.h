@@ -45,7 +45,7 @@ class Camera : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 
   private:
     glm::vec2 ScreenSize() const;

@@ -13,5 +13,5 @@ class DirectionalLight : public Renderable {
     glm::vec3 shadowColor{0.7f, 0.68f, 0.86f};
 
     void CollectInto(RenderList& list) const override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 };

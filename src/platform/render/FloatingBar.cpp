@@ -1,12 +1,12 @@
 #include "platform/render/FloatingBar.h"
 
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 glm::vec3 FloatingBar::anchorPosition() const {
     return transform().position() + worldOffset;
 }
 
-void FloatingBar::Inspect(FieldInspector& inspector) {
+void FloatingBar::Inspect(FieldPanel& inspector) {
     inspector.Float("fill amount", fillAmount);
     inspector.Bool("second fill", showSecondFill);
     inspector.Float("second fill amount", secondFillAmount);

@@ -22,5 +22,5 @@ class FloatingBar : public Component {
     glm::vec3 worldOffset{0.0f, 2.3f, 0.0f};
 
     glm::vec3 anchorPosition() const;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 };

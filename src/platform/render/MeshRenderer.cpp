@@ -4,7 +4,7 @@
 
 #include "platform/Mesh.h"
 #include "platform/render/RenderList.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 Material& MeshRenderer::material() {
     if (!ownsMaterial_) {
@@ -19,7 +19,7 @@ void MeshRenderer::CollectInto(RenderList& list) const {
     list.AddMesh(mesh, sharedMaterial ? *sharedMaterial : plain, transform().localToWorldMatrix());
 }
 
-void MeshRenderer::Inspect(FieldInspector& inspector) {
+void MeshRenderer::Inspect(FieldPanel& inspector) {
     inspector.Note("triangles", std::to_string(mesh ? mesh->indices.size() / 3 : 0));
     inspector.Note("material", ownsMaterial_ ? "own copy" : "shared");
     if (!sharedMaterial)

@@ -25,7 +25,7 @@ class MeshRenderer : public Renderable {
     Material& material();
 
     void CollectInto(RenderList& list) const override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 
   private:
     bool ownsMaterial_ = false;

@@ -9,7 +9,7 @@
 #include "platform/Time.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/SpriteAtlas.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 namespace {
 // A stream that cannot keep up (a long stall) is capped rather than flooding the scene.
@@ -101,7 +101,7 @@ void ParticleBurst::CollectInto(RenderList& list) const {
     }
 }
 
-void ParticleBurst::Inspect(FieldInspector& inspector) {
+void ParticleBurst::Inspect(FieldPanel& inspector) {
     inspector.Note("alive", std::to_string(particles_.size()));
     inspector.Int("count", count);
     inspector.Float("rate", emissionRate);

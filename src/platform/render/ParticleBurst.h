@@ -48,7 +48,7 @@ class ParticleBurst : public Renderable {
     void OnEnable() override;
     void Update() override;
     void CollectInto(RenderList& list) const override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 
   private:
     struct Particle {

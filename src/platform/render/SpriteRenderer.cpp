@@ -2,7 +2,7 @@
 
 #include "platform/render/RenderList.h"
 #include "platform/render/SpriteAtlas.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 void SpriteRenderer::CollectInto(RenderList& list) const {
     if (color.a <= 0.0f)
@@ -24,7 +24,7 @@ void SpriteRenderer::CollectInto(RenderList& list) const {
     list.AddSprite(instance);
 }
 
-void SpriteRenderer::Inspect(FieldInspector& inspector) {
+void SpriteRenderer::Inspect(FieldPanel& inspector) {
     inspector.Text("sprite", sprite);
     inspector.Color("colour", color);
     inspector.Vec2("size", size);

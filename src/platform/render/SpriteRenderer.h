@@ -18,5 +18,5 @@ class SpriteRenderer : public Renderable {
     bool faceCamera = true;
 
     void CollectInto(RenderList& list) const override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 };

@@ -8,7 +8,7 @@
 #include "platform/MathUtil.h"
 #include "platform/Time.h"
 #include "platform/render/RenderList.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 namespace {
 constexpr float kSamePlace = 1e-4f;
@@ -70,7 +70,7 @@ void TrailRenderer::AddSegment(RenderList& list, const Point& from, const Point&
     list.AddRibbonTriangle(c, b, d);
 }
 
-void TrailRenderer::Inspect(FieldInspector& inspector) {
+void TrailRenderer::Inspect(FieldPanel& inspector) {
     inspector.Note("points", std::to_string(points_.size()));
     inspector.Float("time", time);
     inspector.Float("start width", startWidth);

@@ -28,7 +28,7 @@ class TrailRenderer : public Renderable {
 
     void LateUpdate() override;
     void CollectInto(RenderList& list) const override;
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 
   private:
     struct Point {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Screen.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 float Canvas::scaleFactor() const {
     if (!(referenceResolution.y > 0.0f) || Screen::height <= 0)
@@ -22,7 +22,7 @@ UIPlacement Canvas::rootPlacement() const {
     return {{{0.0f, 0.0f}, size}, toScreen};
 }
 
-void Canvas::Inspect(FieldInspector& inspector) {
+void Canvas::Inspect(FieldPanel& inspector) {
     inspector.Vec2("reference resolution", referenceResolution);
     inspector.Note("scale", std::to_string(scaleFactor()));
 }

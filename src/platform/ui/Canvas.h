@@ -19,5 +19,5 @@ class Canvas : public Component {
     // The whole screen in reference units, with the scale to pixels.
     UIPlacement rootPlacement() const;
 
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 };

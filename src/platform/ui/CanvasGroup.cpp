@@ -1,8 +1,8 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
-void CanvasGroup::Inspect(FieldInspector& inspector) {
+void CanvasGroup::Inspect(FieldPanel& inspector) {
     inspector.Float("alpha", alpha);
     inspector.Bool("interactable", interactable);
     inspector.Bool("blocks raycasts", blocksRaycasts);

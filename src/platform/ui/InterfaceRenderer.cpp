@@ -41,7 +41,7 @@ struct InterfaceRenderer::Gui {
     ImGuiContext* context = MakeContext();
     InterfaceFonts fonts{*ImGui::GetIO().Fonts};
     InterfaceLayout layout;
-    DeveloperInspector inspector;
+    DeveloperPanel inspector;
 
     explicit Gui(RenderWindow& window) {
         ImGui::GetIO().FontDefault = fonts.inspector();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/imgui/DeveloperInspector.h"
+#include "platform/ui/imgui/DeveloperPanel.h"
 
 class RenderWindow;
 class Scene;

@@ -1,8 +1,8 @@
 #include "platform/TextLabel.h"
 
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
-void TextLabel::Inspect(FieldInspector& inspector) {
+void TextLabel::Inspect(FieldPanel& inspector) {
     inspector.Text("text", text);
     inspector.Float("font size", fontSize);
     inspector.Color("colour", color);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
-void UIButton::Inspect(FieldInspector& inspector) {
+void UIButton::Inspect(FieldPanel& inspector) {
     inspector.Bool("interactable", interactable);
     inspector.Note("listeners", std::to_string(onClick.listenerCount()));
     if (inspector.Button("click"))

@@ -17,7 +17,7 @@ class UIButton : public Component {
     bool isPressed() const { return pressed_; }
 
     void OnDisable() override { pressed_ = false; }
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 
   private:
     friend class InterfacePointer;

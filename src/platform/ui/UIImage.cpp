@@ -1,8 +1,8 @@
 #include "platform/ui/UIImage.h"
 
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
-void UIImage::Inspect(FieldInspector& inspector) {
+void UIImage::Inspect(FieldPanel& inspector) {
     inspector.Color("colour", color);
     inspector.Float("fill amount", fillAmount);
     inspector.Float("corner radius", cornerRadius);

@@ -35,5 +35,5 @@ class UIImage : public Component {
     glm::vec2 shadowOffset{0.0f};
     glm::vec4 shadowColor{0.1f, 0.08f, 0.2f, 0.3f};
 
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 };

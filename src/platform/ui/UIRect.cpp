@@ -5,7 +5,7 @@
 
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ bool UIRect::ContainsScreenPoint(glm::vec2 screen) const {
     return placed.rect.Contains(placed.FromScreen(screen));
 }
 
-void UIRect::Inspect(FieldInspector& inspector) {
+void UIRect::Inspect(FieldPanel& inspector) {
     inspector.Vec2("anchor min", anchorMin);
     inspector.Vec2("anchor max", anchorMax);
     inspector.Vec2("pivot", pivot);

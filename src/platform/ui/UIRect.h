@@ -68,5 +68,5 @@ class UIRect : public Component {
     // moved by the object's UIRect elsewhere.
     static UIPlacement PlacementOf(const GameObject& object);
 
-    void Inspect(FieldInspector& inspector) override;
+    void Inspect(FieldPanel& inspector) override;
 };

@@ -8,9 +8,9 @@
 
 // What a component's Inspect hook talks to: one call per field to show it and let a developer edit it
 // in place. Each call returns true when the value was changed this frame.
-class FieldInspector {
+class FieldPanel {
   public:
-    virtual ~FieldInspector() = default;
+    virtual ~FieldPanel() = default;
 
     virtual bool Bool(const char* label, bool& value) = 0;
     virtual bool Int(const char* label, int& value) = 0;

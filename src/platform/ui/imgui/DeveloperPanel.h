@@ -17,7 +17,7 @@ struct FrameFigures {
 
 // The developer inspector (F1 in the window): frame-time figures, the object tree with active flags,
 // and the selected object's transform and components, each showing its fields through its Inspect hook.
-class DeveloperInspector {
+class DeveloperPanel {
   public:
     void Draw(Scene& scene, const FrameFigures& figures);
 

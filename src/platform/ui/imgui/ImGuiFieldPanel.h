@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ui/FieldInspector.h"
+#include "platform/ui/FieldPanel.h"
 
-// FieldInspector on ImGui widgets, for the developer inspector window.
-class ImGuiFieldInspector : public FieldInspector {
+// FieldPanel on ImGui widgets, for the developer inspector window.
+class ImGuiFieldPanel : public FieldPanel {
   public:
     bool Bool(const char* label, bool& value) override;
     bool Int(const char* label, int& value) override;

@@ -1,4 +1,4 @@
-#include "platform/ui/imgui/DeveloperInspector.h"
+#include "platform/ui/imgui/DeveloperPanel.h"
 
 #include <cxxabi.h>
 #include <imgui.h>
@@ -14,7 +14,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/ui/imgui/ImGuiFieldInspector.h"
+#include "platform/ui/imgui/ImGuiFieldPanel.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int CountObjects(const Scene& scene) {
     return total;
 }
 
-void InspectTransform(Transform& transform, FieldInspector& fields) {
+void InspectTransform(Transform& transform, FieldPanel& fields) {
     glm::vec3 position = transform.localPosition();
     if (fields.Vec3("position", position))
         transform.SetLocalPosition(position);
@@ -55,7 +55,7 @@ void InspectTransform(Transform& transform, FieldInspector& fields) {
 
 }  // namespace
 
-void DeveloperInspector::Draw(Scene& scene, const FrameFigures& figures) {
+void DeveloperPanel::Draw(Scene& scene, const FrameFigures& figures) {
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(380, 560), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.88f);
@@ -71,7 +71,7 @@ void DeveloperInspector::Draw(Scene& scene, const FrameFigures& figures) {
     ImGui::End();
 }
 
-void DeveloperInspector::DrawFigures(const Scene& scene, const FrameFigures& figures) {
+void DeveloperPanel::DrawFigures(const Scene& scene, const FrameFigures& figures) {
     frameMilliseconds_.push_back(static_cast<float>(figures.frameMilliseconds));
     while (frameMilliseconds_.size() > kHistoryFrames)
         frameMilliseconds_.pop_front();
@@ -89,7 +89,7 @@ void DeveloperInspector::DrawFigures(const Scene& scene, const FrameFigures& fig
     ImGui::Text("objects: %d", CountObjects(scene));
 }
 
-void DeveloperInspector::DrawTree(GameObject& object) {
+void DeveloperPanel::DrawTree(GameObject& object) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (object.children().empty())
         flags |= ImGuiTreeNodeFlags_Leaf;
@@ -109,7 +109,7 @@ void DeveloperInspector::DrawTree(GameObject& object) {
     ImGui::TreePop();
 }
 
-void DeveloperInspector::DrawSelection() {
+void DeveloperPanel::DrawSelection() {
     GameObject* object = selected_.get();
     if (!object) {
         ImGui::TextDisabled("select an object above");
@@ -120,7 +120,7 @@ void DeveloperInspector::DrawSelection() {
     if (ImGui::Checkbox(object->name.c_str(), &active))
         object->SetActive(active);
     ImGui::Text("tag %s, layer %d", object->tag.c_str(), object->layer);
-    ImGuiFieldInspector fields;
+    ImGuiFieldPanel fields;
     if (ImGui::CollapsingHeader("Transform", ImGuiTreeNodeFlags_DefaultOpen))
         InspectTransform(object->transform, fields);
     for (const auto& component : object->components()) {
