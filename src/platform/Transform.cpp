@@ -12,16 +12,34 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation_ = MathUtil::Euler(degrees);
+    SetLocalRotation(MathUtil::Euler(degrees));
+}
+
+const Transform& Transform::Cached() const {
+    if (cachedEpoch_ == poseEpoch_)
+        return *this;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (const Transform* above = parent()) {
+        const Transform& parentPose = above->Cached();
+        cachedWorld_ = parentPose.cachedWorld_ * local;
+        cachedRotation_ = parentPose.cachedRotation_ * localRotation_;
+        cachedScale_ = parentPose.cachedScale_ * localScale_;
+    } else {
+        cachedWorld_ = local;
+        cachedRotation_ = localRotation_;
+        cachedScale_ = localScale_;
+    }
+    cachedEpoch_ = poseEpoch_;
+    return *this;
 }
 
 glm::vec3 Transform::position() const {
-    return TransformPoint(glm::vec3(0.0f));
+    return glm::vec3(Cached().cachedWorld_[3]);
 }
 
 glm::quat Transform::rotation() const {
-    Transform* above = parent();
-    return above ? above->rotation() * localRotation_ : localRotation_;
+    return Cached().cachedRotation_;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -29,18 +47,17 @@ glm::vec3 Transform::eulerAngles() const {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    Transform* above = parent();
-    return above ? above->lossyScale() * localScale_ : localScale_;
+    return Cached().cachedScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
     Transform* above = parent();
-    localPosition_ = above ? above->InverseTransformPoint(position) : position;
+    SetLocalPosition(above ? above->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     Transform* above = parent();
-    localRotation_ = above ? glm::inverse(above->rotation()) * rotation : rotation;
+    SetLocalRotation(above ? glm::inverse(above->rotation()) * rotation : rotation);
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
@@ -63,10 +80,7 @@ glm::vec3 Transform::up() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    Transform* above = parent();
-    return above ? above->localToWorldMatrix() * local : local;
+    return Cached().cachedWorld_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -74,9 +88,7 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
-    glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * point);
-    Transform* above = parent();
-    return above ? above->TransformPoint(inParent) : inParent;
+    return glm::vec3(Cached().cachedWorld_ * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
@@ -94,7 +106,7 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const
 }
 
 void Transform::Rotate(const glm::vec3& degrees) {
-    localRotation_ = localRotation_ * MathUtil::Euler(degrees);
+    SetLocalRotation(localRotation_ * MathUtil::Euler(degrees));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
@@ -118,7 +130,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!worldPositionStays)
         return;
     Transform* above = parent();
-    localScale_ = above ? worldScale / above->lossyScale() : worldScale;
+    SetLocalScale(above ? worldScale / above->lossyScale() : worldScale);
     SetPositionAndRotation(worldPosition, worldRotation);
 }
 

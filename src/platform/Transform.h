@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -22,9 +23,18 @@ class Transform {
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
-    void SetLocalRotation(const glm::quat& rotation) { localRotation_ = rotation; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalPosition(const glm::vec3& position) {
+        localPosition_ = position;
+        PosesChanged();
+    }
+    void SetLocalRotation(const glm::quat& rotation) {
+        localRotation_ = rotation;
+        PosesChanged();
+    }
+    void SetLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        PosesChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -70,10 +80,23 @@ class Transform {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Forgets every cached world pose; the scene calls it when an object changes parent.
+    static void PosesChanged() { ++poseEpoch_; }
+
   private:
     std::vector<std::unique_ptr<GameObject>>& siblings() const;
+    // Brings this transform's cached world pose up to date (and its parents'), once per change.
+    const Transform& Cached() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+
+    // World poses are cached until any transform changes: physics, drawing and navigation read the
+    // world pose of every collider and mesh each frame, and siblings share their parents' work.
+    static inline uint64_t poseEpoch_ = 1;
+    mutable uint64_t cachedEpoch_ = 0;
+    mutable glm::mat4 cachedWorld_{1.0f};
+    mutable glm::quat cachedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 cachedScale_{1.0f};
 };
