@@ -30,6 +30,8 @@ const glm::vec4 kPadColour(0.36f, 0.62f, 0.98f, 1.0f);
 const glm::vec4 kFenceColour(0.95f, 0.55f, 0.35f, 1.0f);
 constexpr float kLabelHeight = 1.6f;
 constexpr float kLabelSpacing = 0.9f;
+// The kind's picture stands to the left of its amount, so that neither covers the other.
+const glm::vec3 kLabelIconOffset(-1.3f, 0.0f, 0.0f);
 // Large amounts fly in bundles, so that no payment takes more than about this many flights.
 constexpr int32_t kFlightsPerRequirement = 10;
 
@@ -64,7 +66,9 @@ void BuildLabels(Scene& scene, GameObject& area, const DropAreaContent& content)
         auto* label = labelObject->AddComponent<DropAreaLootVisual>();
         label->amountText = labelObject->AddComponent<TextLabel>();
         label->amountText->outlineWidth = 2.0f;
-        label->lootSpriteRenderer = labelObject->AddComponent<SpriteRenderer>();
+        GameObject* icon = scene.CreateObject("Icon", labelObject);
+        icon->transform.SetLocalPosition(kLabelIconOffset);
+        label->lootSpriteRenderer = icon->AddComponent<SpriteRenderer>();
     }
 }
 
