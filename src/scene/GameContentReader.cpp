@@ -1,9 +1,11 @@
 #include "scene/GameContentReader.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
 
+#include "platform/render/ItemPictures.h"
 #include "scene/LootContentReaders.h"
 
 template <>
@@ -35,10 +37,30 @@ void ReadValue(const JsonReader& at, LootLook& target) {
     });
 }
 
+namespace {
+
+// Marks a text that must name one of the item pictures of the sprite atlas.
+struct ItemPicture {};
+
+void ReadValue(const JsonReader& at, std::string& target, ItemPicture) {
+    ReadValue(at, target);
+    const auto& pictures = ItemPictures::All();
+    if (target.empty() ||
+        std::any_of(pictures.begin(), pictures.end(),
+                    [&target](const SpritePicture& picture) { return picture.name == target; }))
+        return;
+    std::string names;
+    for (const SpritePicture& picture : pictures)
+        names += (names.empty() ? "" : ", ") + picture.name;
+    at.Expected("an item picture (" + names + ")");
+}
+
+}  // namespace
+
 void ReadValue(const JsonReader& at, LootKindContent& target) {
     at.ReadObject([&](JsonReader::Fields& in) {
         in.Required("lootType", target.lootType);
-        in.Required("icon", target.icon);
+        in.Required("icon", target.icon, ItemPicture{});
         in.Required("look", target.look);
         in.Required("lootSettings", target.lootSettings);
     });
