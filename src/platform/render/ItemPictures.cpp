@@ -16,6 +16,18 @@ const glm::vec3 kInk(0.24f, 0.16f, 0.14f);
 // How far the ink outline reaches beyond each shape.
 constexpr float kOutline = 0.09f;
 
+// Starts a picture with `shape` in `colour` inside an ink outline.
+void Inked(SpriteBrush& c, float shape, glm::vec3 colour) {
+    c.Begin(kInk);
+    c.Fill(shape - kOutline, kInk);
+    c.Fill(shape, colour);
+}
+
+// A lighter band along the middle of a bar `shape` whose spine runs from `a` to `b`.
+void Ridge(SpriteBrush& c, float shape, glm::vec2 a, glm::vec2 b, glm::vec3 colour) {
+    c.Fill(std::max(shape, Segment(c.point, a, b, 0.05f)) + 0.02f, colour);
+}
+
 // The glossy spot every item carries on its upper left.
 void Shine(SpriteBrush& c, glm::vec2 at, float radius, float opacity = 0.6f) {
     c.Fill(Circle((c.point - at) * glm::vec2(1.0f, 1.6f), radius), kWhite, opacity);
@@ -86,9 +98,7 @@ void PaintKey(SpriteBrush& c) {
     const float teeth = std::min(RoundBox(q - glm::vec2(0.58f, -0.2f), {0.08f, 0.16f}, 0.03f),
                                  RoundBox(q - glm::vec2(0.78f, -0.16f), {0.07f, 0.12f}, 0.03f));
     const float key = std::min({ring, shaft, teeth});
-    c.Begin(kInk);
-    c.Fill(key - kOutline, kInk);
-    c.Fill(key, {0.93f, 0.62f, 0.12f});
+    Inked(c, key, {0.93f, 0.62f, 0.12f});
     c.Fill(std::max(key, -(q.y - 0.02f)) + 0.03f, {1.0f, 0.82f, 0.3f});
     Shine(c, {-0.62f, 0.2f}, 0.09f, 0.8f);
 }
@@ -158,10 +168,8 @@ void PaintWrench(SpriteBrush& c) {
                  -RoundBox(Turned(p, head, -45.0f) - head - glm::vec2(0.0f, 0.2f), {0.11f, 0.26f}, 0.02f));
     const float ring = Circle(p - tail, 0.24f);
     const float wrench = std::max(std::min({handle, jaw, ring}), -Circle(p - tail, 0.1f));
-    c.Begin(kInk);
-    c.Fill(wrench - kOutline, kInk);
-    c.Fill(wrench, {0.45f, 0.52f, 0.64f});
-    c.Fill(std::max(wrench, Segment(p, tail, head, 0.05f)) + 0.02f, {0.72f, 0.78f, 0.88f});
+    Inked(c, wrench, {0.45f, 0.52f, 0.64f});
+    Ridge(c, wrench, tail, head, {0.72f, 0.78f, 0.88f});
     Shine(c, {0.36f, 0.62f}, 0.08f, 0.8f);
 }
 
@@ -191,9 +199,7 @@ void PaintInsulator(SpriteBrush& c) {
     shape = std::min(shape, RoundBox(p - glm::vec2(0.0f, -0.1f), {0.26f, 0.7f}, 0.1f));
     for (int i = 0; i < 3; ++i)
         shape = std::min(shape, RoundBox(p - glm::vec2(0.0f, sheds[i]), {widths[i], 0.14f}, 0.12f));
-    c.Begin(kInk);
-    c.Fill(shape - kOutline, kInk);
-    c.Fill(shape, {0.52f, 0.66f, 0.92f});
+    Inked(c, shape, {0.52f, 0.66f, 0.92f});
     for (int i = 0; i < 3; ++i)
         c.Fill(RoundBox(p - glm::vec2(-0.03f, sheds[i] + 0.04f), {widths[i] - 0.08f, 0.08f}, 0.08f),
                {0.9f, 0.94f, 1.0f});
@@ -224,9 +230,7 @@ void PaintBrain(SpriteBrush& c) {
     for (glm::vec2 bump : bumps)
         brain = std::min(brain, Circle(p - bump, 0.38f));
     const glm::vec3 fold(0.84f, 0.42f, 0.56f);
-    c.Begin(kInk);
-    c.Fill(brain - kOutline, kInk);
-    c.Fill(brain, {0.96f, 0.58f, 0.7f});
+    Inked(c, brain, {0.96f, 0.58f, 0.7f});
     c.Fill(std::max(Segment(p, {0.0f, 0.7f}, {0.0f, -0.5f}, 0.04f), brain), fold);
     c.Fill(std::max(std::abs(Circle(p - glm::vec2(-0.42f, -0.02f), 0.22f)) - 0.035f, p.x + 0.36f), fold);
     c.Fill(std::max(std::abs(Circle(p - glm::vec2(0.42f, -0.02f), 0.22f)) - 0.035f, 0.36f - p.x), fold);
@@ -246,10 +250,8 @@ void PaintCrowbar(SpriteBrush& c) {
         std::max(std::abs(Circle(p - hookCentre, 0.22f)) - 0.11f, -(p.y - hookCentre.y + 0.06f));
     const float claw = Segment(p, bottom, {-0.82f, -0.6f}, 0.1f);
     const float crowbar = std::min({bar, hook, claw});
-    c.Begin(kInk);
-    c.Fill(crowbar - kOutline, kInk);
-    c.Fill(crowbar, {0.78f, 0.14f, 0.14f});
-    c.Fill(std::max(crowbar, Segment(p, bottom, top, 0.04f)) + 0.02f, {0.98f, 0.38f, 0.32f});
+    Inked(c, crowbar, {0.78f, 0.14f, 0.14f});
+    Ridge(c, crowbar, bottom, top, {0.98f, 0.38f, 0.32f});
     c.Fill(std::max(crowbar, p.y + 0.5f), {0.6f, 0.63f, 0.7f});
 }
 
