@@ -51,10 +51,14 @@ bool AutoplayRoomGoals::CanPayInFull(const LootDropArea& area, const LootContain
 }
 
 bool AutoplayRoomGoals::IsPaying(const LootDropArea& area, const LootContainer& bag) {
-    return std::any_of(area.reqLootDatas.begin(), area.reqLootDatas.end(), [&bag](const auto& requirement) {
-        const bool flying = requirement.currAmountForCheck > requirement.currAmount;
-        return flying || (StillAsked(requirement) > 0 && InBag(bag, requirement.lootType) > 0);
-    });
+    const auto& requirements = area.reqLootDatas;
+    const bool completing =
+        std::all_of(requirements.begin(), requirements.end(), [](const auto& r) { return r.complete; });
+    return completing ||
+           std::any_of(requirements.begin(), requirements.end(), [&bag](const auto& requirement) {
+               const bool flying = requirement.currAmountForCheck > requirement.currAmount;
+               return flying || (StillAsked(requirement) > 0 && InBag(bag, requirement.lootType) > 0);
+           });
 }
 
 WorldFinish* AutoplayRoomGoals::FinishNear(const glm::vec3& from, float radius) {

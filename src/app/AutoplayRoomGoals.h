@@ -15,7 +15,8 @@ class AutoplayRoomGoals {
     static std::vector<LootDropArea*> DropAreasToPay(const glm::vec3& from, float radius);
     // The bag holds all the area still asks for, beyond what is already on its way.
     static bool CanPayInFull(const LootDropArea& area, const LootContainer& bag);
-    // The bag holds some of what the area still asks for, or loot is flying into it.
+    // The bag holds some of what the area still asks for, or loot is flying into it, or everything has
+    // landed and the area is about to complete.
     static bool IsPaying(const LootDropArea& area, const LootContainer& bag);
     // The finish of the world being played within `radius` of `from`; null without one.
     static WorldFinish* FinishNear(const glm::vec3& from, float radius);
