@@ -69,6 +69,7 @@ void BuildLabels(Scene& scene, GameObject& area, const DropAreaContent& content)
         GameObject* icon = scene.CreateObject("Icon", labelObject);
         icon->transform.SetLocalPosition(kLabelIconOffset);
         label->lootSpriteRenderer = icon->AddComponent<SpriteRenderer>();
+        label->lootSpriteRenderer->overlay = true;  // shows with its amount over anything dropping in front
     }
 }
 

@@ -42,6 +42,7 @@ void RenderList::Clear() {
     batchIndex_.clear();
     shadows_.clear();
     sprites_.clear();
+    overlays_.clear();
     ribbons_.clear();
 }
 

@@ -77,6 +77,7 @@ class RenderList {
     void AddMesh(const std::shared_ptr<const Mesh>& mesh, const Material& material, const glm::mat4& model);
     void AddShadow(const SpriteInstance& shadow) { shadows_.push_back(shadow); }
     void AddSprite(const SpriteInstance& sprite) { sprites_.push_back(sprite); }
+    void AddOverlay(const SpriteInstance& sprite) { overlays_.push_back(sprite); }
     void AddRibbonTriangle(const RibbonVertex& a, const RibbonVertex& b, const RibbonVertex& c);
     void SetSun(const Sun& sun) { sun_ = sun; }
 
@@ -86,6 +87,8 @@ class RenderList {
     const std::vector<SpriteInstance>& shadows() const { return shadows_; }
     // Sorted far to near by Collect, so that see-through pictures blend in the right order.
     const std::vector<SpriteInstance>& sprites() const { return sprites_; }
+    // Sprites drawn after everything else without the depth test, in the order they were added.
+    const std::vector<SpriteInstance>& overlays() const { return overlays_; }
     const std::vector<RibbonVertex>& ribbons() const { return ribbons_; }
     size_t meshInstanceCount() const;
 
@@ -113,5 +116,6 @@ class RenderList {
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
     std::vector<SpriteInstance> shadows_;
     std::vector<SpriteInstance> sprites_;
+    std::vector<SpriteInstance> overlays_;
     std::vector<RibbonVertex> ribbons_;
 };

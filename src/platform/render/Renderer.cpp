@@ -254,12 +254,14 @@ void Renderer::Gpu::DrawFrame(const RenderList& list, glm::ivec2 viewport) {
     glDisable(GL_CULL_FACE);
     DrawSprites(list.sprites(), list.view().viewProjection);
     DrawRibbons(list);
+    glDisable(GL_DEPTH_TEST);
+    DrawSprites(list.overlays(), list.view().viewProjection);
 
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     stats.meshBatches = static_cast<int>(list.batches().size());
     stats.meshInstances = list.meshInstanceCount();
-    stats.sprites = list.sprites().size() + list.shadows().size();
+    stats.sprites = list.sprites().size() + list.shadows().size() + list.overlays().size();
 }
 
 Renderer::Renderer() : gpu_(std::make_unique<Gpu>()), list_(std::make_unique<RenderList>()) {}

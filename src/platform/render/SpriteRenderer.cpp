@@ -21,7 +21,10 @@ void SpriteRenderer::CollectInto(RenderList& list) const {
     }
     instance.color = color;
     instance.uv = SpriteAtlas::CellUv(SpriteAtlas::FindOrCircle(sprite));
-    list.AddSprite(instance);
+    if (overlay)
+        list.AddOverlay(instance);
+    else
+        list.AddSprite(instance);
 }
 
 void SpriteRenderer::Inspect(FieldPanel& inspector) {
@@ -29,4 +32,5 @@ void SpriteRenderer::Inspect(FieldPanel& inspector) {
     inspector.Color("colour", color);
     inspector.Vec2("size", size);
     inspector.Bool("face camera", faceCamera);
+    inspector.Bool("overlay", overlay);
 }
