@@ -16,7 +16,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/PlayerBuilder.h"
+#include "player/RespawnPoint.h"
+#include "player/RespawnPointsController.h"
 #include "scene/WorldContent.h"
 #include "scene/WorldSceneBuilder.h"
 #include "world/Room.h"
@@ -101,7 +102,7 @@ Room* BuildRoom(GameObject& object, const RoomContent& content, int roomNumber) 
     auto* room = object.AddComponent<Room>();
     room->isOpenOnStart = content.isOpenOnStart.value_or(roomNumber == 1);
     room->isSafeRoom = content.isSafeRoom;
-    room->followCameraSettings = PlayerBuilder::Framing();
+    room->followCameraSettings = content.camera;
     room->staticObjects = &Group(object, WorldSceneBuilder::kStaticObjects);
     room->dynamicObjects = &Group(object, WorldSceneBuilder::kDynamicObjects);
     room->floorCollides = &Group(object, WorldSceneBuilder::kFloorColliders);
@@ -125,6 +126,18 @@ void AddOpeners(Scene& scene, Room& room, const RoomContent& content, const std:
     }
 }
 
+// The points stand under the world's "RespawnPoints" object, in file order.
+void BuildRespawnPoints(Scene& scene, GameObject& world, const WorldContent& content,
+                        const std::vector<Room*>& rooms) {
+    GameObject* points = scene.CreateObject(RoomSceneBuilder::kRespawnPointsObject, &world);
+    points->AddComponent<RespawnPointsController>();
+    for (const RespawnPointContent& point : content.respawnPoints) {
+        GameObject* object = scene.CreateObject("RespawnPoint", points);
+        object->transform.SetPosition(point.position);
+        object->AddComponent<RespawnPoint>()->reqRoom = RoomNumbered(rooms, point.reqRoom);
+    }
+}
+
 }  // namespace
 
 void RoomSceneBuilder::Build(Scene& scene, GameObject& rooms, const WorldContent& world) {
@@ -138,4 +151,6 @@ void RoomSceneBuilder::Build(Scene& scene, GameObject& rooms, const WorldContent
     }
     for (size_t index = 0; index < world.rooms.size(); ++index)
         AddOpeners(scene, *built[index], world.rooms[index], built);
+    if (Transform* worldObject = rooms.transform.parent())
+        BuildRespawnPoints(scene, *worldObject->gameObject, world, built);
 }

@@ -18,6 +18,7 @@
 #include "player/NavigationController.h"
 #include "player/PlayerStartPlacer.h"
 #include "scene/LevelSceneBuilder.h"
+#include "scene/RoomFurnitureBuilder.h"
 #include "scene/RoomSceneBuilder.h"
 #include "scene/WorldContent.h"
 
@@ -30,7 +31,6 @@ using MaterialPtr = std::shared_ptr<Material>;
 constexpr float kTileSize = 2.0f;
 constexpr float kGroove = 0.08f;
 constexpr float kGrooveDepth = 0.04f;
-constexpr float kWallOutline = 2.6f;
 // Walls carry a lighter cap this thick, overhanging them a little on every side.
 constexpr float kCapHeight = 0.14f;
 constexpr float kCapOverhang = 0.05f;
@@ -46,6 +46,8 @@ constexpr float kGroundMargin = 40.0f;
 constexpr float kGroundDrop = 0.05f;
 constexpr float kPlaneSize = 10.0f;  // Shapes::Plane's edge
 const glm::vec3 kGroundColour(0.72f, 0.89f, 0.62f);
+// Doors are painted wood whatever the room's colour, so that they read as doors.
+const glm::vec3 kDoorColour(0.8f, 0.55f, 0.34f);
 
 // Floor colours of rooms that give none, taken in turn by room number.
 constexpr std::array<glm::vec3, 6> kRoomPastels = {{
@@ -75,8 +77,9 @@ struct RoomPaint {
         : lightTile(Paint(floor)),
           darkTile(Paint(floor * kDarkTileShade)),
           groove(Paint(floor * kGrooveShade)),
-          wall(Paint(WallColourFor(floor), kWallOutline)),
-          wallCap(Paint(glm::mix(WallColourFor(floor), glm::vec3(1.0f), kCapLightening), kWallOutline)) {}
+          wall(Paint(WallColourFor(floor), WorldSceneBuilder::kPieceOutline)),
+          wallCap(Paint(glm::mix(WallColourFor(floor), glm::vec3(1.0f), kCapLightening),
+                        WorldSceneBuilder::kPieceOutline)) {}
 
     MaterialPtr lightTile;
     MaterialPtr darkTile;
@@ -204,9 +207,10 @@ GameObject* WorldSceneBuilder::BuildWorld(Scene& scene, GameObject& worlds, cons
 void WorldSceneBuilder::BuildRoom(Scene& scene, GameObject& rooms, const std::string& worldName,
                                   int roomNumber, const RoomContent& room) {
     GameObject* object = scene.CreateObject(RoomName(worldName, roomNumber), &rooms);
-    const RoomPaint paint(FloorColourOf(room, roomNumber));
+    const glm::vec3 floorColour = FloorColourOf(room, roomNumber);
+    const RoomPaint paint(floorColour);
     GameObject* pieces = Group(scene, *object, kStaticObjects);
-    Group(scene, *object, kDynamicObjects);
+    GameObject* content = Group(scene, *object, kDynamicObjects);
     GameObject* floorColliders = Group(scene, *object, kFloorColliders);
     Group(scene, *object, kBorderColliders);
     for (const BoxContent& floor : room.floors) {
@@ -215,4 +219,6 @@ void WorldSceneBuilder::BuildRoom(Scene& scene, GameObject& rooms, const std::st
     }
     for (const BoxContent& wall : room.walls)
         BuildWall(scene, *pieces, wall, paint);
+    RoomFurnitureBuilder::BuildProps(scene, *pieces, room.props, WallColourFor(floorColour));
+    RoomFurnitureBuilder::BuildDoors(scene, *pieces, *content, room.doors, kDoorColour);
 }
