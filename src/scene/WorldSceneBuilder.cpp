@@ -29,6 +29,8 @@ using MaterialPtr = std::shared_ptr<Material>;
 // Floors are cut into square-ish tiles about this wide, so that a room reads as a tiled toy floor. The
 // tiles leave narrow grooves between them, where a slightly lower, darker slab shows through.
 constexpr float kTileSize = 2.0f;
+// A large floor takes larger tiles, so that its drop-in (one piece at a time) stays short.
+constexpr int kMostTilesPerFloor = 160;
 constexpr float kGroove = 0.08f;
 constexpr float kGrooveDepth = 0.04f;
 // Walls carry a lighter cap this thick, overhanging them a little on every side.
@@ -101,8 +103,14 @@ void AddBoxModel(Scene& scene, GameObject& parent, const std::string& name, cons
     model->AddComponent<MeshRenderer>(Shapes::Box(), material);
 }
 
-int TileCount(float length) {
-    return std::max(1, static_cast<int>(std::lround(length / kTileSize)));
+// About kTileSize wide, or wider where the floor would otherwise take more than kMostTilesPerFloor.
+float TileSizeFor(const BoxContent& floor) {
+    const float tiles = floor.size.x * floor.size.z / (kTileSize * kTileSize);
+    return tiles > kMostTilesPerFloor ? kTileSize * std::sqrt(tiles / kMostTilesPerFloor) : kTileSize;
+}
+
+int TileCount(float length, float tileSize) {
+    return std::max(1, static_cast<int>(std::lround(length / tileSize)));
 }
 
 // The floor as a slab under a checker of tiles, each a separate piece of the room's drop-in.
@@ -111,8 +119,9 @@ void BuildFloorTiles(Scene& scene, GameObject& group, const BoxContent& floor, c
     // The slab stays a little inside the floor's box, so that no face of it lies in the plane of a wall's.
     const glm::vec3 slab = floor.size - glm::vec3(kGroove * 0.5f, kGrooveDepth, kGroove * 0.5f);
     AddBoxModel(scene, *tiles, "Slab", paint.groove, {0.0f, -kGrooveDepth * 0.5f, 0.0f}, slab);
-    const int columns = TileCount(floor.size.x);
-    const int rows = TileCount(floor.size.z);
+    const float tileSize = TileSizeFor(floor);
+    const int columns = TileCount(floor.size.x, tileSize);
+    const int rows = TileCount(floor.size.z, tileSize);
     const glm::vec3 cell(floor.size.x / columns, floor.size.y, floor.size.z / rows);
     const glm::vec3 tile(std::max(cell.x - kGroove, cell.x * 0.5f), cell.y,
                          std::max(cell.z - kGroove, cell.z * 0.5f));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scene/ContentLoader.h"
+#include "scene/PlayerBuilder.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -419,6 +420,40 @@ TEST(ContentLoader, ValidFolderGivesItsRecords) {
     EXPECT_EQ(spawner.amount, 1);
     EXPECT_TRUE(spawner.randomY);
     EXPECT_FALSE(spawner.lootSettings);
+}
+
+TEST(ContentLoader, FurnitureDoorsFramingsAndRespawnPointsAreReadWithTheirDefaults) {
+    TempDir dir;
+    const std::string world =
+        World(Room(R"(, "props": [{"shape": "cylinder", "position": [1, 0.5, 1], "size": [1, 1, 1]},
+                                 {"shape": "box", "position": [2, 0.1, 2], "size": [2, 0.2, 1], "rotationY": 45,
+                                  "colour": [0.5, 0.5, 0.5], "solid": false}],
+                      "doors": [{"position": [-1, 0, 5]}],
+                      "camera": {"distance": 20},
+                      "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2], "saved": true}])"))
+            .insert(1, R"("respawnPoints": [{"position": [0, 0.25, 0], "reqRoom": 1}], )");
+    const ContentLoadResult result = LoadFolder(dir, {{"worlds/1.json", world}});
+    ASSERT_TRUE(result.content) << Joined(result.errors);
+    const WorldContent& read = result.content->worlds.at(0);
+    const RoomContent& room = read.rooms.at(0);
+    ASSERT_EQ(room.props.size(), 2u);
+    EXPECT_EQ(room.props[0].shape, ShapeKind::Cylinder);
+    EXPECT_TRUE(room.props[0].solid);
+    EXPECT_EQ(room.props[0].rotationY, 0.0f);
+    EXPECT_FALSE(room.props[0].colour);
+    EXPECT_FALSE(room.props[1].solid);
+    EXPECT_EQ(room.props[1].rotationY, 45.0f);
+    EXPECT_EQ(room.props[1].colour, glm::vec3(0.5f));
+    ASSERT_EQ(room.doors.size(), 1u);
+    const DoorContent defaultDoor;
+    EXPECT_EQ(room.doors[0].position, glm::vec3(-1, 0, 5));
+    EXPECT_EQ(room.doors[0].size, defaultDoor.size);
+    EXPECT_EQ(room.doors[0].openRotAngles, glm::vec3(0, 90, 0));
+    EXPECT_EQ(room.camera.distance, 20.0f);
+    EXPECT_EQ(room.camera.angle, PlayerBuilder::Framing().angle);
+    EXPECT_TRUE(room.lootSpawners.at(0).saved);
+    ASSERT_EQ(read.respawnPoints.size(), 1u);
+    EXPECT_EQ(read.respawnPoints[0].reqRoom, 1);
 }
 
 TEST(ContentLoader, RoomsKeepTheirFloorColourAndTheStartDefaultsToTheFirstRoomsMiddle) {

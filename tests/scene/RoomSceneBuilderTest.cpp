@@ -41,7 +41,7 @@ constexpr int kPayFrameLimit = 900;
 constexpr int kRebuildFrameLimit = 3000;
 constexpr const char* kOpenKey = "Tiny_Room_2_isOpen";
 
-const std::string kGame = R"({"worlds": ["1"], "loot": {"bagKey": "bag", "catalogue": [
+const std::string kLoot = R"("loot": {"bagKey": "bag", "catalogue": [
   {"lootType": "Coin_1", "icon": "coin",
    "look": {"shape": "cylinder", "colour": [1, 0.8, 0.2], "scale": [0.4, 0.1, 0.4]},
    "lootSettings": {"collectMinRadius": 1.5}}],
@@ -69,9 +69,22 @@ void Write(const TempDir& dir, const Files& files) {
         std::ofstream(dir.path() / path, std::ios::binary) << text;
 }
 
-ContentLoadResult LoadWorld(const TempDir& dir, const std::string& world) {
-    Write(dir, {{"game.json", kGame}, {"worlds/1.json", world}});
+// A folder playing `worlds` in order, as worlds/1.json, 2.json ...
+ContentLoadResult LoadWorlds(const TempDir& dir, const std::vector<std::string>& worlds) {
+    Files files;
+    std::string list;
+    for (size_t index = 0; index < worlds.size(); ++index) {
+        const std::string name = std::to_string(index + 1);
+        files["worlds/" + name + ".json"] = worlds[index];
+        list += (index ? ", \"" : "\"") + name + "\"";
+    }
+    files["game.json"] = R"({"worlds": [)" + list + "], " + kLoot;
+    Write(dir, files);
     return ContentLoader::Load(ContentSource::Folder(dir.path()));
+}
+
+ContentLoadResult LoadWorld(const TempDir& dir, const std::string& world) {
+    return LoadWorlds(dir, {world});
 }
 
 class RoomSceneBuilderTest : public SceneFixture {
@@ -82,8 +95,9 @@ class RoomSceneBuilderTest : public SceneFixture {
         PreferenceStore::Open(folder_.File("save.db"));
     }
 
-    void UseWorld(const std::string& world) {
-        const ContentLoadResult loaded = LoadWorld(folder_, world);
+    void UseWorld(const std::string& world) { UseWorlds({world}); }
+    void UseWorlds(const std::vector<std::string>& worlds) {
+        const ContentLoadResult loaded = LoadWorlds(folder_, worlds);
         content_ = loaded.content;
         ASSERT_TRUE(content_) << ::testing::PrintToString(loaded.errors);
     }
@@ -349,6 +363,25 @@ TEST_F(RoomSceneBuilderTest, ASavedSpawnerLaysItsObjectOnceAndTheSavedLootKeepsI
     Restart();
     ASSERT_EQ(LyingLoot().size(), 1u) << "collected for good; the ordinary coin is back";
     EXPECT_FALSE(LyingLoot().front()->isFromSaved);
+}
+
+TEST_F(RoomSceneBuilderTest, SavedSpawnersOfAnotherWorldAreLeftAlone) {
+    const std::string other = R"({"worldName": "Other", "rooms": [
+        {"floors": [{"position": [0, -0.25, 0], "size": [10, 0.5, 10]}],
+         "lootSpawners": [{"lootType": "Coin_1", "position": [3, 0.3, 3], "saved": true}]}]})";
+    UseWorlds({TinyWithSavedSpawners(), other});
+    BuildGame();
+    const std::string tinyLoot = PreferenceStore::GetString("SavedLootData Tiny");
+    EXPECT_NE(tinyLoot, "");
+    EXPECT_FALSE(PreferenceStore::HasKey("Other_Room_1_lootSpawner_0_laid"));
+    EXPECT_FALSE(PreferenceStore::HasKey("SavedLootData Other"));
+
+    PreferenceStore::SetInt("worldNum", 2);
+    Restart();
+    EXPECT_EQ(PreferenceStore::GetInt("Other_Room_1_lootSpawner_0_laid", 0), 1);
+    EXPECT_NE(PreferenceStore::GetString("SavedLootData Other"), "");
+    EXPECT_EQ(PreferenceStore::GetString("SavedLootData Tiny"), tinyLoot);
+    EXPECT_EQ(LyingLoot().size(), 1u) << "only the played world's loot lies about";
 }
 
 TEST_F(RoomSceneBuilderTest, ASavedSpawnerInAClosedRoomLaysWhenTheRoomOpens) {
