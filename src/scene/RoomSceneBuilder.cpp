@@ -30,7 +30,7 @@ const glm::vec3 kTriggerSize(2.4f, 2.0f, 2.4f);
 const glm::vec4 kPadColour(0.36f, 0.62f, 0.98f, 1.0f);
 const glm::vec4 kFenceColour(0.95f, 0.55f, 0.35f, 1.0f);
 constexpr float kLabelHeight = 1.6f;
-constexpr float kLabelSpacing = 0.9f;
+constexpr float kLabelSpacing = 1.5f;
 // The kind's picture stands to the left of its amount, so that neither covers the other.
 const glm::vec3 kLabelIconOffset(-1.3f, 0.0f, 0.0f);
 // Large amounts fly in bundles, so that no payment takes more than about this many flights.

@@ -508,6 +508,45 @@ TEST(ContentLoader, EmbeddedDefaultContentLoadsCleanly) {
     EXPECT_EQ(ContentLoader::Embedded().get(), ContentLoader::Embedded().get()) << "loaded once";
 }
 
+// What each kind adds up to: laid by the spawners of a world, or asked for by the costliest opener of
+// each of its rooms (only one opener of a room is ever paid).
+std::map<LootData::LootType, int64_t> Supply(const WorldContent& world) {
+    std::map<LootData::LootType, int64_t> supply;
+    for (const RoomContent& room : world.rooms) {
+        for (const LootSpawnerContent& spawner : room.lootSpawners)
+            supply[spawner.lootType] += spawner.amount;
+    }
+    return supply;
+}
+
+std::map<LootData::LootType, int64_t> Demand(const WorldContent& world) {
+    std::map<LootData::LootType, int64_t> demand;
+    for (const RoomContent& room : world.rooms) {
+        std::map<LootData::LootType, int64_t> costliest;
+        for (const DropAreaContent& area : room.dropAreas) {
+            for (const LootRequirementContent& requirement : area.requirements)
+                costliest[requirement.lootType] =
+                    std::max<int64_t>(costliest[requirement.lootType], requirement.amount);
+        }
+        for (const auto& [kind, amount] : costliest)
+            demand[kind] += amount;
+    }
+    return demand;
+}
+
+TEST(ContentLoader, EachEmbeddedWorldLaysAtLeastWhatItsRoomsAskFor) {
+    for (const WorldContent& world : ContentLoader::Embedded()->worlds) {
+        const auto supply = Supply(world);
+        for (const auto& [kind, amount] : Demand(world)) {
+            const auto laid = supply.find(kind);
+            EXPECT_GE(laid == supply.end() ? 0 : laid->second, amount)
+                << world.worldName << ": " << LootData::LootTypeName(kind);
+        }
+        EXPECT_TRUE(world.finish) << world.worldName;
+        EXPECT_FALSE(world.respawnPoints.empty()) << world.worldName;
+    }
+}
+
 TEST(ContentLoader, EmbeddedMessagesNameTheContentFolder) {
     EXPECT_EQ(ContentSource::Embedded().DisplayName("worlds/1.json"), "content/worlds/1.json");
 }

@@ -7,9 +7,7 @@
 #include <map>
 #include <string>
 
-#include <chrono>
 #include <glm/geometric.hpp>
-#include <thread>
 
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
@@ -25,6 +23,7 @@
 #include "scene/ContentLoader.h"
 #include "scene/GameSceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
+#include "scene/NavigationWait.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/RoomFurnitureBuilder.h"
 #include "scene/WorldSceneBuilder.h"
@@ -38,7 +37,6 @@ namespace {
 using Files = std::map<std::string, std::string>;
 
 constexpr int kPayFrameLimit = 900;
-constexpr int kRebuildFrameLimit = 3000;
 constexpr const char* kOpenKey = "Tiny_Room_2_isOpen";
 
 const std::string kLoot = R"("loot": {"bagKey": "bag", "catalogue": [
@@ -112,14 +110,8 @@ class RoomSceneBuilderTest : public SceneFixture {
 
     bool RunUntilNavigationIsBuilt() {
         RunFrames(2);  // a rebuild asked for starts a frame later
-        auto* navigation = scene->Find("Tiny")->GetComponent<NavigationController>();
-        for (int frame = 0; frame < kRebuildFrameLimit; ++frame) {
-            if (navigation->asyncOperation && navigation->asyncOperation->isDone())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            RunFrames(1);
-        }
-        return false;
+        return ::RunUntilNavigationIsBuilt(*scene->Find("Tiny")->GetComponent<NavigationController>(),
+                                           [this] { RunFrames(1); });
     }
 
     std::vector<Loot*> LyingLoot() const {
