@@ -374,6 +374,9 @@ TEST_F(RoomSceneBuilderTest, SavedSpawnersOfAnotherWorldAreLeftAlone) {
     EXPECT_NE(PreferenceStore::GetString("SavedLootData Other"), "");
     EXPECT_EQ(PreferenceStore::GetString("SavedLootData Tiny"), tinyLoot);
     EXPECT_EQ(LyingLoot().size(), 1u) << "only the played world's loot lies about";
+    ASSERT_NE(RespawnPointsController::instance, nullptr);
+    EXPECT_EQ(RespawnPointsController::instance->transform().parent()->gameObject->name, "Other")
+        << "the played world's points are the ones chosen from";
 }
 
 TEST_F(RoomSceneBuilderTest, ASavedSpawnerInAClosedRoomLaysWhenTheRoomOpens) {
