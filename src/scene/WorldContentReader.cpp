@@ -11,6 +11,8 @@ namespace {
 
 // How far below a floor's top a start point may lie and still count as standing on it.
 constexpr float kStandingTolerance = 0.01f;
+constexpr const char* kOverAFloor =
+    "a point over a floor of the world (x and z within a floor box, y not below its top)";
 
 float TopOf(const BoxContent& box) {
     return box.position.y + box.size.y * 0.5f;
@@ -51,9 +53,7 @@ void SettlePlayerStart(const JsonReader::Fields& in, WorldContent& target) {
         return;
     }
     if (!IsOverAFloor(target, target.playerStart))
-        in.object()
-            .Member("playerStart")
-            .Expected("a point over a floor of the world (x and z within a floor box, y not below its top)");
+        in.object().Member("playerStart").Expected(kOverAFloor);
 }
 
 // Each drop area's room defaults to the previous one and must be another room of the world.
@@ -95,10 +95,7 @@ void SettleRespawnPoints(const JsonReader& world, const WorldContent& target) {
     for (size_t index = 0; index < target.respawnPoints.size(); ++index) {
         const RespawnPointContent& point = target.respawnPoints[index];
         if (!IsOverAFloor(target, point.position))
-            points.Element(index)
-                .Member("position")
-                .Expected(
-                    "a point over a floor of the world (x and z within a floor box, y not below its top)");
+            points.Element(index).Member("position").Expected(kOverAFloor);
         if (point.reqRoom > roomCount) {
             points.Element(index).Member("reqRoom").Expected("a room of the world (1 to " +
                                                              std::to_string(roomCount) + ")");
