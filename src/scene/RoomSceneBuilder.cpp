@@ -124,6 +124,9 @@ void AddOpeners(Scene& scene, Room& room, const RoomContent& content, const std:
         opener.openerObject = opener.lootDropArea->gameObject;
         opener.reqRoom = RoomNumbered(rooms, area.reqRoom);
     }
+    // The room drops in from where it is entered: its first drop area, on the threshold.
+    if (!room.openerDatas.empty())
+        room.roomStartTransform = &room.openerDatas.front().lootDropArea->transform();
 }
 
 // The points stand under the world's "RespawnPoints" object, in file order.

@@ -176,6 +176,7 @@ TEST_F(RoomSceneBuilderTest, AClosedRoomIsHiddenAndFencedWithItsDropAreaShowing)
     EXPECT_TRUE(Group(WorldSceneBuilder::kBorderColliders).activeSelf());
     EXPECT_TRUE(DropArea().activeInHierarchy());
     EXPECT_TRUE(scene->Find("Tiny_Room_1")->GetComponent<::Room>()->isOpen);
+    EXPECT_EQ(SecondRoom().roomStartTransform, &DropArea().transform) << "it drops in from its threshold";
 }
 
 TEST_F(RoomSceneBuilderTest, PayingItsDropAreaOpensTheRoomAndSavesIt) {
