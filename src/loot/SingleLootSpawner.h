@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
@@ -16,7 +17,13 @@ class SingleLootSpawner : public Component {
     LootSettings lootSettings;
     int32_t amount = 1;
     EventList<> onLootCollected;  // fires when the player has collected the placed object
+    // A saved spawner lays its object once: it goes into the world's saved loot (which lays it again at
+    // later starts until it is collected), and the int 1 under `laidKey` says it has been laid.
+    bool saved = false;
+    std::string laidKey;
 
-    // Lays one object of lootType here, as a child of this object with its rotation.
+    // Lays one object of lootType here, as a child of this object with its rotation; a saved spawner
+    // whose object was laid before lays nothing.
     void SpawnLoot();
+    bool HasLaid() const;
 };

@@ -7,27 +7,7 @@
 
 #include "platform/render/ItemPictures.h"
 #include "scene/LootContentReaders.h"
-
-template <>
-struct ContentEnum<ShapeKind> {
-    static constexpr std::array<std::pair<std::string_view, ShapeKind>, 5> kNames = {{
-        {"box", ShapeKind::Box},
-        {"sphere", ShapeKind::Sphere},
-        {"capsule", ShapeKind::Capsule},
-        {"cylinder", ShapeKind::Cylinder},
-        {"cone", ShapeKind::Cone},
-    }};
-
-    static std::optional<ShapeKind> FromName(std::string_view name) {
-        for (const auto& [shapeName, shape] : kNames) {
-            if (shapeName == name)
-                return shape;
-        }
-        return std::nullopt;
-    }
-
-    static std::string Expected() { return "a shape name (box, sphere, capsule, cylinder, cone)"; }
-};
+#include "scene/ShapeKindContent.h"
 
 void ReadValue(const JsonReader& at, LootLook& target) {
     at.ReadObject([&](JsonReader::Fields& in) {

@@ -22,6 +22,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "scene/ContentPackage.h"
+#include "scene/ShapeMeshes.h"
 #include "scene/WorldSceneBuilder.h"
 #include "world/Room.h"
 
@@ -35,22 +36,6 @@ constexpr glm::vec3 kDropAreaSpin{180.0f, 240.0f, 90.0f};
 constexpr float kSmallestColliderRadius = 0.2f;
 // Where loot flies to on the character: about its chest.
 constexpr glm::vec3 kCollectPoint{0.0f, 1.0f, 0.0f};
-
-std::shared_ptr<const Mesh> MeshOf(ShapeKind shape) {
-    switch (shape) {
-        case ShapeKind::Box:
-            return Shapes::Box();
-        case ShapeKind::Sphere:
-            return Shapes::Sphere();
-        case ShapeKind::Capsule:
-            return Shapes::Capsule();
-        case ShapeKind::Cylinder:
-            return Shapes::Cylinder();
-        case ShapeKind::Cone:
-            return Shapes::Cone();
-    }
-    return Shapes::Box();
-}
 
 Rotator* AddSpin(GameObject& model, glm::vec3 degreesPerSecond, Rotator::Space space, bool enabled) {
     auto* rotator = model.AddComponent<Rotator>();
@@ -85,7 +70,7 @@ void LootSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
 }
 
 Prefab LootSceneBuilder::LootPrefab(const LootKindContent& kind) {
-    auto mesh = MeshOf(kind.look.shape);
+    auto mesh = ShapeMeshes::MeshOf(kind.look.shape);
     auto material = std::make_shared<Material>(glm::vec4(kind.look.colour, 1.0f), kLootOutline);
     const std::string name = "Loot_" + LootData::LootTypeName(kind.lootType);
     const float colliderRadius = std::max(
@@ -158,7 +143,8 @@ void LootSceneBuilder::BuildSpawners(Scene& scene, const WorldContent& world, Wo
         const int roomNumber = static_cast<int>(index) + 1;
         GameObject* parent = SpawnersParent(scene, world.worldName, roomNumber);
         std::vector<WeakRef<SingleLootSpawner>> placedHere;
-        for (const LootSpawnerContent& placed : spawners) {
+        for (size_t spawnerIndex = 0; spawnerIndex < spawners.size(); ++spawnerIndex) {
+            const LootSpawnerContent& placed = spawners[spawnerIndex];
             GameObject* object = scene.CreateObject("SingleLootSpawner", parent);
             object->transform.SetPosition(placed.position);
             auto* spawner = object->AddComponent<SingleLootSpawner>();
@@ -167,6 +153,9 @@ void LootSceneBuilder::BuildSpawners(Scene& scene, const WorldContent& world, Wo
             spawner->randomY = placed.randomY;
             spawner->overriDeLootSettings = placed.lootSettings.has_value();
             spawner->lootSettings = placed.lootSettings.value_or(LootSettings{});
+            spawner->saved = placed.saved;
+            if (placed.saved)
+                spawner->laidKey = LaidKey(world.worldName, roomNumber, spawnerIndex);
             starter.spawners.emplace_back(spawner);
             placedHere.emplace_back(spawner);
         }
@@ -189,6 +178,11 @@ void LootSceneBuilder::LayOnOpening(Scene& scene, const std::string& worldName, 
                 spawner->SpawnLoot();
         }
     });
+}
+
+std::string LootSceneBuilder::LaidKey(const std::string& worldName, int roomNumber, size_t spawnerIndex) {
+    return WorldSceneBuilder::RoomName(worldName, roomNumber) + "_lootSpawner_" +
+           std::to_string(spawnerIndex) + "_laid";
 }
 
 GameObject* LootSceneBuilder::SpawnersParent(Scene& scene, const std::string& worldName, int roomNumber) {

@@ -22,7 +22,8 @@ struct WorldContent;
 //     "colliderObj" child with the pick-up trigger on the "Loot" layer;
 //   - "LootDropController" and "GeneralLootDropController" with game.json's tuning, and "LootLoader";
 //   - a SingleLootSpawner per loot spawner of the worlds, in "LootSpawners" under its room's
-//     DynamicObjects, laid out at start-up by "WorldLootStarter".
+//     DynamicObjects, laid out at start-up by "WorldLootStarter" and when its room opens; a saved
+//     spawner remembers under LaidKey that it has laid its object.
 // Runs after the loot catalogue and the worlds are built.
 class LootSceneBuilder {
   public:
@@ -34,6 +35,9 @@ class LootSceneBuilder {
     // Gives the player its loot pick-up, aimed at a collect point above its feet, paying into the bag
     // "PlayerLootContainer" (which the content builder makes first).
     static void AddPlayerLootCollector(GameObject& player);
+    // The saved key of a saved spawner: <worldName>_Room_<n>_lootSpawner_<index>_laid, with the index of
+    // the spawner in its room's list counting from 0.
+    static std::string LaidKey(const std::string& worldName, int roomNumber, size_t spawnerIndex);
 
   private:
     static void FillLootTemplates(Scene& scene, const LootContent& loot);

@@ -16,7 +16,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/PlayerBuilder.h"
+#include "player/RespawnPoint.h"
+#include "player/RespawnPointsController.h"
 #include "scene/WorldContent.h"
 #include "scene/WorldSceneBuilder.h"
 #include "world/Room.h"
@@ -29,7 +30,7 @@ const glm::vec3 kTriggerSize(2.4f, 2.0f, 2.4f);
 const glm::vec4 kPadColour(0.36f, 0.62f, 0.98f, 1.0f);
 const glm::vec4 kFenceColour(0.95f, 0.55f, 0.35f, 1.0f);
 constexpr float kLabelHeight = 1.6f;
-constexpr float kLabelSpacing = 0.9f;
+constexpr float kLabelSpacing = 1.5f;
 // The kind's picture stands to the left of its amount, so that neither covers the other.
 const glm::vec3 kLabelIconOffset(-1.3f, 0.0f, 0.0f);
 // Large amounts fly in bundles, so that no payment takes more than about this many flights.
@@ -102,7 +103,7 @@ Room* BuildRoom(GameObject& object, const RoomContent& content, int roomNumber) 
     auto* room = object.AddComponent<Room>();
     room->isOpenOnStart = content.isOpenOnStart.value_or(roomNumber == 1);
     room->isSafeRoom = content.isSafeRoom;
-    room->followCameraSettings = PlayerBuilder::Framing();
+    room->followCameraSettings = content.camera;
     room->staticObjects = &Group(object, WorldSceneBuilder::kStaticObjects);
     room->dynamicObjects = &Group(object, WorldSceneBuilder::kDynamicObjects);
     room->floorCollides = &Group(object, WorldSceneBuilder::kFloorColliders);
@@ -124,6 +125,21 @@ void AddOpeners(Scene& scene, Room& room, const RoomContent& content, const std:
         opener.openerObject = opener.lootDropArea->gameObject;
         opener.reqRoom = RoomNumbered(rooms, area.reqRoom);
     }
+    // The room drops in from where it is entered: its first drop area, on the threshold.
+    if (!room.openerDatas.empty())
+        room.roomStartTransform = &room.openerDatas.front().lootDropArea->transform();
+}
+
+// The points stand under the world's "RespawnPoints" object, in file order.
+void BuildRespawnPoints(Scene& scene, GameObject& world, const WorldContent& content,
+                        const std::vector<Room*>& rooms) {
+    GameObject* points = scene.CreateObject(RoomSceneBuilder::kRespawnPointsObject, &world);
+    points->AddComponent<RespawnPointsController>();
+    for (const RespawnPointContent& point : content.respawnPoints) {
+        GameObject* object = scene.CreateObject("RespawnPoint", points);
+        object->transform.SetPosition(point.position);
+        object->AddComponent<RespawnPoint>()->reqRoom = RoomNumbered(rooms, point.reqRoom);
+    }
 }
 
 }  // namespace
@@ -139,4 +155,6 @@ void RoomSceneBuilder::Build(Scene& scene, GameObject& rooms, const WorldContent
     }
     for (size_t index = 0; index < world.rooms.size(); ++index)
         AddOpeners(scene, *built[index], world.rooms[index], built);
+    if (Transform* worldObject = rooms.transform.parent())
+        BuildRespawnPoints(scene, *worldObject->gameObject, world, built);
 }

@@ -8,6 +8,9 @@
 
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
+#include "player/FollowCameraSettings.h"
+#include "scene/PlayerBuilder.h"
+#include "scene/ShapeKind.h"
 
 // An axis-aligned box in world space: its centre and its full size along each axis.
 struct BoxContent {
@@ -24,6 +27,37 @@ struct LootSpawnerContent {
     bool randomY = true;
     // Settings for the placed object instead of its kind's; empty keeps the kind's.
     std::optional<LootSettings> lootSettings;
+    // Laid once per playthrough: written into the world's saved loot, so that it lies until collected.
+    bool saved = false;
+};
+
+// A piece of furniture: a built-in shape of full size `size` centred at `position`, turned `rotationY`
+// degrees about the vertical. A solid one blocks walking and paths.
+struct PropContent {
+    ShapeKind shape = ShapeKind::Box;
+    glm::vec3 position{0.0f};
+    glm::vec3 size{1.0f};
+    float rotationY = 0.0f;
+    // Empty: the room's wall colour.
+    std::optional<glm::vec3> colour;
+    bool solid = true;
+};
+
+// A swinging door leaf of `size` (width along x, height, thickness along z before turning), hung at its
+// hinge `position` (the bottom of its left edge) and turned `rotationY` degrees about the vertical when
+// closed. Stepping near it on either side turns it by `openRotAngles` at `rotSpeed` degrees a second.
+struct DoorContent {
+    glm::vec3 position{0.0f};
+    glm::vec3 size{1.6f, 2.0f, 0.12f};
+    float rotationY = 0.0f;
+    glm::vec3 openRotAngles{0.0f, 90.0f, 0.0f};
+    float rotSpeed = 240.0f;
+};
+
+// A place the character comes back to after dying, usable once the room `reqRoom` is open.
+struct RespawnPointContent {
+    glm::vec3 position{0.0f};
+    int32_t reqRoom = 1;
 };
 
 // One loot kind a drop area asks for and how many of it.
@@ -61,6 +95,10 @@ struct RoomContent {
     std::vector<DropAreaContent> dropAreas;
     // Colliders that keep the character out while the room is closed, gone once it opens.
     std::vector<BoxContent> fences;
+    std::vector<PropContent> props;
+    std::vector<DoorContent> doors;
+    // The follow camera's framing while the character is in the room; keys left out keep the default's.
+    FollowCameraSettings camera = PlayerBuilder::Framing();
 };
 
 // One world file.
@@ -73,4 +111,6 @@ struct WorldContent {
     glm::vec3 playerStart{0.0f};
     // Over a floor of the last room.
     std::optional<FinishContent> finish;
+    // Each over a floor of the world; at least one usable from the start when any are given.
+    std::vector<RespawnPointContent> respawnPoints;
 };

@@ -5,10 +5,14 @@
 #include <glm/common.hpp>
 #include <limits>
 
+#include "scene/ShapeKindContent.h"
+
 namespace {
 
 // How far below a floor's top a start point may lie and still count as standing on it.
 constexpr float kStandingTolerance = 0.01f;
+constexpr const char* kOverAFloor =
+    "a point over a floor of the world (x and z within a floor box, y not below its top)";
 
 float TopOf(const BoxContent& box) {
     return box.position.y + box.size.y * 0.5f;
@@ -49,9 +53,7 @@ void SettlePlayerStart(const JsonReader::Fields& in, WorldContent& target) {
         return;
     }
     if (!IsOverAFloor(target, target.playerStart))
-        in.object()
-            .Member("playerStart")
-            .Expected("a point over a floor of the world (x and z within a floor box, y not below its top)");
+        in.object().Member("playerStart").Expected(kOverAFloor);
 }
 
 // Each drop area's room defaults to the previous one and must be another room of the world.
@@ -75,6 +77,35 @@ void SettleDropAreaRooms(const JsonReader& world, WorldContent& target) {
                           "room " + std::to_string(area.reqRoom));
         }
     }
+}
+
+bool OpensAtStart(const WorldContent& world, int32_t roomNumber) {
+    const RoomContent& room = world.rooms[static_cast<size_t>(roomNumber - 1)];
+    return room.isOpenOnStart.value_or(roomNumber == 1);
+}
+
+// Each point stands over a floor in a room of the world, and one of them can be used from the first
+// start, so that a character dying before any room opens has somewhere to go.
+void SettleRespawnPoints(const JsonReader& world, const WorldContent& target) {
+    if (target.respawnPoints.empty())
+        return;
+    const JsonReader points = world.Member("respawnPoints");
+    const auto roomCount = static_cast<int32_t>(target.rooms.size());
+    bool usableAtStart = false;
+    for (size_t index = 0; index < target.respawnPoints.size(); ++index) {
+        const RespawnPointContent& point = target.respawnPoints[index];
+        if (!IsOverAFloor(target, point.position))
+            points.Element(index).Member("position").Expected(kOverAFloor);
+        if (point.reqRoom > roomCount) {
+            points.Element(index).Member("reqRoom").Expected("a room of the world (1 to " +
+                                                             std::to_string(roomCount) + ")");
+            continue;
+        }
+        usableAtStart = usableAtStart || OpensAtStart(target, point.reqRoom);
+    }
+    if (!usableAtStart)
+        points.Expected("at least one point whose reqRoom is open from the start",
+                        "only points of rooms that open later");
 }
 
 void SettleFinish(const JsonReader::Fields& in, const WorldContent& target) {
@@ -104,6 +135,53 @@ void ReadValue(const JsonReader& at, LootSpawnerContent& target, const Catalogue
         in.Optional("amount", target.amount, NumberLimits::AtLeast(1));
         in.Optional("randomY", target.randomY);
         in.Optional("lootSettings", target.lootSettings);
+        in.Optional("saved", target.saved);
+        // The saved world loot keeps neither amount nor settings: a saved object comes back carrying 1
+        // with its kind's settings.
+        if (target.saved && target.amount != 1)
+            at.Member("amount").Expected("1 for a saved spawner (saved loot comes back carrying 1)",
+                                         std::to_string(target.amount));
+        if (target.saved && target.lootSettings)
+            at.Member("lootSettings")
+                .Expected("no lootSettings for a saved spawner (saved loot comes back with its kind's)");
+    });
+}
+
+void ReadValue(const JsonReader& at, PropContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("shape", target.shape);
+        in.Required("position", target.position);
+        in.Required("size", target.size, NumberLimits::Between(0.01, 100));
+        in.Optional("rotationY", target.rotationY, NumberLimits::Between(-360, 360));
+        in.Optional("colour", target.colour, NumberLimits::Between(0, 1));
+        in.Optional("solid", target.solid);
+    });
+}
+
+void ReadValue(const JsonReader& at, DoorContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("position", target.position);
+        in.Optional("size", target.size, NumberLimits::Between(0.01, 100));
+        in.Optional("rotationY", target.rotationY, NumberLimits::Between(-360, 360));
+        in.Optional("openRotAngles", target.openRotAngles, NumberLimits::Between(-360, 360));
+        in.Optional("rotSpeed", target.rotSpeed, NumberLimits::Between(1, 3600));
+    });
+}
+
+void ReadValue(const JsonReader& at, FollowCameraSettings& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Optional("angle", target.angle, NumberLimits::Between(-360, 360));
+        in.Optional("distance", target.distance, NumberLimits::Between(1, 200));
+        in.Optional("targetTrackedObjectOffset", target.targetTrackedObjectOffset,
+                    NumberLimits::Between(-100, 100));
+        in.Optional("changeTime", target.changeTime, NumberLimits::Between(0, 60));
+    });
+}
+
+void ReadValue(const JsonReader& at, RespawnPointContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("position", target.position);
+        in.Required("reqRoom", target.reqRoom, NumberLimits::AtLeast(1));
     });
 }
 
@@ -141,6 +219,9 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("isSafeRoom", target.isSafeRoom);
         in.Optional("dropAreas", target.dropAreas, catalogue);
         in.Optional("fences", target.fences);
+        in.Optional("props", target.props);
+        in.Optional("doors", target.doors);
+        in.Optional("camera", target.camera);
     });
 }
 
@@ -151,11 +232,13 @@ void ReadValue(const JsonReader& at, WorldContent& target, const CatalogueKinds&
         in.Required("rooms", target.rooms, catalogue);
         in.Optional("playerStart", target.playerStart);
         in.Optional("finish", target.finish);
+        in.Optional("respawnPoints", target.respawnPoints);
         // The places are checked against the floors only when they and the places themselves read well.
         if (at.errors().count() == errorsBefore) {
             SettlePlayerStart(in, target);
             SettleDropAreaRooms(at, target);
             SettleFinish(in, target);
+            SettleRespawnPoints(at, target);
         }
     });
 }

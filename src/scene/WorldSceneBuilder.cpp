@@ -18,6 +18,7 @@
 #include "player/NavigationController.h"
 #include "player/PlayerStartPlacer.h"
 #include "scene/LevelSceneBuilder.h"
+#include "scene/RoomFurnitureBuilder.h"
 #include "scene/RoomSceneBuilder.h"
 #include "scene/WorldContent.h"
 
@@ -28,9 +29,10 @@ using MaterialPtr = std::shared_ptr<Material>;
 // Floors are cut into square-ish tiles about this wide, so that a room reads as a tiled toy floor. The
 // tiles leave narrow grooves between them, where a slightly lower, darker slab shows through.
 constexpr float kTileSize = 2.0f;
+// A large floor takes larger tiles, so that its drop-in (one piece at a time) stays short.
+constexpr int kMostTilesPerFloor = 160;
 constexpr float kGroove = 0.08f;
 constexpr float kGrooveDepth = 0.04f;
-constexpr float kWallOutline = 2.6f;
 // Walls carry a lighter cap this thick, overhanging them a little on every side.
 constexpr float kCapHeight = 0.14f;
 constexpr float kCapOverhang = 0.05f;
@@ -46,6 +48,8 @@ constexpr float kGroundMargin = 40.0f;
 constexpr float kGroundDrop = 0.05f;
 constexpr float kPlaneSize = 10.0f;  // Shapes::Plane's edge
 const glm::vec3 kGroundColour(0.72f, 0.89f, 0.62f);
+// Doors are painted wood whatever the room's colour, so that they read as doors.
+const glm::vec3 kDoorColour(0.8f, 0.55f, 0.34f);
 
 // Floor colours of rooms that give none, taken in turn by room number.
 constexpr std::array<glm::vec3, 6> kRoomPastels = {{
@@ -75,8 +79,9 @@ struct RoomPaint {
         : lightTile(Paint(floor)),
           darkTile(Paint(floor * kDarkTileShade)),
           groove(Paint(floor * kGrooveShade)),
-          wall(Paint(WallColourFor(floor), kWallOutline)),
-          wallCap(Paint(glm::mix(WallColourFor(floor), glm::vec3(1.0f), kCapLightening), kWallOutline)) {}
+          wall(Paint(WallColourFor(floor), WorldSceneBuilder::kPieceOutline)),
+          wallCap(Paint(glm::mix(WallColourFor(floor), glm::vec3(1.0f), kCapLightening),
+                        WorldSceneBuilder::kPieceOutline)) {}
 
     MaterialPtr lightTile;
     MaterialPtr darkTile;
@@ -98,8 +103,14 @@ void AddBoxModel(Scene& scene, GameObject& parent, const std::string& name, cons
     model->AddComponent<MeshRenderer>(Shapes::Box(), material);
 }
 
-int TileCount(float length) {
-    return std::max(1, static_cast<int>(std::lround(length / kTileSize)));
+// About kTileSize wide, or wider where the floor would otherwise take more than kMostTilesPerFloor.
+float TileSizeFor(const BoxContent& floor) {
+    const float tiles = floor.size.x * floor.size.z / (kTileSize * kTileSize);
+    return tiles > kMostTilesPerFloor ? kTileSize * std::sqrt(tiles / kMostTilesPerFloor) : kTileSize;
+}
+
+int TileCount(float length, float tileSize) {
+    return std::max(1, static_cast<int>(std::lround(length / tileSize)));
 }
 
 // The floor as a slab under a checker of tiles, each a separate piece of the room's drop-in.
@@ -108,8 +119,9 @@ void BuildFloorTiles(Scene& scene, GameObject& group, const BoxContent& floor, c
     // The slab stays a little inside the floor's box, so that no face of it lies in the plane of a wall's.
     const glm::vec3 slab = floor.size - glm::vec3(kGroove * 0.5f, kGrooveDepth, kGroove * 0.5f);
     AddBoxModel(scene, *tiles, "Slab", paint.groove, {0.0f, -kGrooveDepth * 0.5f, 0.0f}, slab);
-    const int columns = TileCount(floor.size.x);
-    const int rows = TileCount(floor.size.z);
+    const float tileSize = TileSizeFor(floor);
+    const int columns = TileCount(floor.size.x, tileSize);
+    const int rows = TileCount(floor.size.z, tileSize);
     const glm::vec3 cell(floor.size.x / columns, floor.size.y, floor.size.z / rows);
     const glm::vec3 tile(std::max(cell.x - kGroove, cell.x * 0.5f), cell.y,
                          std::max(cell.z - kGroove, cell.z * 0.5f));
@@ -204,9 +216,10 @@ GameObject* WorldSceneBuilder::BuildWorld(Scene& scene, GameObject& worlds, cons
 void WorldSceneBuilder::BuildRoom(Scene& scene, GameObject& rooms, const std::string& worldName,
                                   int roomNumber, const RoomContent& room) {
     GameObject* object = scene.CreateObject(RoomName(worldName, roomNumber), &rooms);
-    const RoomPaint paint(FloorColourOf(room, roomNumber));
+    const glm::vec3 floorColour = FloorColourOf(room, roomNumber);
+    const RoomPaint paint(floorColour);
     GameObject* pieces = Group(scene, *object, kStaticObjects);
-    Group(scene, *object, kDynamicObjects);
+    GameObject* content = Group(scene, *object, kDynamicObjects);
     GameObject* floorColliders = Group(scene, *object, kFloorColliders);
     Group(scene, *object, kBorderColliders);
     for (const BoxContent& floor : room.floors) {
@@ -215,4 +228,6 @@ void WorldSceneBuilder::BuildRoom(Scene& scene, GameObject& rooms, const std::st
     }
     for (const BoxContent& wall : room.walls)
         BuildWall(scene, *pieces, wall, paint);
+    RoomFurnitureBuilder::BuildProps(scene, *pieces, room.props, WallColourFor(floorColour));
+    RoomFurnitureBuilder::BuildDoors(scene, *pieces, *content, room.doors, kDoorColour);
 }

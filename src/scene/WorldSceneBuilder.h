@@ -14,10 +14,11 @@ struct WorldContent;
 // NavigationController), its "PlayerStart" point, and holds "Rooms" and the "Ground" lawn under them. The
 // children of "Rooms" are the rooms in room-number order, each named worldName + "_Room_" + number and
 // holding its pieces in four groups:
-//   StaticObjects    the room's fixed pieces as drawn: per floor a slab under a checker of tiles, and
-//                    the walls with their colliders on the "Obstacle" layer (the drawn box and its
-//                    lighter cap are children of the collider's object);
-//   DynamicObjects   the room's other content;
+//   StaticObjects    the room's fixed pieces as drawn: per floor a slab under a checker of tiles, the
+//                    walls with their colliders on the "Obstacle" layer (the drawn box and its
+//                    lighter cap are children of the collider's object), then its furniture and doors
+//                    (RoomFurnitureBuilder);
+//   DynamicObjects   the room's other content (the doors' areas, the loot spawners);
 //   FloorColliders   one box collider per floor, on the "Ground" layer;
 //   BorderColliders  the colliders that fence the room off while it is closed.
 // The first world is shown and the others are built hidden, for the world set-up to choose from; the
@@ -30,6 +31,8 @@ class WorldSceneBuilder {
     static constexpr const char* kDynamicObjects = "DynamicObjects";
     static constexpr const char* kFloorColliders = "FloorColliders";
     static constexpr const char* kBorderColliders = "BorderColliders";
+    // The outline width of the room's raised pieces: walls, their caps, furniture and doors.
+    static constexpr float kPieceOutline = 2.6f;
 
     static void Build(Scene& scene, const std::vector<WorldContent>& worlds);
     // worldName + "_Room_" + the room's number from 1, as the room's saved keys start.

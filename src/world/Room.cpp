@@ -129,24 +129,28 @@ void Room::RemoveFromRoomDrop(Transform* pieceTransform) {
 }
 
 // This exact selection procedure fixes the order: the relation is not a strict ordering, so another
-// sorting method would give another order.
+// sorting method would give another order. Each renderer's bounds are measured once, before sorting.
 void Room::SelectionSort(std::vector<MeshRenderer*>& nums) const {
     if (nums.size() < 2)
         return;
+    std::vector<glm::vec3> centres;
+    centres.reserve(nums.size());
+    for (const MeshRenderer* renderer : nums)
+        centres.push_back(BoundsCenter(*renderer));
     for (size_t i = 0; i + 1 < nums.size(); ++i) {
         size_t best = i;
         for (size_t j = i + 1; j < nums.size(); ++j) {
-            if (IsBetter(*nums[j], *nums[best]))
+            if (IsBetter(centres[j], centres[best]))
                 best = j;
         }
-        if (best != i)
+        if (best != i) {
             std::swap(nums[i], nums[best]);
+            std::swap(centres[i], centres[best]);
+        }
     }
 }
 
-bool Room::IsBetter(const MeshRenderer& a, const MeshRenderer& b) const {
-    glm::vec3 centerA = BoundsCenter(a);
-    glm::vec3 centerB = BoundsCenter(b);
+bool Room::IsBetter(const glm::vec3& centerA, const glm::vec3& centerB) const {
     bool sameLayer = std::abs(centerA.y - centerB.y) < kDropLayerHeight;
     return (sameLayer && DistanceToStart(centerA) < DistanceToStart(centerB)) ||
            centerA.y < centerB.y - kDropLayerHeight;

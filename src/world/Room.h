@@ -61,6 +61,7 @@ class Room : public Component {
     void SetGroupsActive();
     void BuildDropList();
     void LoadDropAreasData();
-    bool IsBetter(const MeshRenderer& a, const MeshRenderer& b) const;
+    // Compares two pieces by the centres of their world-space bounds.
+    bool IsBetter(const glm::vec3& centerA, const glm::vec3& centerB) const;
     float DistanceToStart(const glm::vec3& point) const;
 };

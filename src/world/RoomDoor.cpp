@@ -7,7 +7,7 @@
 #include "platform/MathUtil.h"
 #include "platform/Time.h"
 
-void RoomDoor::Start() {
+void RoomDoor::Awake() {
     closedRot = transform().rotation();
     openRot = closedRot * MathUtil::Euler(openRotAngles);
 }

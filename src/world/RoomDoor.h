@@ -19,7 +19,9 @@ class RoomDoor : public Component {
     glm::quat openRot{1.0f, 0.0f, 0.0f, 0.0f};
     int32_t openCount = 0;
 
-    void Start() override;
+    // The poses are taken when the door wakes rather than at its Start, so that a request in its first
+    // frame (its room opening with the character already in one of its areas) turns it the right way.
+    void Awake() override;
     void OpenDoor();
     void CloseDoor();
 

@@ -21,7 +21,7 @@ class RoomDropController : public Component, public SingleInstance<RoomDropContr
 
     float dropStartHeight = 6.0f;
     float dropTime = 0.35f;
-    float dropItemsAddDelay = 0.05f;  // greater than 0
+    float dropItemsAddDelay = 0.025f;  // greater than 0; quick, so that a large room is in within seconds
     float scalePower = 0.3f;
     float scaleTime = 0.25f;
     AnimationCurve scaleCurve{

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scene/ContentLoader.h"
+#include "scene/PlayerBuilder.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -135,12 +136,15 @@ const BrokenCase kBroken[] = {
     {"UnknownKey",
      {{"game.json", Game(", \"colr\": 1")}},
      "game.json",
-     "$.loot.colr: expected a known key (bagKey, catalogue, dropLootSettings, dropTables, lootDropController, "
+     "$.loot.colr: expected a known key (bagKey, catalogue, dropLootSettings, dropTables, "
+     "lootDropController, "
      "generalLootDropController), got \"colr\""},
     {"UnknownKeyWithOddCharacters",
      {{"worlds/1.json", World(Room(", \"my \\\"key\\\"\": 1"))}},
      "worlds/1.json",
-     "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, isOpenOnStart, isSafeRoom, dropAreas, fences), got "
+     "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, "
+     "isOpenOnStart, isSafeRoom, dropAreas, fences, props, "
+     "doors, camera), got "
      "\"my "
      "\\\"key\\\"\""},
     {"WrongType",
@@ -238,6 +242,95 @@ const BrokenCase kBroken[] = {
      {{"worlds/1.json", World(Room("")).insert(1, R"("playerStart": [0, -0.5, 0], )")}},
      "worlds/1.json",
      "$.playerStart: expected a point over a floor of the world"},
+    {"UnknownPropShape",
+     {{"worlds/1.json",
+       World(Room(R"(, "props": [{"shape": "torus", "position": [0, 1, 0], "size": [1, 1, 1]}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0].shape: expected a shape name (box, sphere, capsule, cylinder, cone), got "
+     "\"torus\""},
+    {"PropWithoutASize",
+     {{"worlds/1.json", World(Room(R"(, "props": [{"shape": "box", "position": [0, 1, 0]}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0]: expected a key \"size\", got an object without it"},
+    {"PropTurnedTooFar",
+     {{"worlds/1.json",
+       World(Room(
+           R"(, "props": [{"shape": "cone", "position": [0, 1, 0], "size": [1, 1, 1], "rotationY": 400}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0].rotationY: expected a number from -360 to 360, got 400"},
+    {"PropSolidNotABool",
+     {{"worlds/1.json",
+       World(
+           Room(R"(, "props": [{"shape": "box", "position": [0, 1, 0], "size": [1, 1, 1], "solid": 1}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0].solid: expected true or false, got 1"},
+    {"PropColourAboveOne",
+     {{"worlds/1.json",
+       World(Room(
+           R"(, "props": [{"shape": "box", "position": [0, 1, 0], "size": [1, 1, 1], "colour": [1, 2, 1]}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0].colour[1]: expected a number from 0 to 1, got 2"},
+    {"DoorWithoutAPosition",
+     {{"worlds/1.json", World(Room(R"(, "doors": [{"size": [1.6, 2, 0.1]}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].doors[0]: expected a key \"position\", got an object without it"},
+    {"DoorStandingStill",
+     {{"worlds/1.json", World(Room(R"(, "doors": [{"position": [0, 0, 5], "rotSpeed": 0}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].doors[0].rotSpeed: expected a number from 1 to 3600, got 0"},
+    {"DoorUnknownKey",
+     {{"worlds/1.json", World(Room(R"(, "doors": [{"position": [0, 0, 5], "openAngle": 90}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].doors[0].openAngle: expected a known key (position, size, rotationY, openRotAngles, "
+     "rotSpeed), "
+     "got \"openAngle\""},
+    {"CameraTooClose",
+     {{"worlds/1.json", World(Room(R"(, "camera": {"distance": 0.5})"))}},
+     "worlds/1.json",
+     "$.rooms[0].camera.distance: expected a number from 1 to 200, got 0.5"},
+    {"CameraUnknownKey",
+     {{"worlds/1.json", World(Room(R"(, "camera": {"trackedObjectOffset": [0, 1, 0]})"))}},
+     "worlds/1.json",
+     "$.rooms[0].camera.trackedObjectOffset: expected a known key (angle, distance, "
+     "targetTrackedObjectOffset, "
+     "changeTime), got \"trackedObjectOffset\""},
+    {"SavedSpawnerCarryingMore",
+     {{"worlds/1.json",
+       World(Room(
+           R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2], "amount": 5, "saved": true}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].lootSpawners[0].amount: expected 1 for a saved spawner (saved loot comes back carrying 1), "
+     "got 5"},
+    {"SavedSpawnerWithItsOwnSettings",
+     {{"worlds/1.json",
+       World(Room(R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2], "saved": true,
+                      "lootSettings": {"collectMinRadius": 1}}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].lootSpawners[0].lootSettings: expected no lootSettings for a saved spawner"},
+    {"RespawnPointBesideTheFloors",
+     {{"worlds/1.json",
+       World(Room("")).insert(1, R"("respawnPoints": [{"position": [0, 0.3, 7], "reqRoom": 1}], )")}},
+     "worlds/1.json",
+     "$.respawnPoints[0].position: expected a point over a floor of the world (x and z within a floor box, y "
+     "not below its top), got an array of 3 values"},
+    {"RespawnPointWithoutARoom",
+     {{"worlds/1.json", World(Room("")).insert(1, R"("respawnPoints": [{"position": [0, 0.3, 0]}], )")}},
+     "worlds/1.json",
+     "$.respawnPoints[0]: expected a key \"reqRoom\", got an object without it"},
+    {"RespawnPointOfAnUnknownRoom",
+     {{"worlds/1.json",
+       World(Room("")).insert(
+           1,
+           R"("respawnPoints": [{"position": [0, 0.3, 0], "reqRoom": 1}, {"position": [0, 0.3, 0], "reqRoom": 3}], )")}},
+     "worlds/1.json",
+     "$.respawnPoints[1].reqRoom: expected a room of the world (1 to 1), got 3"},
+    {"RespawnPointsAllInRoomsOpeningLater",
+     {{"worlds/1.json", World(R"([{"floors": [{"position": [0, 0, 0], "size": [10, 0.5, 10]}]},
+                 {"floors": [{"position": [0, 0, 10], "size": [10, 0.5, 10]}]}])")
+                            .insert(1, R"("respawnPoints": [{"position": [0, 0.3, 10], "reqRoom": 2}], )")}},
+     "worlds/1.json",
+     "$.respawnPoints: expected at least one point whose reqRoom is open from the start, got only points of "
+     "rooms that open later"},
     {"ColourAboveOne",
      {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("[1, 0.8"), 2, "[2") + "]")}},
      "game.json",
@@ -287,7 +380,7 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
     TempDir dir;
     const std::string game = Game(Table(Row(", \"saveDroped\": 1", "Saw_1")) + ", \"extra\": {}");
     const std::string world =
-        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "doors": []}])");
+        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "chests": []}])");
     const ContentLoadResult result = LoadFolder(dir, {{"game.json", game}, {"worlds/1.json", world}});
     const std::string gameFile = (dir.path() / "game.json").string() + ": ";
     const std::string worldFile = (dir.path() / "worlds/1.json").string() + ": ";
@@ -297,15 +390,14 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
             gameFile + "$.loot.dropTables.weak[0].lootType: expected a loot kind listed in the catalogue of "
                        "game.json ($.loot.catalogue), got \"Saw_1\"",
             gameFile + "$.loot.dropTables.weak[0].saveDroped: expected true or false, got 1",
-            gameFile +
-                "$.loot.extra: expected a known key (bagKey, catalogue, dropLootSettings, dropTables, "
-                "lootDropController, generalLootDropController), got \"extra\"",
+            gameFile + "$.loot.extra: expected a known key (bagKey, catalogue, dropLootSettings, dropTables, "
+                       "lootDropController, generalLootDropController), got \"extra\"",
             worldFile +
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
-            worldFile + "$.rooms[0].doors: expected a known key (floors, walls, lootSpawners, floorColour, isOpenOnStart, isSafeRoom, dropAreas, fences), "
-                        "got \"doors\"",
+            worldFile + "$.rooms[0].chests: expected a known key (floors, walls, lootSpawners, floorColour, "
+                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, camera), got \"chests\"",
         }));
 }
 
@@ -333,6 +425,40 @@ TEST(ContentLoader, ValidFolderGivesItsRecords) {
     EXPECT_EQ(spawner.amount, 1);
     EXPECT_TRUE(spawner.randomY);
     EXPECT_FALSE(spawner.lootSettings);
+}
+
+TEST(ContentLoader, FurnitureDoorsFramingsAndRespawnPointsAreReadWithTheirDefaults) {
+    TempDir dir;
+    const std::string world =
+        World(Room(R"(, "props": [{"shape": "cylinder", "position": [1, 0.5, 1], "size": [1, 1, 1]},
+                                 {"shape": "box", "position": [2, 0.1, 2], "size": [2, 0.2, 1], "rotationY": 45,
+                                  "colour": [0.5, 0.5, 0.5], "solid": false}],
+                      "doors": [{"position": [-1, 0, 5]}],
+                      "camera": {"distance": 20},
+                      "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2], "saved": true}])"))
+            .insert(1, R"("respawnPoints": [{"position": [0, 0.25, 0], "reqRoom": 1}], )");
+    const ContentLoadResult result = LoadFolder(dir, {{"worlds/1.json", world}});
+    ASSERT_TRUE(result.content) << Joined(result.errors);
+    const WorldContent& read = result.content->worlds.at(0);
+    const RoomContent& room = read.rooms.at(0);
+    ASSERT_EQ(room.props.size(), 2u);
+    EXPECT_EQ(room.props[0].shape, ShapeKind::Cylinder);
+    EXPECT_TRUE(room.props[0].solid);
+    EXPECT_EQ(room.props[0].rotationY, 0.0f);
+    EXPECT_FALSE(room.props[0].colour);
+    EXPECT_FALSE(room.props[1].solid);
+    EXPECT_EQ(room.props[1].rotationY, 45.0f);
+    EXPECT_EQ(room.props[1].colour, glm::vec3(0.5f));
+    ASSERT_EQ(room.doors.size(), 1u);
+    const DoorContent defaultDoor;
+    EXPECT_EQ(room.doors[0].position, glm::vec3(-1, 0, 5));
+    EXPECT_EQ(room.doors[0].size, defaultDoor.size);
+    EXPECT_EQ(room.doors[0].openRotAngles, glm::vec3(0, 90, 0));
+    EXPECT_EQ(room.camera.distance, 20.0f);
+    EXPECT_EQ(room.camera.angle, PlayerBuilder::Framing().angle);
+    EXPECT_TRUE(room.lootSpawners.at(0).saved);
+    ASSERT_EQ(read.respawnPoints.size(), 1u);
+    EXPECT_EQ(read.respawnPoints[0].reqRoom, 1);
 }
 
 TEST(ContentLoader, RoomsKeepTheirFloorColourAndTheStartDefaultsToTheFirstRoomsMiddle) {
@@ -385,6 +511,45 @@ TEST(ContentLoader, EmbeddedDefaultContentLoadsCleanly) {
     for (const WorldContent& world : content.worlds)
         EXPECT_FALSE(world.rooms.empty()) << world.worldName;
     EXPECT_EQ(ContentLoader::Embedded().get(), ContentLoader::Embedded().get()) << "loaded once";
+}
+
+// What each kind adds up to: laid by the spawners of a world, or asked for by the costliest opener of
+// each of its rooms (only one opener of a room is ever paid).
+std::map<LootData::LootType, int64_t> Supply(const WorldContent& world) {
+    std::map<LootData::LootType, int64_t> supply;
+    for (const RoomContent& room : world.rooms) {
+        for (const LootSpawnerContent& spawner : room.lootSpawners)
+            supply[spawner.lootType] += spawner.amount;
+    }
+    return supply;
+}
+
+std::map<LootData::LootType, int64_t> Demand(const WorldContent& world) {
+    std::map<LootData::LootType, int64_t> demand;
+    for (const RoomContent& room : world.rooms) {
+        std::map<LootData::LootType, int64_t> costliest;
+        for (const DropAreaContent& area : room.dropAreas) {
+            for (const LootRequirementContent& requirement : area.requirements)
+                costliest[requirement.lootType] =
+                    std::max<int64_t>(costliest[requirement.lootType], requirement.amount);
+        }
+        for (const auto& [kind, amount] : costliest)
+            demand[kind] += amount;
+    }
+    return demand;
+}
+
+TEST(ContentLoader, EachEmbeddedWorldLaysAtLeastWhatItsRoomsAskFor) {
+    for (const WorldContent& world : ContentLoader::Embedded()->worlds) {
+        const auto supply = Supply(world);
+        for (const auto& [kind, amount] : Demand(world)) {
+            const auto laid = supply.find(kind);
+            EXPECT_GE(laid == supply.end() ? 0 : laid->second, amount)
+                << world.worldName << ": " << LootData::LootTypeName(kind);
+        }
+        EXPECT_TRUE(world.finish) << world.worldName;
+        EXPECT_FALSE(world.respawnPoints.empty()) << world.worldName;
+    }
 }
 
 TEST(ContentLoader, EmbeddedMessagesNameTheContentFolder) {

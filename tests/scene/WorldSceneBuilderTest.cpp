@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -23,12 +21,11 @@
 #include "scene/ContentLoader.h"
 #include "scene/ContentPackage.h"
 #include "scene/GameSceneBuilder.h"
+#include "scene/NavigationWait.h"
 #include "support/SceneFixture.h"
 #include "world/Room.h"
 
 namespace {
-
-constexpr int kRebuildFrameLimit = 5000;
 
 BoxContent Box(glm::vec3 position, glm::vec3 size) {
     return {position, size};
@@ -82,14 +79,8 @@ class WorldSceneBuilderTest : public SceneFixture {
 
     // Runs frames until the world's start-up rebuild of its navigation mesh is in use.
     bool RunUntilNavigationIsBuilt(const std::string& world = "Yard") {
-        auto* navigation = Child(Worlds(), world).GetComponent<NavigationController>();
-        for (int frame = 0; frame < kRebuildFrameLimit; ++frame) {
-            if (navigation->asyncOperation && navigation->asyncOperation->isDone())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            RunFrames(1);
-        }
-        return false;
+        return ::RunUntilNavigationIsBuilt(*Child(Worlds(), world).GetComponent<NavigationController>(),
+                                           [this] { RunFrames(1); });
     }
 
     static NavMeshPath PathBetween(glm::vec3 from, glm::vec3 to) {
@@ -267,22 +258,44 @@ TEST_F(GameSceneBuilderTest, PlayerStartsAtThePlayedWorldsStartWithItsCameraAndP
     EXPECT_EQ(scene->Find("TestRoom"), nullptr);
 }
 
-TEST_F(GameSceneBuilderTest, EveryLootSpawnerOfTheDefaultWorldIsReachableFromTheStartOnceItsRoomsAreOpen) {
-    const WorldContent& world = ContentLoader::Embedded()->worlds.front();
+// Every place the bot and the player must reach in a default world: the loot spawners, the drop areas,
+// the respawn points and the finish.
+std::vector<glm::vec3> PlacesToReach(const WorldContent& world) {
+    std::vector<glm::vec3> places;
+    for (const RoomContent& room : world.rooms) {
+        for (const LootSpawnerContent& spawner : room.lootSpawners)
+            places.push_back(spawner.position);
+        for (const DropAreaContent& area : room.dropAreas)
+            places.push_back(area.position);
+    }
+    for (const RespawnPointContent& point : world.respawnPoints)
+        places.push_back(point.position);
+    if (world.finish)
+        places.push_back(world.finish->position);
+    return places;
+}
+
+class DefaultWorldTest : public GameSceneBuilderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DefaultWorldTest, EverythingToReachIsReachableFromTheStartOnceTheRoomsAreOpen) {
+    const int worldNum = GetParam();
+    const WorldContent& world = ContentLoader::Embedded()->worlds.at(static_cast<size_t>(worldNum - 1));
+    PreferenceStore::SetInt("Ver_1.0.0", 1);
+    PreferenceStore::SetInt("worldNum", worldNum);
     Build(GameSceneBuilder::Build);
     ASSERT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
     for (::Room* room : Child(Worlds(), world.worldName).GetComponentsInChildren<::Room>())
         room->OpenRoom();
     RunFrames(2);  // the rebuild each opening asks for starts a frame later
     ASSERT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
-    for (const RoomContent& room : world.rooms) {
-        for (const LootSpawnerContent& spawner : room.lootSpawners) {
-            NavMeshPath path;
-            NavMesh::CalculatePath(world.playerStart, spawner.position, path);
-            EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete)
-                << "to " << spawner.position.x << ", " << spawner.position.z;
-        }
+    for (const glm::vec3& place : PlacesToReach(world)) {
+        NavMeshPath path;
+        NavMesh::CalculatePath(world.playerStart, place, path);
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete)
+            << world.worldName << " to " << place.x << ", " << place.z;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, DefaultWorldTest, ::testing::Values(1, 2));
 
 }  // namespace

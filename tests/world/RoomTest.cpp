@@ -322,6 +322,17 @@ TEST_F(RoomDoorTest, TurnsAtItsSpeedAndStaysOpenUntilEveryOpenerHasClosed) {
     EXPECT_EQ(door->runningRoutineCount(), 0);
 }
 
+TEST_F(RoomDoorTest, ARequestBeforeTheDoorsFirstFrameTurnsItOpen) {
+    Build([this](Scene& s) {
+        GameObject* object = s.CreateObject("Door");
+        object->transform.SetRotation(MathUtil::Euler({0.0f, 30.0f, 0.0f}));
+        door = object->AddComponent<RoomDoor>();
+    });
+    door->OpenDoor();
+    RunFrames(60);
+    EXPECT_LT(MathUtil::Angle(door->transform().rotation(), MathUtil::Euler({0.0f, 120.0f, 0.0f})), 0.1f);
+}
+
 TEST_F(RoomDoorTest, ACloseWithoutAnOpenLeavesTheNextOpenWithoutEffect) {
     door->CloseDoor();
     EXPECT_EQ(door->openCount, -1);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/WeakRef.h"
+
+class Room;
+
+// A place the character comes back to after dying: its object's position, usable once `reqRoom` is open.
+class RespawnPoint : public Component {
+  public:
+    WeakRef<Room> reqRoom;
+
+    // True when the point may be used: its room is open.
+    bool IsUsable() const;
+};
