@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/GameSession.h"
@@ -98,14 +99,19 @@ std::string TwoRoomWorld(const std::string& name) {
 })";
 }
 
-TEST(AutoplayProgram, PaysTheDropAreaAndFinishesTheFirstWorld) {
-    TempDir folder;
+// The worlds "Near" and then "Far", both two-room worlds.
+void WriteTwoWorlds(const TempDir& folder) {
     std::filesystem::create_directories(folder.path() / "worlds");
     std::string game = kGame;
     game.replace(game.find(R"(["maze"])"), 8, R"(["near", "far"])");
     std::ofstream(folder.path() / "game.json") << game;
     std::ofstream(folder.path() / "worlds" / "near.json") << TwoRoomWorld("Near");
     std::ofstream(folder.path() / "worlds" / "far.json") << TwoRoomWorld("Far");
+}
+
+TEST(AutoplayProgram, PaysTheDropAreaAndFinishesTheFirstWorld) {
+    TempDir folder;
+    WriteTwoWorlds(folder);
     const std::string save = folder.File("s.db");
     ProgramResult run = RunProgram(
         {"--headless", "--autoplay", "--seconds", "90", "--save", save, "--content", folder.path().string()});
@@ -113,6 +119,41 @@ TEST(AutoplayProgram, PaysTheDropAreaAndFinishesTheFirstWorld) {
     const std::string stored = Dump(save);
     EXPECT_NE(stored.find("Near_Room_2_isOpen\tint\t1\n"), std::string::npos) << stored;
     EXPECT_NE(stored.find("worldNum\tint\t2\n"), std::string::npos) << stored;
+}
+
+void Set(const std::string& save, const std::string& key, const std::string& type, const std::string& value) {
+    ProgramResult set = RunProgram({"store", "set", key, type, value, "--save", save});
+    ASSERT_EQ(set.exitStatus, 0) << set.err;
+}
+
+// The bot is in the last world with its room open: it picks up the coins and walks to the finish, whose
+// wipe leaves only the version and the world number; the first world then starts (its coins fill the
+// bag again, but the bricks of the old run are gone).
+TEST(AutoplayProgram, FinishingTheLastWorldStartsTheFirstAgainWithNothingOfTheOldRun) {
+    TempDir folder;
+    WriteTwoWorlds(folder);
+    const std::string save = folder.File("s.db");
+    Set(save, "Ver_1.0.0", "int", "1");
+    Set(save, "worldNum", "int", "2");
+    Set(save, "Far_Room_2_isOpen", "int", "1");
+    Set(save, "Near_Room_3_isOpen", "int", "1");  // a room the world does not have
+    Set(save, "pack_Brick_1_LA", "string", "5");
+
+    ProgramResult run = RunProgram(
+        {"--headless", "--autoplay", "--seconds", "6", "--save", save, "--content", folder.path().string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string stored = Dump(save);
+    EXPECT_NE(stored.find("Ver_1.0.0\tint\t1\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("worldNum\tint\t1\n"), std::string::npos) << stored;
+    for (const char* gone : {"Far_", "Near_Room_3_isOpen", "pack_Brick_1_LA"})
+        EXPECT_EQ(stored.find(gone), std::string::npos) << gone << " in\n" << stored;
+    std::ifstream analytics(folder.File("analytics.jsonl"));
+    std::stringstream events;
+    events << analytics.rdbuf();
+    EXPECT_NE(events.str().find(R"("event":"game_finished","level_name":"2")"), std::string::npos)
+        << events.str();
+    EXPECT_NE(events.str().find(R"("event":"game_started","level_name":"1")"), std::string::npos)
+        << events.str();
 }
 
 TEST(AutoplayProgram, WithoutTheBotNothingIsCollected) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,11 +34,6 @@ void Play(const std::string& save, int seconds) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
 }
 
-bool HasKeyStartingWith(const Store& store, const std::string& prefix) {
-    const auto found = store.lower_bound(prefix);
-    return found != store.end() && found->first.starts_with(prefix);
-}
-
 const WorldContent& World(size_t index) {
     return ContentLoader::Embedded()->worlds.at(index);
 }
@@ -71,38 +65,6 @@ TEST_F(Playthrough, TheFirstWorldIsOpenedAndFinishedAndTheSecondContinuesAfterAR
     store = Dump(save);
     EXPECT_EQ(store["worldNum"], "2") << "the second run goes on in the second world";
     EXPECT_TRUE(store.contains(second.worldName + "_PlayerPos"));
-}
-
-void Set(const std::string& save, const std::string& key, const std::string& type, const std::string& value) {
-    ProgramResult set = RunProgram({"store", "set", key, type, value, "--save", save});
-    ASSERT_EQ(set.exitStatus, 0) << set.err;
-}
-
-TEST_F(Playthrough, FinishingTheLastWorldStartsTheFirstAgainWithNothingOfTheOldRun) {
-    const auto& worlds = ContentLoader::Embedded()->worlds;
-    const WorldContent& first = worlds.front();
-    const WorldContent& last = worlds.back();
-    // A save in the last world with every room open; a made-up key stands for the old run's progress.
-    Set(save, "Ver_1.0.0", "int", "1");
-    Set(save, "worldNum", "int", std::to_string(worlds.size()));
-    for (size_t room = 2; room <= last.rooms.size(); ++room)
-        Set(save, RoomOpenKey(last, room), "int", "1");
-    const std::string oldProgress = RoomOpenKey(first, first.rooms.size() + 1);
-    Set(save, oldProgress, "int", "1");
-
-    Play(save, 240);
-    const Store store = Dump(save);
-    EXPECT_EQ(store.at("Ver_1.0.0"), "1");
-    EXPECT_EQ(store.at("worldNum"), "1");
-    EXPECT_FALSE(HasKeyStartingWith(store, last.worldName + "_")) << "the last world's saves were wiped";
-    EXPECT_FALSE(store.contains(oldProgress));
-
-    std::ifstream analytics(folder.File("analytics.jsonl"));
-    std::stringstream events;
-    events << analytics.rdbuf();
-    const std::string finished =
-        R"("event":"game_finished","level_name":")" + std::to_string(worlds.size()) + '"';
-    EXPECT_NE(events.str().find(finished), std::string::npos) << events.str();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ ProgramResult RunProgram(const std::vector<std::string>& args, const std::vector
     std::string command = "env";
     for (const auto& name : unset)
         command += " -u " + ShellQuote(name);
-    command += " timeout 60 " + ShellQuote(BRICKHAUL_BINARY);
+    command += " timeout 240 " + ShellQuote(BRICKHAUL_BINARY);
     for (const auto& arg : args)
         command += " " + ShellQuote(arg);
     command += " >" + output.File("out") + " 2>" + output.File("err") + " </dev/null";

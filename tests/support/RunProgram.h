@@ -4,7 +4,8 @@
 #include <vector>
 
 // Runs the game's executable with `args` (with the environment variables in `unset` removed); returns
-// its exit status and what it printed. A run that hangs is ended after a minute.
+// its exit status and what it printed. A run that hangs is ended after four minutes (whole playthroughs
+// take most of a minute in unoptimised builds).
 struct ProgramResult {
     int exitStatus = -1;
     std::string out;
