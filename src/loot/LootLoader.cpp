@@ -75,6 +75,7 @@ void LootLoader::Awake() {
 void LootLoader::Init() {
     LoadLoot();
     SpawnLoadedLoot();
+    laidSavedLoot_ = true;
 }
 
 void LootLoader::LoadLoot() {

@@ -37,6 +37,9 @@ class LootLoader : public Component, public SingleInstance<LootLoader> {
     void ResaveLootString();
 
     std::string SavedKey() const;
+    // Init has laid the loaded records' objects: a record saved from now on needs its object laid by
+    // whoever saves it.
+    bool hasLaidSavedLoot() const { return laidSavedLoot_; }
 
   private:
     void LoadIfNotYet();
@@ -44,4 +47,5 @@ class LootLoader : public Component, public SingleInstance<LootLoader> {
     static Loot* SpawnLoot(LootData::LootType lootType, const glm::vec3& position);
 
     bool loaded_ = false;
+    bool laidSavedLoot_ = false;
 };

@@ -2,11 +2,25 @@
 
 #include "loot/Loot.h"
 #include "loot/LootDropController.h"
+#include "loot/LootLoader.h"
 #include "platform/PreferenceStore.h"
 
 void SingleLootSpawner::SpawnLoot() {
     if (HasLaid())
         return;
+    if (saved && LootLoader::instance && !LootLoader::instance->hasLaidSavedLoot())
+        RecordForTheLoader();
+    else
+        Place();
+}
+
+void SingleLootSpawner::RecordForTheLoader() {
+    int32_t savedID = 0;
+    LootLoader::instance->SaveLoot(lootType, transform().position(), savedID);
+    PreferenceStore::SetInt(laidKey, 1);
+}
+
+void SingleLootSpawner::Place() {
     Loot* loot = LootDropController::instance ? LootDropController::instance->SpawnLoot(lootType) : nullptr;
     if (!loot)
         return;

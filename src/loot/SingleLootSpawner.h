@@ -26,4 +26,10 @@ class SingleLootSpawner : public Component {
     // whose object was laid before lays nothing.
     void SpawnLoot();
     bool HasLaid() const;
+
+  private:
+    void Place();
+    // Before the world's saved loot is laid (rooms open at start-up are set up first), the record is
+    // enough: the loader lays its object with the others.
+    void RecordForTheLoader();
 };

@@ -13,7 +13,6 @@
 #include "loot/LootLoader.h"
 #include "loot/PlayerLootCollector.h"
 #include "loot/SingleLootSpawner.h"
-#include "loot/WorldLootStarter.h"
 #include "platform/LayerMask.h"
 #include "platform/Prefab.h"
 #include "platform/Scene.h"
@@ -64,9 +63,8 @@ void ApplyTuning(GeneralLootDropController& general, const GeneralLootDropContro
 void LootSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     FillLootTemplates(scene, content.game.loot);
     BuildControllers(scene, content.game.loot);
-    auto* starter = scene.CreateObject("WorldLootStarter")->AddComponent<WorldLootStarter>();
     for (const WorldContent& world : content.worlds)
-        BuildSpawners(scene, world, *starter);
+        BuildSpawners(scene, world);
 }
 
 Prefab LootSceneBuilder::LootPrefab(const LootKindContent& kind) {
@@ -135,13 +133,17 @@ void LootSceneBuilder::BuildControllers(Scene& scene, const LootContent& loot) {
     scene.CreateObject("LootLoader")->AddComponent<LootLoader>();
 }
 
-void LootSceneBuilder::BuildSpawners(Scene& scene, const WorldContent& world, WorldLootStarter& starter) {
+void LootSceneBuilder::BuildSpawners(Scene& scene, const WorldContent& world) {
     for (size_t index = 0; index < world.rooms.size(); ++index) {
         const auto& spawners = world.rooms[index].lootSpawners;
         if (spawners.empty())
             continue;
         const int roomNumber = static_cast<int>(index) + 1;
-        GameObject* parent = SpawnersParent(scene, world.worldName, roomNumber);
+        GameObject* roomObject = scene.Find(WorldSceneBuilder::RoomName(world.worldName, roomNumber));
+        Room* room = roomObject ? roomObject->GetComponent<Room>() : nullptr;
+        if (!room)
+            continue;
+        GameObject* parent = SpawnersParent(scene, *roomObject);
         std::vector<WeakRef<SingleLootSpawner>> placedHere;
         for (size_t spawnerIndex = 0; spawnerIndex < spawners.size(); ++spawnerIndex) {
             const LootSpawnerContent& placed = spawners[spawnerIndex];
@@ -156,23 +158,16 @@ void LootSceneBuilder::BuildSpawners(Scene& scene, const WorldContent& world, Wo
             spawner->saved = placed.saved;
             if (placed.saved)
                 spawner->laidKey = LaidKey(world.worldName, roomNumber, spawnerIndex);
-            starter.spawners.emplace_back(spawner);
             placedHere.emplace_back(spawner);
         }
-        LayOnOpening(scene, world.worldName, roomNumber, std::move(placedHere));
+        LayWhenSpawned(*room, std::move(placedHere));
     }
 }
 
-// The starter lays the loot of the rooms open at start-up; a room opened later lays its own then.
-void LootSceneBuilder::LayOnOpening(Scene& scene, const std::string& worldName, int roomNumber,
-                                    std::vector<WeakRef<SingleLootSpawner>> spawners) {
-    GameObject* worldObject = scene.Find(worldName);
-    World* world = worldObject ? worldObject->GetComponent<World>() : nullptr;
-    if (!world)
-        return;
-    world->onRoomOpen.Subscribe([roomNumber, spawners = std::move(spawners)](Room& room) {
-        if (room.roomNumber != roomNumber)
-            return;
+// A room fires onRoomSpawned when it is open at start-up and once its opening drop has finished, so the
+// loot is laid on a floor that is already in place.
+void LootSceneBuilder::LayWhenSpawned(Room& room, std::vector<WeakRef<SingleLootSpawner>> spawners) {
+    room.onRoomSpawned.AddListener([spawners = std::move(spawners)] {
         for (const auto& spawner : spawners) {
             if (spawner)
                 spawner->SpawnLoot();
@@ -185,8 +180,7 @@ std::string LootSceneBuilder::LaidKey(const std::string& worldName, int roomNumb
            std::to_string(spawnerIndex) + "_laid";
 }
 
-GameObject* LootSceneBuilder::SpawnersParent(Scene& scene, const std::string& worldName, int roomNumber) {
-    GameObject* room = scene.Find(WorldSceneBuilder::RoomName(worldName, roomNumber));
-    Transform* dynamicObjects = room ? room->transform.Find(WorldSceneBuilder::kDynamicObjects) : nullptr;
+GameObject* LootSceneBuilder::SpawnersParent(Scene& scene, GameObject& room) {
+    Transform* dynamicObjects = room.transform.Find(WorldSceneBuilder::kDynamicObjects);
     return dynamicObjects ? scene.CreateObject(kSpawnersObject, dynamicObjects->gameObject) : nullptr;
 }

@@ -7,9 +7,9 @@
 
 class GameObject;
 class Prefab;
+class Room;
 class Scene;
 class SingleLootSpawner;
-class WorldLootStarter;
 struct ContentPackage;
 struct LootContent;
 struct LootKindContent;
@@ -22,7 +22,7 @@ struct WorldContent;
 //     "colliderObj" child with the pick-up trigger on the "Loot" layer;
 //   - "LootDropController" and "GeneralLootDropController" with game.json's tuning, and "LootLoader";
 //   - a SingleLootSpawner per loot spawner of the worlds, in "LootSpawners" under its room's
-//     DynamicObjects, laid out at start-up by "WorldLootStarter" and when its room opens; a saved
+//     DynamicObjects, laid out whenever its room is spawned (open at start-up, or dropped in); a saved
 //     spawner remembers under LaidKey that it has laid its object.
 // Runs after the loot catalogue and the worlds are built.
 class LootSceneBuilder {
@@ -42,9 +42,8 @@ class LootSceneBuilder {
   private:
     static void FillLootTemplates(Scene& scene, const LootContent& loot);
     static void BuildControllers(Scene& scene, const LootContent& loot);
-    static void BuildSpawners(Scene& scene, const WorldContent& world, WorldLootStarter& starter);
+    static void BuildSpawners(Scene& scene, const WorldContent& world);
+    static void LayWhenSpawned(Room& room, std::vector<WeakRef<SingleLootSpawner>> spawners);
     // A new "LootSpawners" object under the room's DynamicObjects.
-    static void LayOnOpening(Scene& scene, const std::string& worldName, int roomNumber,
-                             std::vector<WeakRef<SingleLootSpawner>> spawners);
-    static GameObject* SpawnersParent(Scene& scene, const std::string& worldName, int roomNumber);
+    static GameObject* SpawnersParent(Scene& scene, GameObject& room);
 };

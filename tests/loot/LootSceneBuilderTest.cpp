@@ -18,10 +18,12 @@
 #include "platform/render/MeshRenderer.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
+#include "scene/GameSceneBuilder.h"
 #include "scene/LootContentReaders.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 #include "support/StoreSceneFixture.h"
+#include "world/Room.h"
 
 namespace {
 
@@ -95,8 +97,8 @@ TEST_F(LootSceneBuilderTest, EmbeddedContentGivesTunedControllersAndEveryKindATe
     }
 }
 
-TEST_F(LootSceneBuilderTest, SpawnersStandInTheirRoomsAndLayTheirLootAtStartUp) {
-    BuildEmbedded();
+TEST_F(LootSceneBuilderTest, SpawnersStandInTheirRoomsAndTheOpenRoomsLayTheirLootAtStartUp) {
+    Build([](Scene& s) { GameSceneBuilder::Build(s); });
     const WorldContent& world = Embedded().worlds.front();
     size_t spawnerCount = 0;
     for (size_t room = 0; room < world.rooms.size(); ++room) {
@@ -117,15 +119,21 @@ TEST_F(LootSceneBuilderTest, SpawnersStandInTheirRoomsAndLayTheirLootAtStartUp) 
     RunFrames(1);
     size_t lying = 0;
     for (const auto& root : scene->roots()) {
-        for (auto* spawner : root->GetComponentsInChildren<SingleLootSpawner>()) {
-            auto* placedLoot = spawner->gameObject->GetComponentInChildren<Loot>();
-            ASSERT_NE(placedLoot, nullptr);
-            EXPECT_EQ(placedLoot->transform().position(), spawner->transform().position());
-            EXPECT_EQ(placedLoot->amount, spawner->amount);
-            ++lying;
+        for (auto* room : root->GetComponentsInChildren<Room>(true)) {
+            for (auto* spawner : room->gameObject->GetComponentsInChildren<SingleLootSpawner>(true)) {
+                auto* placedLoot = spawner->gameObject->GetComponentInChildren<Loot>(true);
+                if (!room->isOpen) {
+                    EXPECT_EQ(placedLoot, nullptr) << "a closed room lays its loot once it has dropped in";
+                    continue;
+                }
+                ASSERT_NE(placedLoot, nullptr);
+                EXPECT_EQ(placedLoot->transform().position(), spawner->transform().position());
+                EXPECT_EQ(placedLoot->amount, spawner->amount);
+                ++lying;
+            }
         }
     }
-    EXPECT_EQ(lying, spawnerCount);
+    EXPECT_GT(lying, 0u);
 }
 
 TEST_F(LootSceneBuilderTest, ThePlayersCollectorPaysIntoTheBagAndAimsAboveTheFeet) {

@@ -11,6 +11,7 @@
 
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
+#include "loot/SingleLootSpawner.h"
 #include "platform/BoxCollider.h"
 #include "platform/LayerMask.h"
 #include "platform/NavMesh.h"
@@ -380,13 +381,25 @@ TEST_F(RoomSceneBuilderTest, SavedSpawnersOfAnotherWorldAreLeftAlone) {
         << "the played world's points are the ones chosen from";
 }
 
-TEST_F(RoomSceneBuilderTest, ASavedSpawnerInAClosedRoomLaysWhenTheRoomOpens) {
+TEST_F(RoomSceneBuilderTest, ASpawnerInAClosedRoomLaysOnceTheRoomHasDroppedIn) {
     std::string world = Tiny(
         "", "", R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [3, 0.3, 12], "saved": true}])");
     UseWorld(world);
     BuildGame();
+    bool spawned = false;
+    SecondRoom().onRoomSpawned.AddListener([&spawned] { spawned = true; });
+    const auto* spawner = SecondRoom().gameObject->GetComponentInChildren<SingleLootSpawner>(true);
+    ASSERT_NE(spawner, nullptr);
+    const auto laidHere = [spawner] {
+        return spawner->gameObject->GetComponentInChildren<Loot>() != nullptr;
+    };
     EXPECT_FALSE(PreferenceStore::HasKey("Tiny_Room_2_lootSpawner_0_laid"));
     ASSERT_TRUE(PayTheDropArea());
+    EXPECT_FALSE(laidHere()) << "nothing lies there while the floor is still dropping in";
+    for (int frame = 0; frame < kPayFrameLimit && !spawned; ++frame)
+        RunFrames(1);
+    ASSERT_TRUE(spawned);
+    EXPECT_TRUE(laidHere());
     EXPECT_EQ(PreferenceStore::GetInt("Tiny_Room_2_lootSpawner_0_laid", 0), 1);
     EXPECT_NE(PreferenceStore::GetString("SavedLootData Tiny", ""), "");
 }
