@@ -136,6 +136,7 @@ class RoomsWorld {
     }
 
     NavMeshSurface& surface() { return *surface_; }
+    NavigationWorld& navigation() { return scene_->service<NavigationWorld>(); }
     NavMeshGeometry Snapshot() const {
         return NavMeshGeometryCollector::Collect(*surface_->gameObject, surface_->layerMask);
     }
@@ -189,6 +190,21 @@ void WorkerBuild(benchmark::State& state) {
     state.counters["polygons"] = detour ? detour->getTile(0)->header->polyCount : 0;
 }
 BENCHMARK(WorkerBuild)->Unit(benchmark::kMillisecond);
+
+// The main thread's share of a rebuild's swap with the 300-agent crowd walking: the new mesh put in use
+// and every agent carried onto it (the worker's build is waited for outside the timing).
+void SwapIn(benchmark::State& state) {
+    RoomsWorld world(kAgentCount);
+    for (auto _ : state) {
+        world.surface().UpdateNavMesh();
+        world.navigation().WaitForBuilds();
+        const Clock::time_point began = Clock::now();
+        world.navigation().Step(0.0f);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - began).count());
+        world.RunFrame();
+    }
+}
+BENCHMARK(SwapIn)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // Runs frames back to back or, paced, at 60 per second as in play; `frame` gets each frame's
 // milliseconds and says whether to go on.

@@ -98,6 +98,11 @@ void NavigationWorld::Step(float deltaTime) {
         WriteBack(*agent, deltaTime);
 }
 
+void NavigationWorld::WaitForBuilds() const {
+    for (const Build& build : builds_)
+        build.result.wait();
+}
+
 void NavigationWorld::InstallFinishedBuilds() {
     for (auto build = builds_.begin(); build != builds_.end();) {
         if (build->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

@@ -44,6 +44,8 @@ class NavigationWorld {
     void Step(float deltaTime);
     // The mesh in use; nullptr before the first build and when nothing is walkable.
     const NavMeshData* mesh() const { return mesh_.get(); }
+    // Blocks until every build started has finished on the worker (they are put in use by the next Step).
+    void WaitForBuilds() const;
     // Builds started whose results have not been collected yet.
     size_t runningBuildCount() const { return builds_.size(); }
 
