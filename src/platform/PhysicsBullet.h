@@ -79,6 +79,7 @@ struct PhysicsColliderEntry {
     Placement placement = Placement::None;
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t syncedPoseVersion = 0;  // the transform's poseVersion() when its pose was last read
 };
 
 // The fields of a Rigidbody that its Bullet body depends on.
@@ -103,6 +104,7 @@ struct PhysicsBodyEntry {
     uint32_t partLayers = 0;                   // the layers of the parts, as a mask
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t syncedPoseVersion = 0;  // the transform's poseVersion() when its pose was last read
 };
 
 // What a Bullet collision object's user pointer stands for (its user index says which).

@@ -392,10 +392,14 @@ void PhysicsWorld::Impl::ApplyBodySettings(PhysicsBodyEntry& body) {
 }
 
 void PhysicsWorld::Impl::SyncBodyPose(PhysicsBodyEntry& body) {
+    const Transform& transform = body.rigidbody->transform();
+    if (transform.poseVersion() == body.syncedPoseVersion)
+        return;  // not moved since its pose was last read
     glm::vec3 position;
     glm::quat rotation;
-    if (!ReadPose(body.rigidbody->transform(), position, rotation))
+    if (!ReadPose(transform, position, rotation))
         return;
+    body.syncedPoseVersion = transform.poseVersion();
     if (position == body.syncedPosition && rotation == body.syncedRotation)
         return;
     const btTransform pose = ToBullet(position, rotation);
@@ -412,10 +416,14 @@ void PhysicsWorld::Impl::SyncBodyPose(PhysicsBodyEntry& body) {
 }
 
 void PhysicsWorld::Impl::SyncStandalonePose(PhysicsColliderEntry& entry) {
+    const Transform& transform = entry.collider->transform();
+    if (transform.poseVersion() == entry.syncedPoseVersion)
+        return;  // not moved since its pose was last read
     glm::vec3 position;
     glm::quat rotation;
-    if (!ReadPose(entry.collider->transform(), position, rotation))
+    if (!ReadPose(transform, position, rotation))
         return;
+    entry.syncedPoseVersion = transform.poseVersion();
     if (position == entry.syncedPosition && rotation == entry.syncedRotation)
         return;
     entry.object->setWorldTransform(ToBullet(position, rotation));
@@ -462,6 +470,7 @@ void PhysicsWorld::Impl::WriteBackBodies() {
         Transform& transform = body->rigidbody->transform();
         transform.SetPositionAndRotation(position, rotation);
         ReadPose(transform, body->syncedPosition, body->syncedRotation);
+        body->syncedPoseVersion = transform.poseVersion();
     }
     // Triggers riding on dynamic bodies follow them now, so that queries see them where the body is.
     for (auto& entry : colliders_) {

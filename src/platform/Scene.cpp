@@ -233,8 +233,9 @@ void Scene::DestroyComponentNow(Component& component) {
         std::erase(pendingStart_, &component);
     if (component.awoken_)
         component.OnDestroy();
-    std::erase_if(component.gameObject->components_,
-                  [&](const auto& owned) { return owned.get() == &component; });
+    GameObject& owner = *component.gameObject;
+    owner.ForgetLookups();
+    std::erase_if(owner.components_, [&](const auto& owned) { return owned.get() == &component; });
 }
 
 void Scene::CompactLiveList() {
