@@ -20,6 +20,7 @@
 #include "platform/NavMeshData.h"
 #include "platform/NavMeshGeometryCollector.h"
 #include "platform/NavMeshSurface.h"
+#include "platform/NavMeshTileSet.h"
 #include "platform/NavigationWorld.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -136,6 +137,16 @@ class RoomsWorld {
     }
 
     NavMeshSurface& surface() { return *surface_; }
+    // Shifts the first crate a little, as a room opening changes the geometry of one place.
+    void MoveOneCrate() {
+        for (const auto& child : surface_->gameObject->children()) {
+            if (child->transform.lossyScale() == glm::vec3(1.0f) &&
+                child->GetComponent<BoxCollider>()->size == glm::vec3(1.5f)) {
+                child->transform.Translate({0.5f, 0.0f, 0.5f});
+                return;
+            }
+        }
+    }
     NavigationWorld& navigation() { return scene_->service<NavigationWorld>(); }
     NavMeshGeometry Snapshot() const {
         return NavMeshGeometryCollector::Collect(*surface_->gameObject, surface_->layerMask);
@@ -180,16 +191,45 @@ void GeometrySnapshot(benchmark::State& state) {
 }
 BENCHMARK(GeometrySnapshot)->Unit(benchmark::kMicrosecond);
 
+int PolygonCount(const NavMeshTileSet& tiles) {
+    int polygons = 0;
+    for (const auto& [at, tile] : tiles.tiles()) {
+        if (!tile->data.empty())
+            polygons += reinterpret_cast<const dtMeshHeader*>(tile->data.data())->polyCount;
+    }
+    return polygons;
+}
+
+// The worker's whole build of the ten rooms, every tile from scratch.
 void WorkerBuild(benchmark::State& state) {
     RoomsWorld world(0);
     const NavMeshGeometry geometry = world.Snapshot();
     for (auto _ : state)
-        benchmark::DoNotOptimize(NavMeshBuilder::Build(geometry, world.surface().settings));
-    const auto mesh = NavMeshBuilder::Build(geometry, world.surface().settings);
-    const dtNavMesh* detour = mesh ? mesh->detourMesh() : nullptr;
-    state.counters["polygons"] = detour ? detour->getTile(0)->header->polyCount : 0;
+        benchmark::DoNotOptimize(
+            NavMeshData::Create(NavMeshBuilder::Build(geometry, world.surface().settings, nullptr)));
+    const auto tiles = NavMeshBuilder::Build(geometry, world.surface().settings, nullptr);
+    state.counters["polygons"] = tiles ? PolygonCount(*tiles) : 0;
+    state.counters["tiles"] = tiles ? static_cast<double>(tiles->tiles().size()) : 0;
 }
 BENCHMARK(WorkerBuild)->Unit(benchmark::kMillisecond);
+
+// The worker's rebuild after one crate moved: only the tiles it reaches are built again.
+void WorkerRebuildOfOneRoom(benchmark::State& state) {
+    RoomsWorld world(0);
+    const NavMeshBuildSettings& settings = world.surface().settings;
+    const auto before = NavMeshBuilder::Build(world.Snapshot(), settings, nullptr);
+    world.MoveOneCrate();
+    const NavMeshGeometry geometry = world.Snapshot();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            NavMeshData::Create(NavMeshBuilder::Build(geometry, settings, before.get())));
+    const auto after = NavMeshBuilder::Build(geometry, settings, before.get());
+    int rebuilt = 0;
+    for (const auto& [at, tile] : after->tiles())
+        rebuilt += tile != before->Find(at) ? 1 : 0;
+    state.counters["tiles_rebuilt"] = rebuilt;
+}
+BENCHMARK(WorkerRebuildOfOneRoom)->Unit(benchmark::kMillisecond);
 
 // The main thread's share of a rebuild's swap with the 300-agent crowd walking: the new mesh put in use
 // and every agent carried onto it (the worker's build is waited for outside the timing).

@@ -16,6 +16,7 @@
 #include "platform/NavMeshBuilder.h"
 #include "platform/NavMeshCrowd.h"
 #include "platform/NavMeshObstacle.h"
+#include "platform/NavMeshTileSet.h"
 #include "platform/Time.h"
 
 namespace {
@@ -56,9 +57,13 @@ std::shared_ptr<AsyncOperation> NavigationWorld::StartBuild(const NavMeshSurface
                                                             NavMeshGeometry geometry,
                                                             const NavMeshBuildSettings& settings) {
     auto operation = std::make_shared<AsyncOperation>();
-    auto work = [geometry = std::move(geometry), settings] {
+    // The surface's tiles in use: those whose triangles did not change are not built again.
+    std::shared_ptr<const NavMeshTileSet> previous =
+        mesh_ && meshSurface_ == &surface ? mesh_->tiles() : nullptr;
+    auto work = [geometry = std::move(geometry), settings, previous = std::move(previous)] {
         LowerThisThreadsPriority();
-        return NavMeshBuilder::Build(geometry, settings);
+        const auto tiles = NavMeshBuilder::Build(geometry, settings, previous.get());
+        return tiles ? NavMeshData::Create(tiles) : nullptr;
     };
     builds_.push_back(
         Build{std::async(std::launch::async, std::move(work)), operation, ++buildsStarted_, &surface});
@@ -109,7 +114,7 @@ void NavigationWorld::InstallFinishedBuilds() {
             ++build;
             continue;
         }
-        std::shared_ptr<const NavMeshData> built = build->result.get();
+        std::unique_ptr<NavMeshData> built = build->result.get();
         if (build->surface && build->sequence > installedSequence_) {
             installedSequence_ = build->sequence;
             Install(std::move(built), build->surface);
@@ -119,10 +124,30 @@ void NavigationWorld::InstallFinishedBuilds() {
     }
 }
 
-void NavigationWorld::Install(std::shared_ptr<const NavMeshData> mesh, const NavMeshSurface* surface) {
+void NavigationWorld::Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface) {
+    // A rebuild of the mesh in use changes only its tiles that changed, under the crowd.
+    if (mesh && mesh_ && meshSurface_ == surface && mesh->settings() == mesh_->settings()) {
+        if (mesh_->Update(mesh->tiles()))
+            CarryCrowdOntoChangedTiles();
+        return;
+    }
     mesh_ = std::move(mesh);
     meshSurface_ = surface;
     RemakeCrowd();
+}
+
+void NavigationWorld::CarryCrowdOntoChangedTiles() {
+    if (!crowd_)
+        return;
+    for (NavMeshAgent* agent : agents_) {
+        // An agent on polygons that went, or on a way that stopped short, joins again and plans anew.
+        if (agent->crowdIndex_ >= 0 && crowd_->OnIntactPath(agent->crowdIndex_))
+            continue;
+        const glm::vec3 position = NextPosition(*agent);
+        const glm::vec3 velocity = Velocity(*agent);
+        Leave(*agent);
+        Join(*agent, position, velocity);
+    }
 }
 
 size_t NavigationWorld::MemberCount() const {
