@@ -213,6 +213,15 @@ void WorkerBuild(benchmark::State& state) {
 }
 BENCHMARK(WorkerBuild)->Unit(benchmark::kMillisecond);
 
+// Putting built tiles together into a Detour mesh with its query, which a first build needs.
+void MeshAssembly(benchmark::State& state) {
+    RoomsWorld world(0);
+    const auto tiles = NavMeshBuilder::Build(world.Snapshot(), world.surface().settings, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NavMeshData::Create(tiles));
+}
+BENCHMARK(MeshAssembly)->Unit(benchmark::kMicrosecond);
+
 // The worker's rebuild after one crate moved: only the tiles it reaches are built again.
 void WorkerRebuildOfOneRoom(benchmark::State& state) {
     RoomsWorld world(0);

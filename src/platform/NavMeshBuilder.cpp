@@ -5,13 +5,16 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/NavMeshData.h"
 #include "platform/NavMeshTileSet.h"
+#include "platform/ThreadPriority.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ constexpr int kMaxGridSide = 4096;
 constexpr int kMaxVerticesPerPolygon = 6;
 constexpr unsigned short kWalkableFlag = 1;
 constexpr int kFloatsPerTriangle = 9;
+// Threads that build the tiles of one rebuild side by side.
+constexpr size_t kMaxBuildThreads = 4;
 
 using Coordinate = NavMeshTileSet::Coordinate;
 using TileTriangles = std::map<Coordinate, std::vector<float>>;
@@ -228,6 +233,30 @@ std::optional<TileTriangles> SortIntoTiles(const NavMeshGeometry& geometry,
     return tiles;
 }
 
+struct PendingTile {
+    Coordinate at;
+    NavMeshTileSet::Tile* tile;
+};
+
+// Builds the tiles on up to kMaxBuildThreads threads, this one included. Each tile is built from its own
+// triangles alone, so the result is the same however the tiles are shared out.
+void BuildTiles(std::vector<PendingTile>& pending, const NavMeshBuildSettings& settings) {
+    const size_t cores = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+    const size_t threads = std::min({kMaxBuildThreads, cores, pending.size()});
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        LowerThisThreadsPriority();
+        for (size_t i = next++; i < pending.size(); i = next++)
+            pending[i].tile->data = BuildTile(pending[i].at, pending[i].tile->triangles, settings);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t helper = 1; helper < threads; ++helper)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 }  // namespace
 
 std::shared_ptr<const NavMeshTileSet> NavMeshBuilder::Build(const NavMeshGeometry& geometry,
@@ -241,6 +270,7 @@ std::shared_ptr<const NavMeshTileSet> NavMeshBuilder::Build(const NavMeshGeometr
         return nullptr;
     const bool reusable = previous && previous->settings() == settings;
     auto built = std::make_shared<NavMeshTileSet>(settings);
+    std::vector<PendingTile> pending;
     for (auto& [at, triangles] : *sorted) {
         auto earlier = reusable ? previous->Find(at) : nullptr;
         if (earlier && earlier->triangles == triangles) {
@@ -248,10 +278,11 @@ std::shared_ptr<const NavMeshTileSet> NavMeshBuilder::Build(const NavMeshGeometr
             continue;
         }
         auto tile = std::make_shared<NavMeshTileSet::Tile>();
-        tile->data = BuildTile(at, triangles, settings);
         tile->triangles = std::move(triangles);
+        pending.push_back({at, tile.get()});
         built->Put(at, std::move(tile));
     }
+    BuildTiles(pending, settings);
     if (!built->HasWalkableTile())
         return nullptr;
     return built;

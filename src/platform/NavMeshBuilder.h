@@ -8,7 +8,8 @@
 class NavMeshTileSet;
 
 // Builds the tiles of a navigation mesh from a geometry snapshot with Recast. Touches nothing but its
-// arguments, so it runs on the build worker. Tiles whose triangles are the same as in `previous` (built
+// arguments, so it runs on the build worker (with a few helper threads for the tiles, at the worker's
+// lowered priority). Tiles whose triangles are the same as in `previous` (built
 // with the same settings) are taken from it instead of being built again. Gives nullptr when nothing is
 // walkable (empty geometry, bad settings, a world too large for one mesh).
 class NavMeshBuilder {

@@ -6,17 +6,13 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 #include "platform/MathUtil.h"
 #include "platform/NavMeshAgent.h"
 #include "platform/NavMeshBuilder.h"
 #include "platform/NavMeshCrowd.h"
 #include "platform/NavMeshObstacle.h"
 #include "platform/NavMeshTileSet.h"
+#include "platform/ThreadPriority.h"
 #include "platform/Time.h"
 
 namespace {
@@ -26,14 +22,6 @@ constexpr int kMinimumCrowdCapacity = 64;
 constexpr float kOutsideMoveSquared = 1e-6f;
 // Slower than this an agent keeps its heading instead of turning to noise.
 constexpr float kTurningSpeed = 0.05f;
-
-// The build worker yields to the main thread wherever they share a core, so that frames keep their pace
-// and the rebuild fills the time frames leave idle. (Linux and Android nice values are per thread.)
-void LowerThisThreadsPriority() {
-#if defined(__linux__)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-#endif
-}
 
 glm::vec3 Horizontal(glm::vec3 vector) {
     vector.y = 0.0f;
