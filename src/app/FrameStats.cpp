@@ -26,10 +26,11 @@ std::string FrameStats::Summary(double simulatedSeconds, double wallSeconds) con
     char line[320];
     std::snprintf(line, sizeof line,
                   "stats: frames=%zu sim_s=%.3f wall_s=%.3f frame_p50_us=%.1f frame_p99_us=%.1f "
-                  "frame_max_us=%.1f load_frames=%zu load_max_us=%.1f nav_wait_s=%.3f peak_rss_mb=%.1f",
+                  "frame_max_us=%.1f load_frames=%zu load_max_us=%.1f startup_us=%.1f nav_wait_s=%.3f "
+                  "peak_rss_mb=%.1f",
                   frameCount(), simulatedSeconds, wallSeconds, Percentile(0.5), Percentile(0.99),
                   Largest(frameMicroseconds_), loadMicroseconds_.size(), Largest(loadMicroseconds_),
-                  navigationWaitMicroseconds_ / 1e6, PeakResidentMegabytes());
+                  startupMicroseconds_, navigationWaitMicroseconds_ / 1e6, PeakResidentMegabytes());
     return line;
 }
 

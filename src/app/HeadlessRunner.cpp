@@ -26,8 +26,7 @@ int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
     const Clock::time_point runStart = Clock::now();
     {
         GameSession session(options);
-        // The first frame carries the scene's build, which ran before it.
-        double carried = MicrosecondsSince(runStart);
+        stats.RecordStartup(MicrosecondsSince(runStart));
         bool loading = true;
         for (int64_t frame = 0; frame < frames; ++frame) {
             const int loadsBefore = session.scene().loadCount();
@@ -36,7 +35,7 @@ int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
             session.EndFrame();
             // Waiting for the navigation worker is idle time of the fixed clock, not the frame's work.
             const double waited = session.navigationWaitMicroseconds();
-            const double cost = carried + MicrosecondsSince(frameStart) - waited;
+            const double cost = MicrosecondsSince(frameStart) - waited;
             stats.AddNavigationWait(waited);
             // A frame that builds a scene, and the next one, which runs its first Start steps, are loads.
             const bool built = session.scene().loadCount() != loadsBefore;
@@ -45,7 +44,6 @@ int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
             else
                 stats.Record(cost);
             loading = built;
-            carried = 0.0;
         }
     }
     if (options.stats) {

@@ -38,7 +38,7 @@ TEST(CommandLine, HeadlessStatsEndWithOneParsableLine) {
     std::smatch match;
     const std::regex line(
         R"(stats: frames=(\d+) sim_s=([\d.]+) wall_s=[\d.]+ frame_p50_us=([\d.]+) frame_p99_us=([\d.]+) )"
-        R"(frame_max_us=([\d.]+) load_frames=(\d+) load_max_us=[\d.]+ nav_wait_s=[\d.]+ peak_rss_mb=[\d.]+\n$)");
+        R"(frame_max_us=([\d.]+) load_frames=(\d+) load_max_us=[\d.]+ startup_us=[\d.]+ nav_wait_s=[\d.]+ peak_rss_mb=[\d.]+\n$)");
     ASSERT_TRUE(std::regex_search(run.out, match, line)) << run.out;
     EXPECT_EQ(match[1], "60");
     EXPECT_EQ(match[2], "1.000");

@@ -21,6 +21,7 @@ class FrameStatsSummary : public ::testing::Test {
             stats.Record(frame);
         stats.RecordLoad(9000.0);
         stats.RecordLoad(4000.0);
+        stats.RecordStartup(12000.0);
         stats.AddNavigationWait(250000.0);
         stats.AddNavigationWait(500000.0);
         summary = stats.Summary(2.0, 1.0);
@@ -36,6 +37,7 @@ TEST_F(FrameStatsSummary, CountsEveryFrameButKeepsLoadsOutOfTheFrameFigures) {
     EXPECT_EQ(Field(summary, "frame_max_us"), "1500.0");
     EXPECT_EQ(Field(summary, "load_frames"), "2");
     EXPECT_EQ(Field(summary, "load_max_us"), "9000.0");
+    EXPECT_EQ(Field(summary, "startup_us"), "12000.0");
 }
 
 TEST_F(FrameStatsSummary, AddsUpTheWaitsForTheNavigationWorkerInSeconds) {
