@@ -80,6 +80,11 @@ struct PhysicsColliderEntry {
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t syncedPoseVersion = 0;  // the transform's poseVersion() when its pose was last read
+    // The body of attachedRigidbody() as last looked up, valid while neither the registered bodies nor
+    // the scene's parents have changed since.
+    PhysicsBodyEntry* attachedBody = nullptr;
+    uint64_t attachedBodiesVersion = 0;
+    uint64_t attachedHierarchyVersion = 0;
 };
 
 // The fields of a Rigidbody that its Bullet body depends on.
@@ -123,6 +128,8 @@ class PhysicsWorld::Impl {
     void AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
     PhysicsBodyEntry* FindBody(const Rigidbody& rigidbody) const;
+    // The registered body the collider belongs to (its attachedRigidbody()), or nullptr.
+    PhysicsBodyEntry* AttachedBody(PhysicsColliderEntry& entry);
 
     // Stepping (PhysicsWorldImpl.cpp).
     void Sync();
@@ -173,6 +180,7 @@ class PhysicsWorld::Impl {
     std::unordered_map<const Rigidbody*, PhysicsBodyEntry*> bodyLookup_;
     PhysicsTriggerEvents triggerEvents_;
     uint64_t nextColliderId_ = 0;
+    uint64_t bodiesVersion_ = 1;  // changes whenever a body joins or leaves
     uint64_t appliedLayerVersion_ = 0;
     bool needsSync_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/PhysicsBullet.h"
+#include "platform/Scene.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rigidbody) {
     body->slot = bodies_.size();
     bodyLookup_[&rigidbody] = body.get();
     bodies_.push_back(std::move(body));
+    ++bodiesVersion_;
     needsSync_ = true;
 }
 
@@ -159,12 +161,24 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
         world_.removeRigidBody(body.body.get());
     bodyLookup_.erase(found);
     SwapRemove(bodies_, body.slot);
+    ++bodiesVersion_;
     needsSync_ = true;
 }
 
 PhysicsBodyEntry* PhysicsWorld::Impl::FindBody(const Rigidbody& rigidbody) const {
     auto found = bodyLookup_.find(&rigidbody);
     return found == bodyLookup_.end() ? nullptr : found->second;
+}
+
+PhysicsBodyEntry* PhysicsWorld::Impl::AttachedBody(PhysicsColliderEntry& entry) {
+    const uint64_t hierarchy = entry.collider->gameObject->scene().hierarchyVersion();
+    if (entry.attachedBodiesVersion != bodiesVersion_ || entry.attachedHierarchyVersion != hierarchy) {
+        Rigidbody* rigidbody = entry.collider->attachedRigidbody();
+        entry.attachedBody = rigidbody ? FindBody(*rigidbody) : nullptr;
+        entry.attachedBodiesVersion = bodiesVersion_;
+        entry.attachedHierarchyVersion = hierarchy;
+    }
+    return entry.attachedBody;
 }
 
 PhysicsColliderEntry* PhysicsWorld::Impl::PartOf(const btCollisionObject* object, int childIndex) {
@@ -244,11 +258,7 @@ void PhysicsWorld::Impl::ReadBodySettings(PhysicsBodyEntry& body) {
 
 void PhysicsWorld::Impl::SyncPlacement(PhysicsColliderEntry& entry) {
     const PhysicsColliderConfig config = ReadConfig(*entry.collider);
-    PhysicsBodyEntry* body = nullptr;
-    if (config.shape.kind != Collider::Shape::Kind::Mesh) {
-        if (Rigidbody* rigidbody = entry.collider->attachedRigidbody())
-            body = FindBody(*rigidbody);
-    }
+    PhysicsBodyEntry* body = config.shape.kind != Collider::Shape::Kind::Mesh ? AttachedBody(entry) : nullptr;
     if (entry.placed && config == entry.config && body == entry.body)
         return;
     Unplace(entry);

@@ -264,6 +264,7 @@ void Scene::Reparent(GameObject& object, GameObject* newParent) {
     const bool wasActive = object.activeInHierarchy();
     std::unique_ptr<GameObject> moved = Detach(object);
     object.parent_ = newParent;
+    ++hierarchyVersion_;
     object.transform.PoseChanged();
     (newParent ? newParent->children_ : roots_).push_back(std::move(moved));
     const bool nowActive = object.activeInHierarchy();
