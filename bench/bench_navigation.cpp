@@ -137,12 +137,11 @@ class RoomsWorld {
     }
 
     NavMeshSurface& surface() { return *surface_; }
-    // Shifts the first crate a little, as a room opening changes the geometry of one place.
-    void MoveOneCrate() {
+    // Shifts the first crate along x and z, as a room opening changes the geometry of one place.
+    void MoveOneCrate(float by = 0.5f) {
         for (const auto& child : surface_->gameObject->children()) {
-            if (child->transform.lossyScale() == glm::vec3(1.0f) &&
-                child->GetComponent<BoxCollider>()->size == glm::vec3(1.5f)) {
-                child->transform.Translate({0.5f, 0.0f, 0.5f});
+            if (child->GetComponent<BoxCollider>()->size == glm::vec3(1.5f)) {
+                child->transform.Translate({by, 0.0f, by});
                 return;
             }
         }
@@ -270,15 +269,19 @@ void RunTimedFrames(RoomsWorld& world, bool paced, OnFrame frame) {
     }
 }
 
-// Frames of the 300-agent crowd while the worker rebuilds (from the request until the new mesh is in
-// use), beside as many frames without a rebuild just before. The frame that swaps the mesh in (and puts
-// the crowd on it) is reported on its own. Paced, the worker also has the time that frames leave idle.
+// Frames of the 300-agent crowd while the worker rebuilds after a crate moved (from the request until the
+// new mesh is in use), beside as many frames without a rebuild just after. The frame that swaps the mesh
+// in (and puts the crowd on it) is reported on its own. Paced, the worker also has the time that frames
+// leave idle.
 void FramesDuringRebuild(benchmark::State& state) {
     const bool paced = state.range(0) != 0;
     RoomsWorld world(kAgentCount);
-    double rebuildMs = 0.0, slowestMs = 0.0, swapMs = 0.0, duringMs = 0.0, beforeMs = 0.0;
+    double rebuildMs = 0.0, slowestMs = 0.0, swapMs = 0.0, duringMs = 0.0, withoutMs = 0.0;
     int64_t frames = 0;
+    float shift = 0.5f;
     for (auto _ : state) {
+        world.MoveOneCrate(shift);
+        shift = -shift;
         const Clock::time_point requested = Clock::now();
         const auto operation = world.surface().UpdateNavMesh();
         int64_t framesNow = 0;
@@ -295,7 +298,7 @@ void FramesDuringRebuild(benchmark::State& state) {
         rebuildMs += std::chrono::duration<double, std::milli>(Clock::now() - requested).count();
         int64_t left = framesNow;
         RunTimedFrames(world, paced, [&](double frameMs) {
-            beforeMs += frameMs;
+            withoutMs += frameMs;
             return --left > 0;
         });
         frames += framesNow;
@@ -304,7 +307,7 @@ void FramesDuringRebuild(benchmark::State& state) {
     state.counters["rebuild_ms"] = rebuildMs / perIteration;
     state.counters["frames_per_rebuild"] = static_cast<double>(frames) / perIteration;
     state.counters["frame_ms_during"] = frames ? duringMs / static_cast<double>(frames) : 0.0;
-    state.counters["frame_ms_without"] = frames ? beforeMs / static_cast<double>(frames) : 0.0;
+    state.counters["frame_ms_without"] = frames ? withoutMs / static_cast<double>(frames) : 0.0;
     state.counters["slowest_frame_ms"] = slowestMs;
     state.counters["swap_frame_ms"] = swapMs;
 }
