@@ -20,6 +20,7 @@
 #include "platform/NavMeshData.h"
 #include "platform/NavMeshGeometryCollector.h"
 #include "platform/NavMeshSurface.h"
+#include "platform/NavMeshTileSet.h"
 #include "platform/NavigationWorld.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -136,6 +137,16 @@ class RoomsWorld {
     }
 
     NavMeshSurface& surface() { return *surface_; }
+    // Shifts the first crate along x and z, as a room opening changes the geometry of one place.
+    void MoveOneCrate(float by = 0.5f) {
+        for (const auto& child : surface_->gameObject->children()) {
+            if (child->GetComponent<BoxCollider>()->size == glm::vec3(1.5f)) {
+                child->transform.Translate({by, 0.0f, by});
+                return;
+            }
+        }
+    }
+    NavigationWorld& navigation() { return scene_->service<NavigationWorld>(); }
     NavMeshGeometry Snapshot() const {
         return NavMeshGeometryCollector::Collect(*surface_->gameObject, surface_->layerMask);
     }
@@ -179,16 +190,69 @@ void GeometrySnapshot(benchmark::State& state) {
 }
 BENCHMARK(GeometrySnapshot)->Unit(benchmark::kMicrosecond);
 
+int PolygonCount(const NavMeshTileSet& tiles) {
+    int polygons = 0;
+    for (const auto& [at, tile] : tiles.tiles()) {
+        if (!tile->data.empty())
+            polygons += reinterpret_cast<const dtMeshHeader*>(tile->data.data())->polyCount;
+    }
+    return polygons;
+}
+
+// The worker's whole build of the ten rooms, every tile from scratch.
 void WorkerBuild(benchmark::State& state) {
     RoomsWorld world(0);
     const NavMeshGeometry geometry = world.Snapshot();
     for (auto _ : state)
-        benchmark::DoNotOptimize(NavMeshBuilder::Build(geometry, world.surface().settings));
-    const auto mesh = NavMeshBuilder::Build(geometry, world.surface().settings);
-    const dtNavMesh* detour = mesh ? mesh->detourMesh() : nullptr;
-    state.counters["polygons"] = detour ? detour->getTile(0)->header->polyCount : 0;
+        benchmark::DoNotOptimize(
+            NavMeshData::Create(NavMeshBuilder::Build(geometry, world.surface().settings, nullptr)));
+    const auto tiles = NavMeshBuilder::Build(geometry, world.surface().settings, nullptr);
+    state.counters["polygons"] = tiles ? PolygonCount(*tiles) : 0;
+    state.counters["tiles"] = tiles ? static_cast<double>(tiles->tiles().size()) : 0;
 }
 BENCHMARK(WorkerBuild)->Unit(benchmark::kMillisecond);
+
+// Putting built tiles together into a Detour mesh with its query, which a first build needs.
+void MeshAssembly(benchmark::State& state) {
+    RoomsWorld world(0);
+    const auto tiles = NavMeshBuilder::Build(world.Snapshot(), world.surface().settings, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NavMeshData::Create(tiles));
+}
+BENCHMARK(MeshAssembly)->Unit(benchmark::kMicrosecond);
+
+// The worker's rebuild after one crate moved: only the tiles it reaches are built again.
+void WorkerRebuildOfOneRoom(benchmark::State& state) {
+    RoomsWorld world(0);
+    const NavMeshBuildSettings& settings = world.surface().settings;
+    const auto before = NavMeshBuilder::Build(world.Snapshot(), settings, nullptr);
+    world.MoveOneCrate();
+    const NavMeshGeometry geometry = world.Snapshot();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            NavMeshData::Create(NavMeshBuilder::Build(geometry, settings, before.get())));
+    const auto after = NavMeshBuilder::Build(geometry, settings, before.get());
+    int rebuilt = 0;
+    for (const auto& [at, tile] : after->tiles())
+        rebuilt += tile != before->Find(at) ? 1 : 0;
+    state.counters["tiles_rebuilt"] = rebuilt;
+}
+BENCHMARK(WorkerRebuildOfOneRoom)->Unit(benchmark::kMillisecond);
+
+// The main thread's share of a rebuild's swap with the 300-agent crowd walking: the new mesh put in use
+// and every agent carried onto it (the worker's build is waited for outside the timing).
+void SwapIn(benchmark::State& state) {
+    RoomsWorld world(kAgentCount);
+    for (auto _ : state) {
+        world.surface().UpdateNavMesh();
+        world.navigation().WaitForBuilds();
+        const Clock::time_point began = Clock::now();
+        world.navigation().Step(0.0f);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - began).count());
+        world.RunFrame();
+    }
+}
+BENCHMARK(SwapIn)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // Runs frames back to back or, paced, at 60 per second as in play; `frame` gets each frame's
 // milliseconds and says whether to go on.
@@ -205,15 +269,19 @@ void RunTimedFrames(RoomsWorld& world, bool paced, OnFrame frame) {
     }
 }
 
-// Frames of the 300-agent crowd while the worker rebuilds (from the request until the new mesh is in
-// use), beside as many frames without a rebuild just before. The frame that swaps the mesh in (and puts
-// the crowd on it) is reported on its own. Paced, the worker also has the time that frames leave idle.
+// Frames of the 300-agent crowd while the worker rebuilds after a crate moved (from the request until the
+// new mesh is in use), beside as many frames without a rebuild just after. The frame that swaps the mesh
+// in (and puts the crowd on it) is reported on its own. Paced, the worker also has the time that frames
+// leave idle.
 void FramesDuringRebuild(benchmark::State& state) {
     const bool paced = state.range(0) != 0;
     RoomsWorld world(kAgentCount);
-    double rebuildMs = 0.0, slowestMs = 0.0, swapMs = 0.0, duringMs = 0.0, beforeMs = 0.0;
+    double rebuildMs = 0.0, slowestMs = 0.0, swapMs = 0.0, duringMs = 0.0, withoutMs = 0.0;
     int64_t frames = 0;
+    float shift = 0.5f;
     for (auto _ : state) {
+        world.MoveOneCrate(shift);
+        shift = -shift;
         const Clock::time_point requested = Clock::now();
         const auto operation = world.surface().UpdateNavMesh();
         int64_t framesNow = 0;
@@ -230,7 +298,7 @@ void FramesDuringRebuild(benchmark::State& state) {
         rebuildMs += std::chrono::duration<double, std::milli>(Clock::now() - requested).count();
         int64_t left = framesNow;
         RunTimedFrames(world, paced, [&](double frameMs) {
-            beforeMs += frameMs;
+            withoutMs += frameMs;
             return --left > 0;
         });
         frames += framesNow;
@@ -239,7 +307,7 @@ void FramesDuringRebuild(benchmark::State& state) {
     state.counters["rebuild_ms"] = rebuildMs / perIteration;
     state.counters["frames_per_rebuild"] = static_cast<double>(frames) / perIteration;
     state.counters["frame_ms_during"] = frames ? duringMs / static_cast<double>(frames) : 0.0;
-    state.counters["frame_ms_without"] = frames ? beforeMs / static_cast<double>(frames) : 0.0;
+    state.counters["frame_ms_without"] = frames ? withoutMs / static_cast<double>(frames) : 0.0;
     state.counters["slowest_frame_ms"] = slowestMs;
     state.counters["swap_frame_ms"] = swapMs;
 }

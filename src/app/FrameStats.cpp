@@ -6,6 +6,12 @@
 #include <cmath>
 #include <cstdio>
 
+namespace {
+double Largest(const std::vector<double>& values) {
+    return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+}
+}  // namespace
+
 double FrameStats::Percentile(double fraction) const {
     if (frameMicroseconds_.empty())
         return 0.0;
@@ -17,12 +23,14 @@ double FrameStats::Percentile(double fraction) const {
 }
 
 std::string FrameStats::Summary(double simulatedSeconds, double wallSeconds) const {
-    char line[256];
-    std::snprintf(
-        line, sizeof line,
-        "stats: frames=%zu sim_s=%.3f wall_s=%.3f frame_p50_us=%.1f frame_p99_us=%.1f peak_rss_mb=%.1f",
-        frameCount(), simulatedSeconds, wallSeconds, Percentile(0.5), Percentile(0.99),
-        PeakResidentMegabytes());
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "stats: frames=%zu sim_s=%.3f wall_s=%.3f frame_p50_us=%.1f frame_p99_us=%.1f "
+                  "frame_max_us=%.1f load_frames=%zu load_max_us=%.1f startup_us=%.1f nav_wait_s=%.3f "
+                  "peak_rss_mb=%.1f",
+                  frameCount(), simulatedSeconds, wallSeconds, Percentile(0.5), Percentile(0.99),
+                  Largest(frameMicroseconds_), loadMicroseconds_.size(), Largest(loadMicroseconds_),
+                  startupMicroseconds_, navigationWaitMicroseconds_ / 1e6, PeakResidentMegabytes());
     return line;
 }
 

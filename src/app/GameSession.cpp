@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "platform/Analytics.h"
 #include "platform/Application.h"
@@ -14,7 +13,6 @@
 #include "scene/GameSceneBuilder.h"
 
 namespace {
-constexpr std::chrono::microseconds kBuildPoll{100};
 
 // The analytics record lives beside the save it belongs to; a save kept in memory keeps it in memory too.
 std::string AnalyticsPathBeside(const std::string& savePath) {
@@ -52,12 +50,11 @@ void GameSession::BeginFrame(double unscaledSeconds) {
 
 void GameSession::FinishNavigationBuilds() {
     NavigationWorld& navigation = scene_->service<NavigationWorld>();
-    for (;;) {
-        navigation.Step(0.0f);  // puts finished builds in use and moves nothing
-        if (navigation.runningBuildCount() == 0)
-            return;
-        std::this_thread::sleep_for(kBuildPoll);
-    }
+    const auto waitStart = std::chrono::steady_clock::now();
+    navigation.WaitForBuilds();
+    navigationWaitMicroseconds_ =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - waitStart).count();
+    navigation.Step(0.0f);  // puts the finished builds in use and moves nothing
 }
 
 void GameSession::EndFrame() {

@@ -26,6 +26,8 @@ class GameSession {
     void EndFrame();
     void SetFocus(bool focused);
     Scene& scene() { return *scene_; }
+    // How long the last BeginFrame sat idle waiting for the navigation worker (fixed clock only).
+    double navigationWaitMicroseconds() const { return navigationWaitMicroseconds_; }
 
   private:
     void FinishNavigationBuilds();
@@ -33,4 +35,5 @@ class GameSession {
     std::unique_ptr<Scene> scene_;
     std::optional<AutoplayBot> autoplay_;
     bool fixedClock_ = false;
+    double navigationWaitMicroseconds_ = 0.0;
 };

@@ -26,11 +26,24 @@ int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
     const Clock::time_point runStart = Clock::now();
     {
         GameSession session(options);
+        stats.RecordStartup(MicrosecondsSince(runStart));
+        bool loading = true;
         for (int64_t frame = 0; frame < frames; ++frame) {
+            const int loadsBefore = session.scene().loadCount();
             const Clock::time_point frameStart = Clock::now();
             session.BeginFrame(kStep);
             session.EndFrame();
-            stats.Record(MicrosecondsSince(frameStart));
+            // Waiting for the navigation worker is idle time of the fixed clock, not the frame's work.
+            const double waited = session.navigationWaitMicroseconds();
+            const double cost = MicrosecondsSince(frameStart) - waited;
+            stats.AddNavigationWait(waited);
+            // A frame that builds a scene, and the next one, which runs its first Start steps, are loads.
+            const bool built = session.scene().loadCount() != loadsBefore;
+            if (loading || built)
+                stats.RecordLoad(cost);
+            else
+                stats.Record(cost);
+            loading = built;
         }
     }
     if (options.stats) {

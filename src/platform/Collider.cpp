@@ -4,13 +4,24 @@
 #include "platform/Rigidbody.h"
 #include "platform/Scene.h"
 
+namespace {
+// The first enabled rigid body on `object`; the usual object (none, or one) needs no scan.
+Rigidbody* EnabledBodyOn(const GameObject& object) {
+    Rigidbody* first = object.GetComponent<Rigidbody>();
+    if (!first || first->isActiveAndEnabled())
+        return first;
+    for (Rigidbody* body : object.GetComponents<Rigidbody>()) {
+        if (body->isActiveAndEnabled())
+            return body;
+    }
+    return nullptr;
+}
+}  // namespace
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (const GameObject* object = gameObject; object; object = object->parent()) {
-        for (const auto& component : object->components()) {
-            auto* body = dynamic_cast<Rigidbody*>(component.get());
-            if (body && body->isActiveAndEnabled())
-                return body;
-        }
+        if (Rigidbody* body = EnabledBodyOn(*object))
+            return body;
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@ GameObject::GameObject(Scene& scene, std::string name) : name(std::move(name)), 
 GameObject::~GameObject() {
     // Children go first so that no component outlives the object it belongs to.
     children_.clear();
+    ForgetLookups();
     components_.clear();
 }
 
@@ -40,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.gameObject = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     scene_->ComponentAdded(added);
 }
 

@@ -47,13 +47,18 @@ class GameObject {
         return added;
     }
 
+    // The first component of type T (or derived from it). The answer is remembered per type until a
+    // component is added or removed, so per-frame lookups cost a short scan instead of dynamic casts.
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                return match;
+        static_assert(std::is_base_of_v<Component, T>);
+        for (const TypeLookup& lookup : lookups_) {
+            if (lookup.type == &typeKey_<T>)
+                return static_cast<T*>(lookup.found);
         }
-        return nullptr;
+        T* found = FindFirst<T>();
+        lookups_.push_back({&typeKey_<T>, found});
+        return found;
     }
 
     template <class T>
@@ -103,7 +108,26 @@ class GameObject {
     friend class Transform;
     friend class Component;
 
+    // A remembered GetComponent answer: the type's key and the first match (nullptr: none).
+    struct TypeLookup {
+        const void* type;
+        void* found;
+    };
+    // One address per component type, the key of its remembered lookups.
+    template <class T>
+    static inline const char typeKey_ = 0;
+
+    template <class T>
+    T* FindFirst() const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                return match;
+        }
+        return nullptr;
+    }
     void Attach(std::unique_ptr<Component> component);
+    // Drops the remembered lookups once the components change.
+    void ForgetLookups() const { lookups_.clear(); }
     void VisitSubtree(bool includeInactive, const std::function<void(const GameObject&)>& visit) const;
     // Runs the steps that follow a change of activeInHierarchy for this object and its subtree.
     void PropagateActivation(bool nowActive);
@@ -113,6 +137,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<TypeLookup> lookups_;
     std::vector<std::unique_ptr<GameObject>> children_;
     LifeToken life_ = std::make_shared<const bool>(true);
 };

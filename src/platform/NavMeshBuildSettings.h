@@ -9,4 +9,5 @@ struct NavMeshBuildSettings {
     float maxClimb = 0.4f;     // ledges up to this height are stepped over
     float cellSize = 0.2f;     // horizontal voxel size: finer is more exact and slower to build
     float cellHeight = 0.05f;  // vertical voxel size: the mesh lies up to this far above the floor
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };

@@ -163,6 +163,17 @@ NavMeshCrowd::Request NavMeshCrowd::RequestState(int index) const {
     }
 }
 
+bool NavMeshCrowd::OnIntactPath(int index) const {
+    const dtCrowdAgent& member = Member(index);
+    const dtNavMesh& mesh = *mesh_->detourMesh();
+    const dtPolyRef* corridor = member.corridor.getPath();
+    for (int i = 0; i < member.corridor.getPathCount(); ++i) {
+        if (!mesh.isValidPolyRef(corridor[i]))
+            return false;
+    }
+    return RequestState(index) != Request::Valid || member.corridor.getLastPoly() == member.targetRef;
+}
+
 NavMeshPathStatus NavMeshCrowd::PathStatus(int index) const {
     const Request request = RequestState(index);
     if (request == Request::None || request == Request::Failed)

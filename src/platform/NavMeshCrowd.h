@@ -50,6 +50,9 @@ class NavMeshCrowd {
     glm::vec3 Position(int index) const;
     glm::vec3 Velocity(int index) const;
     Request RequestState(int index) const;
+    // True while every polygon of the member's corridor is still in the mesh and, with a destination,
+    // the corridor reaches it.
+    bool OnIntactPath(int index) const;
     NavMeshPathStatus PathStatus(int index) const;
     // The corners from the member to the end of its corridor.
     std::vector<glm::vec3> Corners(int index) const;

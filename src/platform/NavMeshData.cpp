@@ -10,6 +10,7 @@ namespace {
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 256;
+const std::vector<unsigned char> kNoData;
 
 static_assert(sizeof(glm::vec3) == 3 * sizeof(float), "Detour reads points as packed float triples");
 
@@ -23,27 +24,82 @@ bool IsFinite(const glm::vec3& point) {
 
 }  // namespace
 
-std::unique_ptr<NavMeshData> NavMeshData::Create(dtNavMesh* mesh, const NavMeshBuildSettings& settings) {
+std::unique_ptr<NavMeshData> NavMeshData::Create(std::shared_ptr<const NavMeshTileSet> tiles) {
+    dtNavMeshParams params{};
+    params.tileWidth = tiles->tileSize();
+    params.tileHeight = tiles->tileSize();
+    params.maxTiles = kMaxTiles;
+    params.maxPolys = kMaxTilePolygons;
+    dtNavMesh* mesh = dtAllocNavMesh();
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    if (!query || dtStatusFailed(query->init(mesh, kQueryNodes))) {
+    if (!mesh || !query || dtStatusFailed(mesh->init(&params)) ||
+        dtStatusFailed(query->init(mesh, kQueryNodes))) {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
         return nullptr;
     }
-    return std::unique_ptr<NavMeshData>(new NavMeshData(mesh, query, settings));
+    auto data = std::unique_ptr<NavMeshData>(new NavMeshData(mesh, query, tiles));
+    for (const auto& [at, tile] : tiles->tiles()) {
+        if (!tile->data.empty())
+            data->AddTile(*tile);
+    }
+    return data;
 }
 
-NavMeshData::NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, const NavMeshBuildSettings& settings)
-    : mesh_(mesh), query_(query), settings_(settings) {}
+NavMeshData::NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, std::shared_ptr<const NavMeshTileSet> tiles)
+    : mesh_(mesh), query_(query), tiles_(std::move(tiles)) {}
 
 NavMeshData::~NavMeshData() {
     dtFreeNavMeshQuery(query_);
     dtFreeNavMesh(mesh_);
 }
 
+bool NavMeshData::Update(std::shared_ptr<const NavMeshTileSet> next) {
+    std::vector<NavMeshTileSet::Coordinate> places;
+    for (const auto& [at, tile] : tiles_->tiles())
+        places.push_back(at);
+    for (const auto& [at, tile] : next->tiles()) {
+        if (!tiles_->Find(at))
+            places.push_back(at);
+    }
+    bool changed = false;
+    for (const NavMeshTileSet::Coordinate& at : places) {
+        const auto before = tiles_->Find(at);
+        const auto after = next->Find(at);
+        if (before == after || (before ? before->data : kNoData) == (after ? after->data : kNoData))
+            continue;  // shared with this build, or built again the same
+        RemoveTile(at);
+        if (after && !after->data.empty())
+            AddTile(*after);
+        changed = true;
+    }
+    tiles_ = std::move(next);
+    return changed;
+}
+
+bool NavMeshData::AddTile(const NavMeshTileSet::Tile& tile) {
+    const int size = static_cast<int>(tile.data.size());
+    auto* copy = static_cast<unsigned char*>(dtAlloc(tile.data.size(), DT_ALLOC_PERM));
+    if (!copy)
+        return false;
+    std::copy(tile.data.begin(), tile.data.end(), copy);
+    // The mesh writes its links into the data it is given, so every mesh gets a copy of its own.
+    if (dtStatusFailed(mesh_->addTile(copy, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(copy);
+        return false;
+    }
+    return true;
+}
+
+void NavMeshData::RemoveTile(NavMeshTileSet::Coordinate at) {
+    if (const dtTileRef ref = mesh_->getTileRefAt(at.first, at.second, 0))
+        mesh_->removeTile(ref, nullptr, nullptr);
+}
+
 glm::vec3 NavMeshData::standingExtents() const {
-    const float across = 2.0f * settings_.agentRadius + settings_.cellSize;
-    return {across, settings_.agentHeight, across};
+    const NavMeshBuildSettings& built = settings();
+    const float across = 2.0f * built.agentRadius + built.cellSize;
+    return {across, built.agentHeight, across};
 }
 
 std::optional<NavMeshData::Location> NavMeshData::FindNearest(const glm::vec3& point,

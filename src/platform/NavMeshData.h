@@ -13,11 +13,18 @@
 #include "platform/NavMesh.h"
 #include "platform/NavMeshBuildSettings.h"
 #include "platform/NavMeshPath.h"
+#include "platform/NavMeshTileSet.h"
 
-// A built navigation mesh with its query object. Made on the build worker, then used only on the main
-// thread (Detour queries keep scratch state and are not shared between threads).
+// A built navigation mesh, tiled, with its query object. Made on the build worker, then used only on the
+// main thread (Detour queries keep scratch state and are not shared between threads), where later builds
+// replace the tiles that changed in place.
 class NavMeshData {
   public:
+    // Tiles in use at once, and polygons in one tile: together they leave Detour 12 bits of each polygon
+    // reference to tell a replaced tile's polygons from its predecessor's.
+    static constexpr int kMaxTiles = 1024;
+    static constexpr int kMaxTilePolygons = 1024;
+
     struct Location {
         dtPolyRef polygon;
         glm::vec3 position;
@@ -30,14 +37,20 @@ class NavMeshData {
         bool complete = false;
     };
 
-    // Takes ownership of `mesh`; nullptr if Detour cannot set up a query for it.
-    static std::unique_ptr<NavMeshData> Create(dtNavMesh* mesh, const NavMeshBuildSettings& settings);
+    // A Detour mesh holding every tile of `tiles`; nullptr if Detour cannot set it or its query up.
+    static std::unique_ptr<NavMeshData> Create(std::shared_ptr<const NavMeshTileSet> tiles);
     ~NavMeshData();
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;
 
+    // Puts in the tiles of `next` (built with the same settings) that differ from those in use, in place:
+    // the polygons of every other tile keep their references, so paths and crowds on them carry on, and
+    // references into a replaced tile read as invalid. False when no tile changed.
+    bool Update(std::shared_ptr<const NavMeshTileSet> next);
+
     dtNavMesh* detourMesh() const { return mesh_; }
-    const NavMeshBuildSettings& settings() const { return settings_; }
+    const std::shared_ptr<const NavMeshTileSet>& tiles() const { return tiles_; }
+    const NavMeshBuildSettings& settings() const { return tiles_->settings(); }
 
     // The closest mesh point below or beside a character standing at `point`.
     std::optional<Location> FindNearestStanding(const glm::vec3& point) const;
@@ -51,7 +64,10 @@ class NavMeshData {
                                         const dtPolyRef* corridor, int corridorSize) const;
 
   private:
-    NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, const NavMeshBuildSettings& settings);
+    NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, std::shared_ptr<const NavMeshTileSet> tiles);
+    // Copies the tile's data into the mesh; false when the mesh has no room for it.
+    bool AddTile(const NavMeshTileSet::Tile& tile);
+    void RemoveTile(NavMeshTileSet::Coordinate at);
     // The closest mesh point inside the box of `halfExtents` around `point`.
     std::optional<Location> FindNearest(const glm::vec3& point, const glm::vec3& halfExtents) const;
     // The box around a point searched for the mesh below or beside a standing character.
@@ -61,5 +77,5 @@ class NavMeshData {
     dtNavMesh* mesh_;
     dtNavMeshQuery* query_;
     dtQueryFilter filter_;
-    NavMeshBuildSettings settings_;
+    std::shared_ptr<const NavMeshTileSet> tiles_;
 };

@@ -6,16 +6,13 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 #include "platform/MathUtil.h"
 #include "platform/NavMeshAgent.h"
 #include "platform/NavMeshBuilder.h"
 #include "platform/NavMeshCrowd.h"
 #include "platform/NavMeshObstacle.h"
+#include "platform/NavMeshTileSet.h"
+#include "platform/ThreadPriority.h"
 #include "platform/Time.h"
 
 namespace {
@@ -25,14 +22,6 @@ constexpr int kMinimumCrowdCapacity = 64;
 constexpr float kOutsideMoveSquared = 1e-6f;
 // Slower than this an agent keeps its heading instead of turning to noise.
 constexpr float kTurningSpeed = 0.05f;
-
-// The build worker yields to the main thread wherever they share a core, so that frames keep their pace
-// and the rebuild fills the time frames leave idle. (Linux and Android nice values are per thread.)
-void LowerThisThreadsPriority() {
-#if defined(__linux__)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-#endif
-}
 
 glm::vec3 Horizontal(glm::vec3 vector) {
     vector.y = 0.0f;
@@ -56,9 +45,13 @@ std::shared_ptr<AsyncOperation> NavigationWorld::StartBuild(const NavMeshSurface
                                                             NavMeshGeometry geometry,
                                                             const NavMeshBuildSettings& settings) {
     auto operation = std::make_shared<AsyncOperation>();
-    auto work = [geometry = std::move(geometry), settings] {
+    // The surface's tiles in use: those whose triangles did not change are not built again.
+    std::shared_ptr<const NavMeshTileSet> previous =
+        mesh_ && meshSurface_ == &surface ? mesh_->tiles() : nullptr;
+    auto work = [geometry = std::move(geometry), settings, previous = std::move(previous)] {
         LowerThisThreadsPriority();
-        return NavMeshBuilder::Build(geometry, settings);
+        const auto tiles = NavMeshBuilder::Build(geometry, settings, previous.get());
+        return tiles ? NavMeshData::Create(tiles) : nullptr;
     };
     builds_.push_back(
         Build{std::async(std::launch::async, std::move(work)), operation, ++buildsStarted_, &surface});
@@ -98,13 +91,18 @@ void NavigationWorld::Step(float deltaTime) {
         WriteBack(*agent, deltaTime);
 }
 
+void NavigationWorld::WaitForBuilds() const {
+    for (const Build& build : builds_)
+        build.result.wait();
+}
+
 void NavigationWorld::InstallFinishedBuilds() {
     for (auto build = builds_.begin(); build != builds_.end();) {
         if (build->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++build;
             continue;
         }
-        std::shared_ptr<const NavMeshData> built = build->result.get();
+        std::unique_ptr<NavMeshData> built = build->result.get();
         if (build->surface && build->sequence > installedSequence_) {
             installedSequence_ = build->sequence;
             Install(std::move(built), build->surface);
@@ -114,10 +112,30 @@ void NavigationWorld::InstallFinishedBuilds() {
     }
 }
 
-void NavigationWorld::Install(std::shared_ptr<const NavMeshData> mesh, const NavMeshSurface* surface) {
+void NavigationWorld::Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface) {
+    // A rebuild of the mesh in use changes only its tiles that changed, under the crowd.
+    if (mesh && mesh_ && meshSurface_ == surface && mesh->settings() == mesh_->settings()) {
+        if (mesh_->Update(mesh->tiles()))
+            CarryCrowdOntoChangedTiles();
+        return;
+    }
     mesh_ = std::move(mesh);
     meshSurface_ = surface;
     RemakeCrowd();
+}
+
+void NavigationWorld::CarryCrowdOntoChangedTiles() {
+    if (!crowd_)
+        return;
+    for (NavMeshAgent* agent : agents_) {
+        // An agent on polygons that went, or on a way that stopped short, joins again and plans anew.
+        if (agent->crowdIndex_ >= 0 && crowd_->OnIntactPath(agent->crowdIndex_))
+            continue;
+        const glm::vec3 position = NextPosition(*agent);
+        const glm::vec3 velocity = Velocity(*agent);
+        Leave(*agent);
+        Join(*agent, position, velocity);
+    }
 }
 
 size_t NavigationWorld::MemberCount() const {

@@ -20,9 +20,12 @@ class NavMeshSurface;
 // The scene's navigation service: the navigation mesh in use, its rebuilds and the crowd of agents and
 // obstacles on it.
 //
-// A rebuild runs on a worker thread from a geometry snapshot; the main thread polls it at the start of
-// each step and swaps the new mesh in between frames. The crowd is then made again on the new mesh with
-// every agent where it stood, at its velocity, heading for its destination, so walking carries on.
+// A rebuild runs on a worker thread from a geometry snapshot: it builds again only the mesh tiles whose
+// triangles changed and makes the whole mesh ready to use. The main thread polls it at the start of each
+// step, between frames: a rebuild of the surface in use replaces just the changed tiles in the mesh in
+// use, under the crowd, and only agents whose path crossed them plan again; a first mesh (or another
+// surface's) comes in whole with the crowd made again on it, every agent where it stood, at its velocity,
+// heading for its destination, so walking carries on.
 // Builds replace each other in the order they were started: one that finishes after a later one is
 // dropped (its operation is still marked done).
 class NavigationWorld {
@@ -44,6 +47,8 @@ class NavigationWorld {
     void Step(float deltaTime);
     // The mesh in use; nullptr before the first build and when nothing is walkable.
     const NavMeshData* mesh() const { return mesh_.get(); }
+    // Blocks until every build started has finished on the worker (they are put in use by the next Step).
+    void WaitForBuilds() const;
     // Builds started whose results have not been collected yet.
     size_t runningBuildCount() const { return builds_.size(); }
 
@@ -71,7 +76,10 @@ class NavigationWorld {
     };
 
     void InstallFinishedBuilds();
-    void Install(std::shared_ptr<const NavMeshData> mesh, const NavMeshSurface* surface);
+    void Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface);
+    // After tiles changed under the crowd: agents whose path crossed them (or ended short of its
+    // destination) join again where they stand and plan anew; the others walk on untouched.
+    void CarryCrowdOntoChangedTiles();
     size_t MemberCount() const;
     float LargestMemberRadius() const;
     bool CrowdFits() const;
@@ -88,7 +96,7 @@ class NavigationWorld {
     void SyncAgent(NavMeshAgent& agent);
     void WriteBack(NavMeshAgent& agent, float deltaTime);
 
-    std::shared_ptr<const NavMeshData> mesh_;
+    std::shared_ptr<NavMeshData> mesh_;
     const NavMeshSurface* meshSurface_ = nullptr;  // the surface mesh_ was built for
     std::unique_ptr<NavMeshCrowd> crowd_;
     std::vector<NavMeshAgent*> agents_;

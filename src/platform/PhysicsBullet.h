@@ -79,6 +79,12 @@ struct PhysicsColliderEntry {
     Placement placement = Placement::None;
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t syncedPoseVersion = 0;  // the transform's poseVersion() when its pose was last read
+    // The body of attachedRigidbody() as last looked up, valid while neither the registered bodies nor
+    // the scene's parents have changed since.
+    PhysicsBodyEntry* attachedBody = nullptr;
+    uint64_t attachedBodiesVersion = 0;
+    uint64_t attachedHierarchyVersion = 0;
 };
 
 // The fields of a Rigidbody that its Bullet body depends on.
@@ -103,6 +109,7 @@ struct PhysicsBodyEntry {
     uint32_t partLayers = 0;                   // the layers of the parts, as a mask
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t syncedPoseVersion = 0;  // the transform's poseVersion() when its pose was last read
 };
 
 // What a Bullet collision object's user pointer stands for (its user index says which).
@@ -121,6 +128,8 @@ class PhysicsWorld::Impl {
     void AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
     PhysicsBodyEntry* FindBody(const Rigidbody& rigidbody) const;
+    // The registered body the collider belongs to (its attachedRigidbody()), or nullptr.
+    PhysicsBodyEntry* AttachedBody(PhysicsColliderEntry& entry);
 
     // Stepping (PhysicsWorldImpl.cpp).
     void Sync();
@@ -171,6 +180,7 @@ class PhysicsWorld::Impl {
     std::unordered_map<const Rigidbody*, PhysicsBodyEntry*> bodyLookup_;
     PhysicsTriggerEvents triggerEvents_;
     uint64_t nextColliderId_ = 0;
+    uint64_t bodiesVersion_ = 1;  // changes whenever a body joins or leaves
     uint64_t appliedLayerVersion_ = 0;
     bool needsSync_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/PhysicsBullet.h"
+#include "platform/Scene.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rigidbody) {
     body->slot = bodies_.size();
     bodyLookup_[&rigidbody] = body.get();
     bodies_.push_back(std::move(body));
+    ++bodiesVersion_;
     needsSync_ = true;
 }
 
@@ -159,12 +161,24 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
         world_.removeRigidBody(body.body.get());
     bodyLookup_.erase(found);
     SwapRemove(bodies_, body.slot);
+    ++bodiesVersion_;
     needsSync_ = true;
 }
 
 PhysicsBodyEntry* PhysicsWorld::Impl::FindBody(const Rigidbody& rigidbody) const {
     auto found = bodyLookup_.find(&rigidbody);
     return found == bodyLookup_.end() ? nullptr : found->second;
+}
+
+PhysicsBodyEntry* PhysicsWorld::Impl::AttachedBody(PhysicsColliderEntry& entry) {
+    const uint64_t hierarchy = entry.collider->gameObject->scene().hierarchyVersion();
+    if (entry.attachedBodiesVersion != bodiesVersion_ || entry.attachedHierarchyVersion != hierarchy) {
+        Rigidbody* rigidbody = entry.collider->attachedRigidbody();
+        entry.attachedBody = rigidbody ? FindBody(*rigidbody) : nullptr;
+        entry.attachedBodiesVersion = bodiesVersion_;
+        entry.attachedHierarchyVersion = hierarchy;
+    }
+    return entry.attachedBody;
 }
 
 PhysicsColliderEntry* PhysicsWorld::Impl::PartOf(const btCollisionObject* object, int childIndex) {
@@ -244,11 +258,7 @@ void PhysicsWorld::Impl::ReadBodySettings(PhysicsBodyEntry& body) {
 
 void PhysicsWorld::Impl::SyncPlacement(PhysicsColliderEntry& entry) {
     const PhysicsColliderConfig config = ReadConfig(*entry.collider);
-    PhysicsBodyEntry* body = nullptr;
-    if (config.shape.kind != Collider::Shape::Kind::Mesh) {
-        if (Rigidbody* rigidbody = entry.collider->attachedRigidbody())
-            body = FindBody(*rigidbody);
-    }
+    PhysicsBodyEntry* body = config.shape.kind != Collider::Shape::Kind::Mesh ? AttachedBody(entry) : nullptr;
     if (entry.placed && config == entry.config && body == entry.body)
         return;
     Unplace(entry);
@@ -392,10 +402,14 @@ void PhysicsWorld::Impl::ApplyBodySettings(PhysicsBodyEntry& body) {
 }
 
 void PhysicsWorld::Impl::SyncBodyPose(PhysicsBodyEntry& body) {
+    const Transform& transform = body.rigidbody->transform();
+    if (transform.poseVersion() == body.syncedPoseVersion)
+        return;  // not moved since its pose was last read
     glm::vec3 position;
     glm::quat rotation;
-    if (!ReadPose(body.rigidbody->transform(), position, rotation))
+    if (!ReadPose(transform, position, rotation))
         return;
+    body.syncedPoseVersion = transform.poseVersion();
     if (position == body.syncedPosition && rotation == body.syncedRotation)
         return;
     const btTransform pose = ToBullet(position, rotation);
@@ -412,10 +426,14 @@ void PhysicsWorld::Impl::SyncBodyPose(PhysicsBodyEntry& body) {
 }
 
 void PhysicsWorld::Impl::SyncStandalonePose(PhysicsColliderEntry& entry) {
+    const Transform& transform = entry.collider->transform();
+    if (transform.poseVersion() == entry.syncedPoseVersion)
+        return;  // not moved since its pose was last read
     glm::vec3 position;
     glm::quat rotation;
-    if (!ReadPose(entry.collider->transform(), position, rotation))
+    if (!ReadPose(transform, position, rotation))
         return;
+    entry.syncedPoseVersion = transform.poseVersion();
     if (position == entry.syncedPosition && rotation == entry.syncedRotation)
         return;
     entry.object->setWorldTransform(ToBullet(position, rotation));
@@ -462,6 +480,7 @@ void PhysicsWorld::Impl::WriteBackBodies() {
         Transform& transform = body->rigidbody->transform();
         transform.SetPositionAndRotation(position, rotation);
         ReadPose(transform, body->syncedPosition, body->syncedRotation);
+        body->syncedPoseVersion = transform.poseVersion();
     }
     // Triggers riding on dynamic bodies follow them now, so that queries see them where the body is.
     for (auto& entry : colliders_) {

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/PreferenceCheckpointer.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -172,6 +174,8 @@ struct Connection {
     Statement upsert{nullptr, sqlite3_finalize};
     Statement remove{nullptr, sqlite3_finalize};
     Statement clear{nullptr, sqlite3_finalize};
+    // Last, so that it stops before the statements and the database go.
+    std::unique_ptr<PreferenceCheckpointer> checkpointer;
 };
 
 struct OpenOutcome {
@@ -275,6 +279,7 @@ OpenOutcome OpenStoreFile(const std::string& path) {
         outcome.code = LoadValues(db, outcome.values);
     }
     if (outcome.code == SQLITE_OK) {
+        connection.checkpointer = PreferenceCheckpointer::Attach(db, path);
         outcome.connection = std::move(connection);
     } else if (outcome.reason.empty()) {
         outcome.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(outcome.code);

@@ -233,8 +233,9 @@ void Scene::DestroyComponentNow(Component& component) {
         std::erase(pendingStart_, &component);
     if (component.awoken_)
         component.OnDestroy();
-    std::erase_if(component.gameObject->components_,
-                  [&](const auto& owned) { return owned.get() == &component; });
+    GameObject& owner = *component.gameObject;
+    owner.ForgetLookups();
+    std::erase_if(owner.components_, [&](const auto& owned) { return owned.get() == &component; });
 }
 
 void Scene::CompactLiveList() {
@@ -263,7 +264,8 @@ void Scene::Reparent(GameObject& object, GameObject* newParent) {
     const bool wasActive = object.activeInHierarchy();
     std::unique_ptr<GameObject> moved = Detach(object);
     object.parent_ = newParent;
-    Transform::PosesChanged();
+    ++hierarchyVersion_;
+    object.transform.PoseChanged();
     (newParent ? newParent->children_ : roots_).push_back(std::move(moved));
     const bool nowActive = object.activeInHierarchy();
     if (wasActive != nowActive)

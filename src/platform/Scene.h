@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class Scene {
     void Load();
     void LoadAsync();
     int loadCount() const { return loadCount_; }
+    // Changes whenever an object of this scene moves to another parent.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // Passes focus changes of the application to every live component.
     void NotifyFocus(bool focused);
@@ -56,7 +59,8 @@ class Scene {
     template <class T>
     T& service() {
         auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+        if (!slot)
+            slot = std::shared_ptr<void>(std::make_shared<T>());
         return *static_cast<T*>(slot.get());
     }
 
@@ -107,4 +111,5 @@ class Scene {
     bool liveListDirty_ = false;
     int loadCountdown_ = -1;
     int loadCount_ = 0;
+    uint64_t hierarchyVersion_ = 0;
 };

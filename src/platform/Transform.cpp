@@ -15,8 +15,17 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(MathUtil::Euler(degrees));
 }
 
+void Transform::PoseChanged() {
+    if (stale_)
+        return;
+    stale_ = true;
+    poseVersion_ = ++lastPoseVersion_;
+    for (const auto& child : gameObject->children_)
+        child->transform.PoseChanged();
+}
+
 const Transform& Transform::Cached() const {
-    if (cachedEpoch_ == poseEpoch_)
+    if (!stale_)
         return *this;
     const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                             glm::scale(glm::mat4(1.0f), localScale_);
@@ -30,7 +39,7 @@ const Transform& Transform::Cached() const {
         cachedRotation_ = localRotation_;
         cachedScale_ = localScale_;
     }
-    cachedEpoch_ = poseEpoch_;
+    stale_ = false;
     return *this;
 }
 

@@ -25,15 +25,15 @@ class Transform {
     const glm::vec3& localScale() const { return localScale_; }
     void SetLocalPosition(const glm::vec3& position) {
         localPosition_ = position;
-        PosesChanged();
+        PoseChanged();
     }
     void SetLocalRotation(const glm::quat& rotation) {
         localRotation_ = rotation;
-        PosesChanged();
+        PoseChanged();
     }
     void SetLocalScale(const glm::vec3& scale) {
         localScale_ = scale;
-        PosesChanged();
+        PoseChanged();
     }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -80,22 +80,28 @@ class Transform {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // Forgets every cached world pose; the scene calls it when an object changes parent.
-    static void PosesChanged() { ++poseEpoch_; }
+    // Changes whenever this transform's world pose may have changed: its own local values, an
+    // ancestor's, or its parent. Readers that copy world poses (physics) compare it to skip the unchanged.
+    uint64_t poseVersion() const { return poseVersion_; }
+    // Forgets the cached world pose of this transform and of everything below it; the local setters and
+    // the scene (when the object changes parent) call it.
+    void PoseChanged();
 
   private:
     std::vector<std::unique_ptr<GameObject>>& siblings() const;
-    // Brings this transform's cached world pose up to date (and its parents'), once per change.
+    // Brings this transform's cached world pose up to date, recomputing only the stale ancestors.
     const Transform& Cached() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
 
-    // World poses are cached until any transform changes: physics, drawing and navigation read the
-    // world pose of every collider and mesh each frame, and siblings share their parents' work.
-    static inline uint64_t poseEpoch_ = 1;
-    mutable uint64_t cachedEpoch_ = 0;
+    // World poses are cached until this transform or an ancestor changes: physics, drawing and
+    // navigation read the world pose of every collider and mesh each frame, and a moving object leaves
+    // every other pose cached. A stale transform has only stale descendants, so marking stops at one.
+    static inline uint64_t lastPoseVersion_ = 0;
+    uint64_t poseVersion_ = ++lastPoseVersion_;
+    mutable bool stale_ = true;
     mutable glm::mat4 cachedWorld_{1.0f};
     mutable glm::quat cachedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 cachedScale_{1.0f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <string>
 
 #include "support/RunProgram.h"
 
@@ -36,10 +37,14 @@ TEST(CommandLine, HeadlessStatsEndWithOneParsableLine) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     std::smatch match;
     const std::regex line(
-        R"(stats: frames=(\d+) sim_s=([\d.]+) wall_s=[\d.]+ frame_p50_us=[\d.]+ frame_p99_us=[\d.]+ peak_rss_mb=[\d.]+\n$)");
+        R"(stats: frames=(\d+) sim_s=([\d.]+) wall_s=[\d.]+ frame_p50_us=([\d.]+) frame_p99_us=([\d.]+) )"
+        R"(frame_max_us=([\d.]+) load_frames=(\d+) load_max_us=[\d.]+ startup_us=[\d.]+ nav_wait_s=[\d.]+ peak_rss_mb=[\d.]+\n$)");
     ASSERT_TRUE(std::regex_search(run.out, match, line)) << run.out;
     EXPECT_EQ(match[1], "60");
     EXPECT_EQ(match[2], "1.000");
+    EXPECT_LE(std::stod(match[3]), std::stod(match[4])) << "the median is not above the 99th percentile";
+    EXPECT_LE(std::stod(match[4]), std::stod(match[5])) << "no percentile is above the largest frame";
+    EXPECT_EQ(match[6], "1") << "the first frame, which starts the scene built before it, is the only load";
 }
 
 TEST(CommandLine, WindowWithoutADisplaySaysSoAndExitsWithOne) {

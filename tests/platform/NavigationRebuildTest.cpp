@@ -75,6 +75,8 @@ TEST_F(NavigationRebuild, AnAgentOnTheNewMeshCanCrossWhereTheFenceWas) {
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathPartial);
     fence->SetActive(false);
     ASSERT_TRUE(Rebuild());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete)
+        << "stopped short, it plans anew at the swap";
     ASSERT_TRUE(agent->SetDestination({-8, 0, 5}));
     RunFrames(60 * 10);
     EXPECT_LT(glm::distance(Position(), glm::vec3(-8, 0, 5)), 0.1f);

@@ -278,6 +278,19 @@ TEST_F(PhysicsQuery, QueriesSeeAMovedColliderAfterSyncTransforms) {
     EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}));
 }
 
+TEST_F(PhysicsQuery, ACollidersParentMovingMovesItWhileItsNeighboursStayPut) {
+    GameObject* holder = Object("Holder", {0, 0, 0});
+    GameObject* held = Object("Held", {0, 0, 5}, 0, holder);
+    held->AddComponent<BoxCollider>();
+    Box("Neighbour", {3, 0, 5}, {1, 1, 1});
+    Step();
+    holder->transform.SetPosition({0, 5, 0});
+    Step();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}));
+    EXPECT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}));
+}
+
 TEST_F(PhysicsQuery, BadInputFindsNothingAndNeverCrashes) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     Box("Wall", {0, 0, 5}, {1, 1, 1});

@@ -73,6 +73,20 @@ TEST_F(PhysicsTrigger, EnterStayAndExitArriveInOrderOnBothSidesWithTheOtherTag) 
     EXPECT_TRUE(StepAndTake().empty());
 }
 
+TEST_F(PhysicsTrigger, AColliderCountsAsPartOfTheBodyItHangsUnderOnlyWhileItDoes) {
+    ZoneAndPlayer();
+    GameObject* loose = Box("Loose", {0, 0, 0}, {0.5f, 0.5f, 0.5f})->gameObject;
+    EXPECT_TRUE(StepAndTake().empty()) << "static colliders do not report each other";
+    loose->transform.SetParent(&player->transform());
+    EXPECT_EQ(StepAndTake(), (Journal{"Zone.Enter:Loose", "Player.Enter:LootDropArea"}));
+    loose->transform.SetParent(nullptr);
+    EXPECT_EQ(StepAndTake(), (Journal{"Zone.Exit:Loose", "Player.Exit:LootDropArea"}));
+    EXPECT_TRUE(StepAndTake().empty());
+    loose->transform.SetParent(&player->transform());
+    player->SetEnabled(false);
+    EXPECT_TRUE(StepAndTake().empty()) << "a disabled body takes no colliders";
+}
+
 TEST_F(PhysicsTrigger, AStaticTriggerMovedByCodeFindsAStillBody) {
     ZoneAndPlayer();
     Step();

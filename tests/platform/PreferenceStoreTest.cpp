@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include "platform/PreferenceStore.h"
 #include "support/TempDir.h"
@@ -405,6 +407,27 @@ TEST_F(PreferenceStoreTest, AFailedCommitKeepsItsChangesForTheNextOne) {
     EXPECT_TRUE(PreferenceStore::CommitFrame());
     Reopen();
     EXPECT_EQ(PreferenceStore::Entries(), (std::vector<StoreEntry>{{"held back", "int", "2"}}));
+}
+
+TEST_F(PreferenceStoreTest, ALongSessionsLogIsCopiedIntoTheFileWhileItRuns) {
+    // Every frame adds a new key of 900 characters: the log passes the 1000 pages that call for a copy.
+    constexpr int kFrames = 1500;
+    constexpr uintmax_t kCopiedBytes = kFrames * 900 / 2;
+    PreferenceStore::Open(path_);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        PreferenceStore::SetString("frame " + std::to_string(frame), std::string(900, 'a' + frame % 26));
+        ASSERT_TRUE(PreferenceStore::CommitFrame());
+    }
+    // The copy runs beside the commits; a working one reaches the file within moments.
+    for (int wait = 0; wait < 500 && fs::file_size(path_) < kCopiedBytes; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(fs::file_size(path_), kCopiedBytes) << "the log was never copied back";
+    PreferenceStore::SetInt("after", 1);
+    Reopen();
+    EXPECT_EQ(PreferenceStore::GetInt("after"), 1);
+    for (int frame : {0, 999, kFrames - 1})
+        EXPECT_EQ(PreferenceStore::GetString("frame " + std::to_string(frame)),
+                  std::string(900, 'a' + frame % 26));
 }
 
 // The keys one frame of the durability child writes, with the values it gives them.
