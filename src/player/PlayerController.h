@@ -17,7 +17,7 @@ class RoomChecker;
 // slowing by `walkStopSpeed`.
 class PlayerController : public Component, public SingleInstance<PlayerController> {
   public:
-    float walkSpeed = 6.0f;
+    float walkSpeed = 5.0f;
     float walkStopSpeed = 30.0f;           // speed units per second after release
     float rotSpeed = 12.0f;                // spherical blend factor per second toward the walking direction
     float aimingRotSpeed = 16.0f;          // the same toward the shooting target

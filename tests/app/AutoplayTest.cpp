@@ -114,7 +114,7 @@ TEST(AutoplayProgram, PaysTheDropAreaAndFinishesTheFirstWorld) {
     WriteTwoWorlds(folder);
     const std::string save = folder.File("s.db");
     ProgramResult run = RunProgram(
-        {"--headless", "--autoplay", "--seconds", "90", "--save", save, "--content", folder.path().string()});
+        {"--headless", "--autoplay", "--seconds", "8", "--save", save, "--content", folder.path().string()});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::string stored = Dump(save);
     EXPECT_NE(stored.find("Near_Room_2_isOpen\tint\t1\n"), std::string::npos) << stored;
