@@ -34,11 +34,13 @@ void LevelController::CountWorlds() {
     worldsCount = worlds ? static_cast<int32_t>(worlds->gameObject->children().size()) : 0;
 }
 
-// A saved number outside 1..worldsCount (a damaged save, or a build with fewer worlds) is clamped into
-// the range, so that there is always a world to play.
 void LevelController::LoadWorldNum() {
-    const int32_t saved = PreferenceStore::GetInt(kWorldNumKey, worldNum);
-    worldNum = std::clamp(saved, 1, std::max(worldsCount, 1));
+    worldNum = SavedWorldNum(worldsCount);
+}
+
+int32_t LevelController::SavedWorldNum(int32_t worldsCount) {
+    const int32_t saved = PreferenceStore::GetInt(kWorldNumKey, 1);
+    return std::clamp(saved, 1, std::max(worldsCount, 1));
 }
 
 void LevelController::SetUpWorld() {

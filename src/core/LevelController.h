@@ -29,6 +29,9 @@ class LevelController : public Component, public SingleInstance<LevelController>
     void Start() override;
     // Advances to the next world, or back to world 1 after the last, and saves the number.
     void AddLvl();
+    // The saved world number clamped into 1..worldsCount (a damaged save, or a build with fewer worlds),
+    // so that there is always a world to play.
+    static int32_t SavedWorldNum(int32_t worldsCount);
 
   private:
     void CountWorlds();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/LevelController.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
 #include "platform/LayerMask.h"
@@ -190,8 +191,16 @@ void AddPlayerStart(Scene& scene, GameObject& world, const WorldContent& content
 
 void WorldSceneBuilder::Build(Scene& scene, const std::vector<WorldContent>& worlds) {
     GameObject* controller = scene.CreateObject(kWorldsObject);
-    for (size_t index = 0; index < worlds.size(); ++index)
-        BuildWorld(scene, *controller, worlds[index])->SetActive(index == 0);
+    // Only the world to be played is built in full; the others stand as empty world objects, which the
+    // world set-up counts and then destroys.
+    const auto played =
+        static_cast<size_t>(LevelController::SavedWorldNum(static_cast<int32_t>(worlds.size())));
+    for (size_t index = 0; index < worlds.size(); ++index) {
+        if (index + 1 == played)
+            BuildWorld(scene, *controller, worlds[index]);
+        else
+            scene.CreateObject(worlds[index].worldName, controller)->SetActive(false);
+    }
     LevelSceneBuilder::AttachWorlds(*controller);
 }
 

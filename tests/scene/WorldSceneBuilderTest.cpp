@@ -90,24 +90,34 @@ class WorldSceneBuilderTest : public SceneFixture {
     }
 };
 
+// Every world is a child of the controller, in play order; only the saved one is built in full (the
+// others stay empty until the world set-up destroys them).
 TEST_F(WorldSceneBuilderTest, WorldsAreTheDirectChildrenOfTheControllerInPlayOrder) {
-    BuildWorlds();
+    const std::vector<std::string> rooms{"StaticObjects", "DynamicObjects", "FloorColliders",
+                                         "BorderColliders"};
+    Build([](Scene& built) { WorldSceneBuilder::Build(built, TwoWorlds()); });
     EXPECT_EQ(ChildNames(Worlds()), (std::vector<std::string>{"Yard", "Docks"}));
     EXPECT_TRUE(Child(Worlds(), "Yard").activeSelf());
-    EXPECT_FALSE(Child(Worlds(), "Docks").activeSelf()) << "only the first world is shown";
     EXPECT_EQ(ChildNames(Child(Child(Worlds(), "Yard"), "Rooms")),
               (std::vector<std::string>{"Yard_Room_1", "Yard_Room_2"}));
+    for (const char* room : {"Yard_Room_1", "Yard_Room_2"})
+        EXPECT_EQ(ChildNames(Room(room)), rooms) << room;
+    EXPECT_FALSE(Child(Worlds(), "Docks").activeSelf());
+    EXPECT_TRUE(Child(Worlds(), "Docks").children().empty());
+
+    PreferenceStore::SetInt(LevelController::kWorldNumKey, 2);
+    Build([](Scene& built) { WorldSceneBuilder::Build(built, TwoWorlds()); });
+    PreferenceStore::DeleteKey(LevelController::kWorldNumKey);
+    EXPECT_TRUE(Child(Worlds(), "Yard").children().empty());
     EXPECT_EQ(ChildNames(Child(Child(Worlds(), "Docks"), "Rooms")), std::vector<std::string>{"Docks_Room_1"});
-    for (const char* room : {"Yard_Room_1", "Yard_Room_2", "Docks_Room_1"})
-        EXPECT_EQ(ChildNames(Room(room)), (std::vector<std::string>{"StaticObjects", "DynamicObjects",
-                                                                    "FloorColliders", "BorderColliders"}))
-            << room;
+    EXPECT_EQ(ChildNames(Room("Docks_Room_1")), rooms);
     EXPECT_EQ(WorldSceneBuilder::RoomName("Yard", 12), "Yard_Room_12");
 }
 
 TEST_F(WorldSceneBuilderTest, EachWorldCarriesItsNavigationSurfaceOverFloorsAndWalls) {
-    BuildWorlds();
-    for (const char* name : {"Yard", "Docks"}) {
+    for (const auto& [number, name] : {std::pair{1, "Yard"}, std::pair{2, "Docks"}}) {
+        PreferenceStore::SetInt(LevelController::kWorldNumKey, number);
+        BuildWorlds();
         const GameObject& world = Child(Worlds(), name);
         const auto* surface = world.GetComponent<NavMeshSurface>();
         const auto* navigation = world.GetComponent<NavigationController>();
@@ -115,6 +125,7 @@ TEST_F(WorldSceneBuilderTest, EachWorldCarriesItsNavigationSurfaceOverFloorsAndW
         EXPECT_EQ(navigation->navMeshSurface.get(), surface);
         EXPECT_EQ(surface->layerMask, static_cast<uint32_t>(LayerMask::GetMask({"Ground", "Obstacle"})));
     }
+    PreferenceStore::DeleteKey(LevelController::kWorldNumKey);
 }
 
 TEST_F(WorldSceneBuilderTest, FloorsCollideOnTheGroundLayerAndWallsAsObstacles) {
