@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <unordered_map>
 #include <utility>
 
 #include "core/World.h"
@@ -26,18 +27,28 @@ void SetActiveIfSet(GameObject* group, bool value) {
         group->SetActive(value);
 }
 
-// The centre of the renderer's world-space bounds: of its mesh's box, or its object's position.
-glm::vec3 BoundsCenter(const MeshRenderer& renderer) {
-    const Transform& transform = renderer.transform();
-    if (!renderer.mesh || renderer.mesh->vertices.empty())
-        return transform.position();
+// The centre of the mesh's own bounding box, in its local space.
+glm::vec3 LocalBoundsCenter(const Mesh& mesh) {
     glm::vec3 low(INFINITY), high(-INFINITY);
-    for (const glm::vec3& vertex : renderer.mesh->vertices) {
-        glm::vec3 world = transform.TransformPoint(vertex);
-        low = glm::min(low, world);
-        high = glm::max(high, world);
+    for (const glm::vec3& vertex : mesh.vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
     }
     return (low + high) * 0.5f;
+}
+
+// The centre of the renderer's world-space bounds (its mesh's box carried into the world; a box turned
+// and scaled keeps its centre there), or its object's position without a mesh. Meshes are shared by many
+// pieces, so each one's box is measured once per sort.
+glm::vec3 BoundsCenter(const MeshRenderer& renderer, std::unordered_map<const Mesh*, glm::vec3>& measured) {
+    const Transform& transform = renderer.transform();
+    const Mesh* mesh = renderer.mesh.get();
+    if (!mesh || mesh->vertices.empty())
+        return transform.position();
+    auto found = measured.find(mesh);
+    if (found == measured.end())
+        found = measured.emplace(mesh, LocalBoundsCenter(*mesh)).first;
+    return transform.TransformPoint(found->second);
 }
 
 }  // namespace
@@ -133,30 +144,32 @@ void Room::RemoveFromRoomDrop(Transform* pieceTransform) {
 void Room::SelectionSort(std::vector<MeshRenderer*>& nums) const {
     if (nums.size() < 2)
         return;
-    std::vector<glm::vec3> centres;
-    centres.reserve(nums.size());
-    for (const MeshRenderer* renderer : nums)
-        centres.push_back(BoundsCenter(*renderer));
+    std::unordered_map<const Mesh*, glm::vec3> measured;
+    const glm::vec3 start = StartPosition();
+    std::vector<DropPlace> places;
+    places.reserve(nums.size());
+    for (const MeshRenderer* renderer : nums) {
+        const glm::vec3 centre = BoundsCenter(*renderer, measured);
+        places.push_back({centre.y, glm::distance(centre, start)});
+    }
     for (size_t i = 0; i + 1 < nums.size(); ++i) {
         size_t best = i;
         for (size_t j = i + 1; j < nums.size(); ++j) {
-            if (IsBetter(centres[j], centres[best]))
+            if (IsBetter(places[j], places[best]))
                 best = j;
         }
         if (best != i) {
             std::swap(nums[i], nums[best]);
-            std::swap(centres[i], centres[best]);
+            std::swap(places[i], places[best]);
         }
     }
 }
 
-bool Room::IsBetter(const glm::vec3& centerA, const glm::vec3& centerB) const {
-    bool sameLayer = std::abs(centerA.y - centerB.y) < kDropLayerHeight;
-    return (sameLayer && DistanceToStart(centerA) < DistanceToStart(centerB)) ||
-           centerA.y < centerB.y - kDropLayerHeight;
+bool Room::IsBetter(const DropPlace& a, const DropPlace& b) {
+    const bool sameLayer = std::abs(a.height - b.height) < kDropLayerHeight;
+    return (sameLayer && a.distance < b.distance) || a.height < b.height - kDropLayerHeight;
 }
 
-float Room::DistanceToStart(const glm::vec3& point) const {
-    glm::vec3 start = roomStartTransform ? roomStartTransform->position() : transform().position();
-    return glm::distance(point, start);
+glm::vec3 Room::StartPosition() const {
+    return roomStartTransform ? roomStartTransform->position() : transform().position();
 }

@@ -62,6 +62,12 @@ class Room : public Component {
     void BuildDropList();
     void LoadDropAreasData();
     // Compares two pieces by the centres of their world-space bounds.
-    bool IsBetter(const glm::vec3& centerA, const glm::vec3& centerB) const;
-    float DistanceToStart(const glm::vec3& point) const;
+    // What the drop order compares of a piece: the height of its bounds' centre and that centre's
+    // distance from the room's entry point.
+    struct DropPlace {
+        float height = 0.0f;
+        float distance = 0.0f;
+    };
+    static bool IsBetter(const DropPlace& a, const DropPlace& b);
+    glm::vec3 StartPosition() const;
 };
