@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <memory>
 
 #include "platform/Routine.h"
@@ -61,6 +63,7 @@ class Component {
     const LifeToken& lifeToken() const { return life_; }
 
   private:
+    friend class ExecutionList;
     friend class GameObject;
     friend class Scene;
     friend class RoutineScheduler;
@@ -71,7 +74,12 @@ class Component {
     bool started_ = false;
     bool startQueued_ = false;
     int runningRoutines_ = 0;
-    int liveIndex_ = -1;  // slot in the scene's per-frame list, -1 when not in it
+    // Whether the class has its own Update / LateUpdate: only those join the scene's per-frame passes.
+    bool updates_ = false;
+    bool lateUpdates_ = false;
+    int executionOrder_ = 0;  // ExecutionOrder(), read once when enabled, for sorting the scene's lists
+    // Slots in the scene's lists (ExecutionList::Slot order), -1 when not in one.
+    std::array<int, 3> executionSlots_{-1, -1, -1};
     LifeToken life_ = std::make_shared<const bool>(true);
 };
 

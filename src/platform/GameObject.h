@@ -43,6 +43,9 @@ class GameObject {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* added = component.get();
+        // A class that declares no Update of its own names Component's: it is left out of the pass.
+        added->updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        added->lateUpdates_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         Attach(std::move(component));
         return added;
     }

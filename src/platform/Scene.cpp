@@ -41,15 +41,15 @@ void Scene::Destroy(Component* component) {
 void Scene::RunFrame() {
     // Components enabled since the last frame's end (all of them, on the first frame) take their place
     // in ExecutionOrder before any per-frame step runs.
-    CompactLiveList();
+    CompactLiveLists();
     RunPendingStarts();
-    for (size_t i = 0, count = live_.size(); i < count; ++i) {
-        if (Component* component = live_[i]; component && component->started_)
+    for (size_t i = 0, count = updating_.size(); i < count; ++i) {
+        if (Component* component = updating_[i]; component && component->started_)
             component->Update();
     }
     routines_.ResumeFrame();
-    for (size_t i = 0, count = live_.size(); i < count; ++i) {
-        if (Component* component = live_[i]; component && component->started_)
+    for (size_t i = 0, count = lateUpdating_.size(); i < count; ++i) {
+        if (Component* component = lateUpdating_[i]; component && component->started_)
             component->LateUpdate();
     }
 }
@@ -68,7 +68,7 @@ void Scene::EndFrame() {
         if (GameObject* alive = object.get())
             DestroyNow(*alive);
     }
-    CompactLiveList();
+    CompactLiveLists();
     if (loadCountdown_ >= 0 && loadCountdown_-- == 0) {
         TearDown();
         Build();
@@ -136,7 +136,7 @@ void Scene::TearDown() {
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();
     pendingStart_.clear();
-    CompactLiveList();
+    CompactLiveLists();
 }
 
 void Scene::ComponentAdded(Component& component) {
@@ -167,11 +167,12 @@ void Scene::EnableComponent(Component& component) {
     if (component.enabledInScene_)
         return;
     component.enabledInScene_ = true;
-    if (!live_.empty() && live_.back() && live_.back()->ExecutionOrder() > component.ExecutionOrder()) {
-        liveListDirty_ = true;
-    }
-    component.liveIndex_ = static_cast<int>(live_.size());
-    live_.push_back(&component);
+    component.executionOrder_ = component.ExecutionOrder();
+    live_.Add(component);
+    if (component.updates_)
+        updating_.Add(component);
+    if (component.lateUpdates_)
+        lateUpdating_.Add(component);
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
         pendingStart_.push_back(&component);
@@ -183,9 +184,9 @@ void Scene::DisableComponent(Component& component) {
     if (!component.enabledInScene_)
         return;
     component.enabledInScene_ = false;
-    live_[component.liveIndex_] = nullptr;
-    component.liveIndex_ = -1;
-    liveListDirty_ = true;
+    live_.Remove(component);
+    updating_.Remove(component);
+    lateUpdating_.Remove(component);
     component.OnDisable();
 }
 
@@ -238,16 +239,10 @@ void Scene::DestroyComponentNow(Component& component) {
     std::erase_if(owner.components_, [&](const auto& owned) { return owned.get() == &component; });
 }
 
-void Scene::CompactLiveList() {
-    if (!liveListDirty_)
-        return;
-    liveListDirty_ = false;
-    std::erase(live_, nullptr);
-    std::stable_sort(live_.begin(), live_.end(), [](const Component* a, const Component* b) {
-        return a->ExecutionOrder() < b->ExecutionOrder();
-    });
-    for (size_t i = 0; i < live_.size(); ++i)
-        live_[i]->liveIndex_ = static_cast<int>(i);
+void Scene::CompactLiveLists() {
+    live_.Compact();
+    updating_.Compact();
+    lateUpdating_.Compact();
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {

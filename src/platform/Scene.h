@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ExecutionList.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/WeakRef.h"
 
@@ -92,7 +93,7 @@ class Scene {
     void RunPendingStarts();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
-    void CompactLiveList();
+    void CompactLiveLists();
     // Moves `object` under `newParent` (nullptr: to the roots), running the activation steps the move causes.
     void Reparent(GameObject& object, GameObject* newParent);
     std::unique_ptr<GameObject> Detach(GameObject& object);
@@ -101,14 +102,16 @@ class Scene {
     // Declared first so that it is destroyed last, after the objects that use the services.
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> live_;  // enabled components of active objects, for the per-frame steps
+    // Enabled components of active objects, and those of them with per-frame steps.
+    ExecutionList live_{ExecutionList::Slot::Live};
+    ExecutionList updating_{ExecutionList::Slot::Update};
+    ExecutionList lateUpdating_{ExecutionList::Slot::LateUpdate};
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     std::vector<WeakRef<GameObject>> pendingDestroy_;
     std::vector<WeakRef<Component>> pendingComponentDestroy_;
     RoutineScheduler routines_;
     int buildDepth_ = 0;
-    bool liveListDirty_ = false;
     int loadCountdown_ = -1;
     int loadCount_ = 0;
     uint64_t hierarchyVersion_ = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
@@ -54,6 +56,52 @@ TEST_F(SceneLifecycle, EveryAwakeRunsBeforeAnyStartAndTheWorldSetupStartsFirst) 
     EXPECT_EQ(journal[FirstIndexOfStep(journal, ".Start")], "levels.Start");
     EXPECT_LT(LastIndexOfStep(journal, ".Start"), FirstIndexOfStep(journal, ".Update"));
     EXPECT_LT(IndexOf(journal, "plain0.Update"), IndexOf(journal, "plain0.LateUpdate"));
+}
+
+// The per-frame order of one frame's Updates, e.g. "a b c".
+std::string UpdateOrder(const Journal& journal) {
+    std::string order;
+    for (const std::string& entry : journal) {
+        if (entry.ends_with(".Update"))
+            order += (order.empty() ? "" : " ") + entry.substr(0, entry.size() - 7);
+    }
+    return order;
+}
+
+// Components shown later take their place by ExecutionOrder, after the ones of equal order already
+// there, however the list has been shuffled by components coming and going; components without a
+// per-frame step of their own take no part in the passes but still start.
+TEST_F(SceneLifecycle, UpdatesFollowExecutionOrderThenTheOrderComponentsWereShown) {
+    struct Quiet : Component {
+        bool started = false;
+        void Start() override { started = true; }
+    };
+    std::map<std::string, GameObject*> objects;
+    Quiet* quiet = nullptr;
+    Build([&](Scene& s) {
+        for (const auto& [label, order] : {std::pair{"a", 0}, std::pair{"late", 5}, std::pair{"b", 0}}) {
+            objects[label] = s.CreateObject(label);
+            objects[label]->AddComponent<RecordingComponent>(journal, label, order);
+        }
+        quiet = s.CreateObject("quiet")->AddComponent<Quiet>();
+        for (const auto& [label, order] : {std::pair{"c", 0}, std::pair{"first", -3}, std::pair{"d", 5}}) {
+            objects[label] = s.CreateObject(label);
+            objects[label]->SetActive(false);
+            objects[label]->AddComponent<RecordingComponent>(journal, label, order);
+        }
+    });
+    RunFrames(1);
+    EXPECT_EQ(UpdateOrder(journal), "a b late");
+    EXPECT_TRUE(quiet->started);
+
+    objects["a"]->SetActive(false);
+    objects["d"]->SetActive(true);
+    objects["c"]->SetActive(true);
+    objects["first"]->SetActive(true);
+    objects["a"]->SetActive(true);
+    journal.clear();
+    RunFrames(1);
+    EXPECT_EQ(UpdateOrder(journal), "first b c a late d");
 }
 
 TEST_F(SceneLifecycle, HiddenObjectsWakeOnFirstShowAndDisableWithTheirAncestor) {
