@@ -1,7 +1,8 @@
 // Time to build the whole default game scene from its content: the controllers, the interface and the
 // bag bars, the loot templates and spawners, every world with its rooms, and the player. The content is
 // loaded once beforehand (LoadAndBuild also reads and checks the embedded files each time). Counters:
-// objects and components in the built scene. Teardown is not timed.
+// objects and components in the built scene. Teardown is not timed. FirstFrame times the frame after the
+// build, in which the world is chosen and set up (rooms, drop lists, saved loot, the navigation request).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -69,3 +70,22 @@ void LoadAndBuildDefaultScene(benchmark::State& state) {
 BENCHMARK(LoadAndBuildDefaultScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void FirstFrameOfDefaultScene(benchmark::State& state) {
+    PreferenceStore::Open(":memory:");
+    const Scene::Builder builder = GameSceneBuilder::For(ContentLoader::Embedded());
+    for (auto _ : state) {
+        state.PauseTiming();
+        Time::Reset();
+        auto scene = std::make_unique<Scene>(builder);
+        Time::Advance(1.0 / 60.0);
+        state.ResumeTiming();
+        scene->RunFrame();
+        scene->EndFrame();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    PreferenceStore::Close();
+}
+BENCHMARK(FirstFrameOfDefaultScene)->Unit(benchmark::kMillisecond);
