@@ -216,8 +216,12 @@ GameObject* WorldSceneBuilder::BuildWorld(Scene& scene, GameObject& worlds, cons
     for (size_t index = 0; index < world.rooms.size(); ++index)
         BuildRoom(scene, *rooms, world.worldName, static_cast<int>(index) + 1, world.rooms[index]);
     RoomSceneBuilder::Build(scene, *rooms, world);
-    if (world.finish)
-        LevelSceneBuilder::AddWorldFinish(*root, world.finish->position, world.finish->finishActionID);
+    // The finish belongs to the last room: it shows, and can be reached, once that room is open.
+    if (world.finish && !rooms->children().empty()) {
+        GameObject& lastRoom = *rooms->children().back();
+        LevelSceneBuilder::AddWorldFinish(*lastRoom.transform.Find(kDynamicObjects)->gameObject,
+                                          world.finish->position, world.finish->finishActionID);
+    }
     BuildGround(scene, *root, world);
     return root;
 }
