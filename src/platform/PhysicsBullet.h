@@ -61,6 +61,13 @@ struct PhysicsBodyEntry;
 
 // One registered collider. Standalone colliders (static ones, triggers, meshes) own a Bullet collision
 // object; the solid colliders of a body are parts of the body's compound shape.
+// The pose of a transform as its Bullet object last took it.
+struct SyncedPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t version = 0;  // the transform's poseVersion() when its pose was last read
+};
+
 struct PhysicsColliderEntry {
     enum class Placement { None, Standalone, Part };
 
@@ -77,9 +84,7 @@ struct PhysicsColliderEntry {
     PhysicsBodyEntry* body = nullptr;                // the body it belongs to (part or attached trigger)
     int childIndex = -1;                             // part only: index in the body's compound
     Placement placement = Placement::None;
-    glm::vec3 syncedPosition{0.0f};
-    glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    uint64_t syncedPoseVersion = 0;  // the transform's poseVersion() when its pose was last read
+    SyncedPose synced;
     // The body of attachedRigidbody() as last looked up, valid while neither the registered bodies nor
     // the scene's parents have changed since.
     PhysicsBodyEntry* attachedBody = nullptr;
@@ -107,9 +112,7 @@ struct PhysicsBodyEntry {
     std::unique_ptr<btRigidBody> body;
     std::vector<PhysicsColliderEntry*> parts;  // in compound order
     uint32_t partLayers = 0;                   // the layers of the parts, as a mask
-    glm::vec3 syncedPosition{0.0f};
-    glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    uint64_t syncedPoseVersion = 0;  // the transform's poseVersion() when its pose was last read
+    SyncedPose synced;
 };
 
 // What a Bullet collision object's user pointer stands for (its user index says which).

@@ -62,6 +62,23 @@ bool ReadPose(const Transform& transform, glm::vec3& position, glm::quat& rotati
     return true;
 }
 
+// Takes the transform's pose into `synced` when it has changed since it was last read: false when the
+// transform has not moved (nor changed its version to the same pose), or its pose cannot be used.
+bool ReadMovedPose(const Transform& transform, SyncedPose& synced) {
+    if (transform.poseVersion() == synced.version)
+        return false;
+    glm::vec3 position;
+    glm::quat rotation;
+    if (!ReadPose(transform, position, rotation))
+        return false;
+    synced.version = transform.poseVersion();
+    if (position == synced.position && rotation == synced.rotation)
+        return false;
+    synced.position = position;
+    synced.rotation = rotation;
+    return true;
+}
+
 PhysicsColliderConfig ReadConfig(const Collider& collider) {
     return {.shape = collider.shape(),
             .scale = collider.transform().lossyScale(),
@@ -300,8 +317,8 @@ void PhysicsWorld::Impl::PlaceStandalone(PhysicsColliderEntry& entry) {
     object.setUserIndex(static_cast<int>(PhysicsObjectKind::Collider));
     const int response = entry.config.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | response);
-    if (ReadPose(entry.collider->transform(), entry.syncedPosition, entry.syncedRotation))
-        object.setWorldTransform(ToBullet(entry.syncedPosition, entry.syncedRotation));
+    if (ReadPose(entry.collider->transform(), entry.synced.position, entry.synced.rotation))
+        object.setWorldTransform(ToBullet(entry.synced.position, entry.synced.rotation));
     world_.addCollisionObject(&object, kFilterGroup, kFilterMask);
     // Triggers stay awake so that bodies resting inside them keep reporting; solid static colliders
     // sleep like Bullet's own static bodies, so that sleeping bodies on them cost nothing.
@@ -368,8 +385,8 @@ void PhysicsWorld::Impl::RebuildBody(PhysicsBodyEntry& body) {
         body.body->setLinearVelocity(btVector3(0, 0, 0));
         body.body->setAngularVelocity(btVector3(0, 0, 0));
     }
-    if (ReadPose(body.rigidbody->transform(), body.syncedPosition, body.syncedRotation)) {
-        const btTransform pose = ToBullet(body.syncedPosition, body.syncedRotation);
+    if (ReadPose(body.rigidbody->transform(), body.synced.position, body.synced.rotation)) {
+        const btTransform pose = ToBullet(body.synced.position, body.synced.rotation);
         body.body->setWorldTransform(pose);
         body.body->setInterpolationWorldTransform(pose);
     }
@@ -402,17 +419,9 @@ void PhysicsWorld::Impl::ApplyBodySettings(PhysicsBodyEntry& body) {
 }
 
 void PhysicsWorld::Impl::SyncBodyPose(PhysicsBodyEntry& body) {
-    const Transform& transform = body.rigidbody->transform();
-    if (transform.poseVersion() == body.syncedPoseVersion)
-        return;  // not moved since its pose was last read
-    glm::vec3 position;
-    glm::quat rotation;
-    if (!ReadPose(transform, position, rotation))
+    if (!ReadMovedPose(body.rigidbody->transform(), body.synced))
         return;
-    body.syncedPoseVersion = transform.poseVersion();
-    if (position == body.syncedPosition && rotation == body.syncedRotation)
-        return;
-    const btTransform pose = ToBullet(position, rotation);
+    const btTransform pose = ToBullet(body.synced.position, body.synced.rotation);
     body.body->setWorldTransform(pose);
     // A kinematic body keeps its previous pose as the start of its motion, so that it pushes with the
     // velocity of that motion; a dynamic body moved by code is teleported.
@@ -421,25 +430,13 @@ void PhysicsWorld::Impl::SyncBodyPose(PhysicsBodyEntry& body) {
         body.body->activate(true);
     }
     world_.updateSingleAabb(body.body.get());
-    body.syncedPosition = position;
-    body.syncedRotation = rotation;
 }
 
 void PhysicsWorld::Impl::SyncStandalonePose(PhysicsColliderEntry& entry) {
-    const Transform& transform = entry.collider->transform();
-    if (transform.poseVersion() == entry.syncedPoseVersion)
-        return;  // not moved since its pose was last read
-    glm::vec3 position;
-    glm::quat rotation;
-    if (!ReadPose(transform, position, rotation))
+    if (!ReadMovedPose(entry.collider->transform(), entry.synced))
         return;
-    entry.syncedPoseVersion = transform.poseVersion();
-    if (position == entry.syncedPosition && rotation == entry.syncedRotation)
-        return;
-    entry.object->setWorldTransform(ToBullet(position, rotation));
+    entry.object->setWorldTransform(ToBullet(entry.synced.position, entry.synced.rotation));
     world_.updateSingleAabb(entry.object.get());
-    entry.syncedPosition = position;
-    entry.syncedRotation = rotation;
 }
 
 void PhysicsWorld::Impl::SyncPartPose(PhysicsColliderEntry& entry) {
@@ -479,8 +476,8 @@ void PhysicsWorld::Impl::WriteBackBodies() {
             continue;
         Transform& transform = body->rigidbody->transform();
         transform.SetPositionAndRotation(position, rotation);
-        ReadPose(transform, body->syncedPosition, body->syncedRotation);
-        body->syncedPoseVersion = transform.poseVersion();
+        ReadPose(transform, body->synced.position, body->synced.rotation);
+        body->synced.version = transform.poseVersion();
     }
     // Triggers riding on dynamic bodies follow them now, so that queries see them where the body is.
     for (auto& entry : colliders_) {
