@@ -71,7 +71,7 @@ void LootBarsController::SetLastLootBars() {
         if (amount == 0)
             continue;  // a kind the bag no longer holds has nothing to show
         LootBar* bar = lootBars[used++];
-        bar->SetBar(kind, SpriteOf(kind), amount);
+        bar->SetBar(kind, LootController::SpriteOf(kind), amount);
         bar->SetActive(true);
     }
     for (size_t index = used; index < lootBars.size(); ++index)
@@ -139,12 +139,6 @@ std::vector<LootData::LootType> LootBarsController::ReadLastLootIds() {
     return {};
 }
 
-std::string LootBarsController::SpriteOf(LootData::LootType lootType) {
-    const LootData* entry =
-        LootController::instance ? LootController::instance->GetLootDataByType(lootType) : nullptr;
-    return entry ? entry->lootSprite : std::string();
-}
-
 uint64_t LootBarsController::BagAmountOf(LootData::LootType lootType) const {
     const LootContainer* bag = targetLootConjtainer.get();
     const auto entry = bag ? bag->GetContainerLootData(lootType) : nullptr;
@@ -157,7 +151,7 @@ bool LootBarsController::TakeFreeBar(const LootContainerData& entry) {
         return false;
     LootBar* bar = lootBars[static_cast<size_t>(*index)];
     MoveBarToID(bar, *index, true);
-    bar->SetBar(entry.lootType, SpriteOf(entry.lootType), entry.amount);
+    bar->SetBar(entry.lootType, LootController::SpriteOf(entry.lootType), entry.amount);
     bar->SetActive(true);
     return true;
 }
@@ -166,7 +160,7 @@ void LootBarsController::TakeLeastRecentBar(const LootContainerData& entry) {
     if (lootBars.empty())
         return;
     LootBar* bar = lootBars.back();
-    bar->SetBar(entry.lootType, SpriteOf(entry.lootType), entry.amount);
+    bar->SetBar(entry.lootType, LootController::SpriteOf(entry.lootType), entry.amount);
     MoveBarToID(bar, static_cast<int>(lootBars.size()) - 1, true);
 }
 

@@ -46,7 +46,6 @@ class LootBarsController : public Component, public SingleInstance<LootBarsContr
     void OnLootLoaded();
     // The saved kinds, or none when the saved text is not a list of distinct kind numbers.
     static std::vector<LootData::LootType> ReadLastLootIds();
-    static std::string SpriteOf(LootData::LootType lootType);
     uint64_t BagAmountOf(LootData::LootType lootType) const;
     // Gives the list's first bar that is not in use to the entry's kind; false when all are in use.
     bool TakeFreeBar(const LootContainerData& entry);

@@ -16,3 +16,8 @@ const Prefab* LootController::GetLootByType(LootData::LootType lootType) const {
     const LootData* entry = GetLootDataByType(lootType);
     return entry ? &entry->loot : nullptr;
 }
+
+std::string LootController::SpriteOf(LootData::LootType lootType) {
+    const LootData* entry = instance ? instance->GetLootDataByType(lootType) : nullptr;
+    return entry ? entry->lootSprite : std::string();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "loot/LootData.h"
@@ -16,6 +17,8 @@ class LootController : public Component, public SingleInstance<LootController> {
 
     // The first entry of this kind, or null.
     const LootData* GetLootDataByType(LootData::LootType lootType) const;
+    // The picture of the kind in the catalogue of the scene, or "" without one.
+    static std::string SpriteOf(LootData::LootType lootType);
     // The template of the first entry of this kind, or null.
     const Prefab* GetLootByType(LootData::LootType lootType) const;
 };

@@ -3,16 +3,6 @@
 #include "loot/DropAreaLootVisual.h"
 #include "loot/LootController.h"
 
-namespace {
-
-std::string SpriteOf(LootData::LootType lootType) {
-    const LootController* catalogue = LootController::instance;
-    const LootData* lootData = catalogue ? catalogue->GetLootDataByType(lootType) : nullptr;
-    return lootData ? lootData->lootSprite : std::string();
-}
-
-}  // namespace
-
 void ReqLootVisual::SetData(const std::vector<LootDropArea::ReqLootData>& reqLootDatas) {
     if (dropAreaLootVisuals.empty())
         TakeLabels(reqLootDatas);
@@ -35,7 +25,7 @@ void ReqLootVisual::TakeLabels(const std::vector<LootDropArea::ReqLootData>& req
             continue;
         }
         dropAreaLootVisuals[i] = labels[i];
-        labels[i]->UpdateSprite(SpriteOf(reqLootDatas[i].lootType));
+        labels[i]->UpdateSprite(LootController::SpriteOf(reqLootDatas[i].lootType));
         labels[i]->SetActive(true);
     }
 }
