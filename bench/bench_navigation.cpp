@@ -12,18 +12,18 @@
 #include <thread>
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/NavMesh.h"
-#include "platform/NavMeshAgent.h"
-#include "platform/NavMeshBuilder.h"
-#include "platform/NavMeshData.h"
-#include "platform/NavMeshGeometryCollector.h"
-#include "platform/NavMeshSurface.h"
-#include "platform/NavMeshTileSet.h"
-#include "platform/NavigationWorld.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/NavMeshGeometryCollector.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/NavMeshTileSet.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/time/Time.h"
 
 namespace {
 

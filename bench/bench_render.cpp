@@ -11,12 +11,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/GameObject.h"
-#include "platform/MathUtil.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/TextLabel.h"
-#include "platform/Time.h"
+#include "platform/application/Screen.h"
+#include "platform/math/MathUtil.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
@@ -26,8 +24,10 @@
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InterfaceRenderer.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 

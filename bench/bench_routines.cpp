@@ -2,9 +2,9 @@
 // keep them: each is checked once per frame and none is due.
 #include <benchmark/benchmark.h>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
+#include "platform/time/Time.h"
 
 namespace {
 

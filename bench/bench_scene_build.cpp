@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "platform/GameObject.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/time/Time.h"
 #include "scene/ContentLoader.h"
 #include "scene/GameSceneBuilder.h"
 

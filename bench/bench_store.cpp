@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 #include "player/PlayerController.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "app/AutoplayFinger.h"
 
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/application/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
 
 namespace {
 constexpr float kReferenceHeight = 960.0f;

@@ -9,10 +9,10 @@
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
 #include "loot/PlayerLootDropperToDropArea.h"
-#include "platform/Collider.h"
-#include "platform/LayerMask.h"
-#include "platform/NavMesh.h"
-#include "platform/Physics.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "player/PlayerController.h"
 
 namespace {

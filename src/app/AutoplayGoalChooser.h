@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/NavMeshPath.h"
-#include "platform/WeakRef.h"
+#include "platform/navigation/NavMeshPath.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/WeakRef.h"
 
 class LootContainer;
 class LootDropArea;

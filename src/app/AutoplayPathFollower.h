@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <optional>
 
-#include "platform/NavMeshPath.h"
+#include "platform/navigation/NavMeshPath.h"
 
 // Walks a path corner by corner: gives the flat direction from the character to the next corner, moves on
 // to the following corner once the character is close to it, and tells when the character has made no

@@ -6,9 +6,9 @@
 #include "core/WorldFinish.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
-#include "platform/Collider.h"
-#include "platform/LayerMask.h"
-#include "platform/Physics.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 

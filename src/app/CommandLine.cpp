@@ -21,9 +21,11 @@ void Describe(CLI::App& app, LaunchOptions& options) {
         ->check(CLI::NonNegativeNumber);
     app.add_option_function<std::string>(
            "--drag", [&options](const std::string& text) { options.drag = ScreenshotDrag::Parse(text); },
-           "Screenshot: hold the pointer from X0,Y0 at START s, sliding to X1,Y1 at END s (X0,Y0:X1,Y1@START-END)")
+           "Screenshot: hold the pointer from X0,Y0 at START s, sliding to X1,Y1 at END s "
+           "(X0,Y0:X1,Y1@START-END)")
         ->check([](const std::string& text) {
-            return ScreenshotDrag::Parse(text) ? std::string() : std::string("expected X0,Y0:X1,Y1@START-END");
+            return ScreenshotDrag::Parse(text) ? std::string()
+                                               : std::string("expected X0,Y0:X1,Y1@START-END");
         });
     app.add_option("--content", options.contentDir, "Content folder to play instead of the embedded one");
     app.footer("Also: brickhaul store dump|get KEY|set KEY TYPE VALUE|delete KEY [--save PATH]");

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/Analytics.h"
-#include "platform/Application.h"
-#include "platform/DataPaths.h"
-#include "platform/NavigationWorld.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/application/Application.h"
+#include "platform/math/Random.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/DataPaths.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/time/Time.h"
 #include "scene/GameSceneBuilder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/LaunchOptions.h"
-#include "platform/Scene.h"
+#include "platform/objects/Scene.h"
 
 // One run of the game, shared by the window and headless runners: opens the save, seeds the random
 // generator, builds the scene and advances it a frame at a time, with the autoplay bot's finger on the

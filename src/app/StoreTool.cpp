@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/DataPaths.h"
-#include "platform/PreferenceStore.h"
+#include "platform/store/DataPaths.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "components/Rotator.h"
 
-#include "platform/MathUtil.h"
-#include "platform/Time.h"
+#include "platform/math/MathUtil.h"
+#include "platform/time/Time.h"
 
 void Rotator::Start() {
     startRot = transform().rotation();

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // Spins its object at a steady rate: every frame by `dir` x `mul` Euler degrees per second, about the
 // world axes or the object's own. Loot objects switch theirs on and off as they drop, lie and fly.

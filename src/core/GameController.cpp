@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/MathUtil.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/application/Application.h"
+#include "platform/application/Log.h"
+#include "platform/math/MathUtil.h"
+#include "platform/objects/Scene.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/time/Time.h"
 
 void GameController::Awake() {
     RegisterInstance();

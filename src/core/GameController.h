@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
-#include "platform/TextLabel.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
+#include "platform/objects/WeakRef.h"
+#include "platform/ui/TextLabel.h"
 
 // Start-up of the game: frame pacing, the log switch, the wipe of saves from an incompatible build,
 // the loading cover of the first half second, and reloading the scene.

@@ -6,8 +6,8 @@
 #include "core/GameController.h"
 #include "core/World.h"
 #include "core/WorldsController.h"
-#include "platform/Analytics.h"
-#include "platform/PreferenceStore.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/PreferenceStore.h"
 
 void LevelController::Awake() {
     RegisterInstance();

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
+#include "platform/objects/WeakRef.h"
 
 class World;
 

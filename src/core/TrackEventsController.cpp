@@ -1,7 +1,7 @@
 #include "core/TrackEventsController.h"
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/application/Log.h"
+#include "platform/objects/Scene.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 // The event vocabulary of the publisher's tracking: level start and finish, building upgrades,
 // rewarded-video states and the rating prompt. Each operation builds the event's properties in their

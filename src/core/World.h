@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Notification.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Notification.h"
+#include "platform/objects/WeakRef.h"
 
 class HelpArrows;
 class NavigationController;

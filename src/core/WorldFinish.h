@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // A world's finish: when the character reaches it, the finish sequence `finishActionID` starts
 // (0: the character sinks into the ground, 1: a short pause).

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/WeaponType.h"
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // The highest level of one weapon kind that may be bought while a world is played.
 struct UpgradeLimitSettings {

@@ -3,7 +3,7 @@
 #include "core/LevelController.h"
 #include "core/World.h"
 #include "loot/LootLoader.h"
-#include "platform/Scene.h"
+#include "platform/objects/Scene.h"
 #include "player/NavigationController.h"
 
 void WorldsController::Awake() {

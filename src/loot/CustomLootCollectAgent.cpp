@@ -1,7 +1,7 @@
 #include "loot/CustomLootCollectAgent.h"
 
 #include "loot/LootCustomCollector.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 
 void CustomLootCollectAgent::OnTriggerEnter(Collider& other) {
     if (!other.gameObject->CompareTag(targetTag))

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class LootCustomCollector;
 

@@ -1,8 +1,8 @@
 #include "loot/DropAreaLootVisual.h"
 
 #include "core/StringFormats.h"
-#include "platform/TextLabel.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
 
 std::string DropAreaLootVisual::AmountText(int32_t currAmount, int32_t totalAmount) {
     return StringFormats::FormatInt(currAmount, 3) + "/" + StringFormats::FormatInt(totalAmount, 3);

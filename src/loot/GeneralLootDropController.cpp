@@ -5,10 +5,10 @@
 
 #include "loot/Loot.h"
 #include "loot/LootDropController.h"
-#include "platform/MathUtil.h"
-#include "platform/NavMesh.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/math/MathUtil.h"
+#include "platform/math/Random.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/time/Time.h"
 
 void GeneralLootDropController::Awake() {
     RegisterInstance();

@@ -6,9 +6,9 @@
 #include "loot/DropLootData.h"
 #include "loot/DropLootSettings.h"
 #include "loot/MinMaxSlider.h"
-#include "platform/BezierPath.h"
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/math/BezierPath.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 // Scatters the loot of drop tables (enemy deaths, turret kills, chests) and holds what every loot
 // flight shares: the drop arc, the pick-up arc and the pick-up flight time. The two arcs are shared by

@@ -8,12 +8,12 @@
 #include "loot/LootDropController.h"
 #include "loot/LootLoader.h"
 #include "loot/PlayerLootCollector.h"
-#include "platform/BezierPath.h"
-#include "platform/Haptics.h"
-#include "platform/MathUtil.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/math/BezierPath.h"
+#include "platform/math/MathUtil.h"
+#include "platform/math/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Haptics.h"
+#include "platform/time/Time.h"
 
 namespace {
 

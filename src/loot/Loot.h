@@ -7,8 +7,8 @@
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
 #include "loot/MinMaxSlider.h"
-#include "platform/Component.h"
-#include "platform/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 
 class BezierPath;
 class Rotator;

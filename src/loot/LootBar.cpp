@@ -1,8 +1,8 @@
 #include "loot/LootBar.h"
 
 #include "core/StringFormats.h"
-#include "platform/TextLabel.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "loot/LootData.h"
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class TextLabel;
 class UIImage;

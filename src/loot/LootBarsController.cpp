@@ -8,7 +8,7 @@
 #include "loot/LootBar.h"
 #include "loot/LootContainer.h"
 #include "loot/LootController.h"
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace {
 

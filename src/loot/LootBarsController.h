@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "loot/LootData.h"
-#include "platform/Component.h"
-#include "platform/Notification.h"
-#include "platform/SingleInstance.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Notification.h"
+#include "platform/objects/SingleInstance.h"
+#include "platform/objects/WeakRef.h"
 
 class LootBar;
 class LootContainer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // Lines the shown children of its object up from the left edge in child order, `spacing` reference
 // units apart, so that the bag bars form a row without gaps whichever of them are in use.

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "loot/LootController.h"
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace {
 constexpr uint64_t kMaxAmount = std::numeric_limits<uint64_t>::max();

@@ -7,8 +7,8 @@
 
 #include "loot/LootContainerData.h"
 #include "loot/LootData.h"
-#include "platform/Component.h"
-#include "platform/Notification.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Notification.h"
 
 // A bag: amounts of loot by kind, without capacity, each saved under key + "_" + kind name + "_LA" as
 // unsigned decimal text whenever it changes. Amounts stop at the largest unsigned 64-bit value instead

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "loot/LootData.h"
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 // The loot catalogue: one entry per loot kind the game uses. Its order is the order in which the bag
 // loads its saved amounts.

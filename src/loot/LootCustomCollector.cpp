@@ -1,8 +1,8 @@
 #include "loot/LootCustomCollector.h"
 
 #include "loot/GeneralLootDropController.h"
-#include "platform/MathUtil.h"
-#include "platform/Random.h"
+#include "platform/math/MathUtil.h"
+#include "platform/math/Random.h"
 
 void LootCustomCollector::Collect(Transform* collectTransform) {
     if (collected || !collectTransform)

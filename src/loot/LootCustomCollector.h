@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 
 // Lets a scene object that is not a loot object fly once to a collect point along the shared pick-up
 // arc, when an agent's trigger touches it (CustomLootCollectAgent). Nothing goes into a bag.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Prefab.h"
+#include "platform/objects/Prefab.h"
 
 // One entry of the loot catalogue: a loot kind, the template its loot objects are made from and its icon.
 class LootData {

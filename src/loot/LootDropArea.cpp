@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "loot/ReqLootVisual.h"
-#include "platform/Animator.h"
-#include "platform/PreferenceStore.h"
+#include "platform/animation/Animator.h"
+#include "platform/store/PreferenceStore.h"
 
 void LootDropArea::Awake() {
     anims = GetComponent<Animator>();

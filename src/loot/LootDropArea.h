@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "loot/LootData.h"
-#include "platform/Component.h"
-#include "platform/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 
 class Animator;
 class ReqLootVisual;

@@ -7,8 +7,8 @@
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
 #include "loot/LootController.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/objects/Scene.h"
+#include "platform/time/Time.h"
 
 namespace {
 

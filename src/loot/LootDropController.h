@@ -9,9 +9,9 @@
 #include "loot/LootContainerData.h"
 #include "loot/LootData.h"
 #include "loot/LootDropObjectsPool.h"
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 class Loot;
 class LootContainer;

@@ -9,7 +9,7 @@
 #include "core/WorldsController.h"
 #include "loot/Loot.h"
 #include "loot/LootDropController.h"
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "loot/LootData.h"
 #include "loot/SavedLootData.h"
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 class Loot;
 

@@ -1,6 +1,6 @@
 #include "loot/MinMaxSlider.h"
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 float MinMaxSlider::getRandomValue() const {
     return Random::Range(minVal, maxVal);

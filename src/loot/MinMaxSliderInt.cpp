@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace {
 constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();

@@ -4,8 +4,8 @@
 
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
-#include "platform/Collider.h"
-#include "platform/Physics.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <glm/vec3.hpp>
 
 #include "loot/LootData.h"
-#include "platform/Component.h"
-#include "platform/LayerMask.h"
-#include "platform/SingleInstance.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/objects/SingleInstance.h"
 
 class LootContainer;
 

@@ -3,7 +3,7 @@
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
 #include "loot/LootDropController.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 
 void PlayerLootDropperToDropArea::OnTriggerEnter(Collider& other) {
     if (!other.gameObject->CompareTag(LootDropArea::kTag))

@@ -7,8 +7,8 @@
 
 #include "loot/LootContainerData.h"
 #include "loot/LootData.h"
-#include "platform/Component.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/WeakRef.h"
 
 class LootContainer;
 class LootDropArea;

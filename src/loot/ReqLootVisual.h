@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "loot/LootDropArea.h"
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 class DropAreaLootVisual;
 

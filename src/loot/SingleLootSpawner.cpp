@@ -3,7 +3,7 @@
 #include "loot/Loot.h"
 #include "loot/LootDropController.h"
 #include "loot/LootLoader.h"
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 
 void SingleLootSpawner::SpawnLoot() {
     if (HasLaid())

@@ -5,8 +5,8 @@
 
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
-#include "platform/Component.h"
-#include "platform/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 
 // A place where one loot object lies, placed by SpawnLoot (bound to a room's start or opening).
 class SingleLootSpawner : public Component {

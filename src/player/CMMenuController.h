@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
+#include "platform/objects/WeakRef.h"
 
 // Shows or hides the camera menu object for interface controls.
 class CMMenuController : public Component, public SingleInstance<CMMenuController> {

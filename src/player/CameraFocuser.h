@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/WeakRef.h"
 
 // Switches the view to a second, fixed virtual camera for special views; the camera brain blends to
 // it and back.

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/AimRig.h"
-#include "platform/Animator.h"
-#include "platform/MathUtil.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/animation/AimRig.h"
+#include "platform/animation/Animator.h"
+#include "platform/math/MathUtil.h"
+#include "platform/objects/Scene.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
+#include "platform/time/Time.h"
 #include "player/PlayerAnimsController.h"
 
 namespace {

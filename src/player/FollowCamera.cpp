@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/MathUtil.h"
-#include "platform/Time.h"
-#include "platform/VirtualCamera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/Camera.h"
+#include "platform/time/Time.h"
 #include "platform/ui/FieldPanel.h"
 
 namespace {

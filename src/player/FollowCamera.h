@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 #include "player/FollowCameraSettings.h"
 
 class Camera;

@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/AnimationCurve.h"
+#include "platform/math/AnimationCurve.h"
 
 // One camera framing: each room has one, and the follow camera keeps one for the start.
 struct FollowCameraSettings {

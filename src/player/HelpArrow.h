@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // A marker that leads the player to a spot; screen-edge indicators point at its position.
 class HelpArrow : public Component {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/WeakRef.h"
 #include "player/HelpArrow.h"
 
 // A group of help arrows switched on and off together (say, while an upgrade there can be bought).

@@ -1,6 +1,6 @@
 #include "player/NavigationController.h"
 
-#include "platform/Log.h"
+#include "platform/application/Log.h"
 
 void NavigationController::UpdateSurface() {
     StartCoroutine(UpdateSurfaceRoutine());

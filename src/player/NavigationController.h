@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/AsyncOperation.h"
-#include "platform/Component.h"
-#include "platform/NavMeshSurface.h"
-#include "platform/Routine.h"
-#include "platform/WeakRef.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/objects/AsyncOperation.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/WeakRef.h"
+#include "platform/time/Routine.h"
 
 // Rebuilds the world's navigation mesh when the walkable area changes (world set-up, a room opening)
 // and exposes the latest rebuild, which enemies and the saved-position snap wait for.

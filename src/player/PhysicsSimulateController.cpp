@@ -1,11 +1,13 @@
 #include "player/PhysicsSimulateController.h"
 
-#include "platform/Physics.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/objects/Scene.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/time/Time.h"
 
-int PhysicsSimulateController::ExecutionOrder() const { return kExecutionOrder; }
+int PhysicsSimulateController::ExecutionOrder() const {
+    return kExecutionOrder;
+}
 
 void PhysicsSimulateController::Start() {
     Physics::autoSimulation = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // Advances the scene's physics once per rendered frame by that frame's duration, so physics runs with a
 // variable step. Its after-frame step comes after the game's own ones, so velocities set there act in

@@ -2,12 +2,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/AimRig.h"
-#include "platform/Animator.h"
-#include "platform/MathUtil.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/animation/AimRig.h"
+#include "platform/animation/Animator.h"
+#include "platform/math/MathUtil.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/time/Time.h"
 #include "player/PlayerController.h"
 #include "player/VJHandler.h"
 

@@ -3,8 +3,8 @@
 #include <glm/vec2.hpp>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 class AimRig;
 class Animator;

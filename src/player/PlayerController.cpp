@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/MathUtil.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/math/MathUtil.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/time/Time.h"
 #include "platform/ui/FieldPanel.h"
 #include "player/VJHandler.h"
 

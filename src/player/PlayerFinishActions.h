@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 // The character's side of a world's finish: control and the follow camera are taken away, the character
 // either sinks into the ground playing its fall (id 0) or the game pauses briefly (id 1), then the next

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Collider.h"
-#include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/time/Time.h"
 #include "world/Room.h"
 #include "world/RoomPlayerEnterSpawnArea.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 class Room;
 

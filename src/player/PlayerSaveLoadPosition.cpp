@@ -5,8 +5,8 @@
 
 #include "core/World.h"
 #include "core/WorldsController.h"
-#include "platform/NavMesh.h"
-#include "platform/PreferenceStore.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/store/PreferenceStore.h"
 #include "player/NavigationController.h"
 
 namespace {

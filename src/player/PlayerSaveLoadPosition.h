@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/LevelController.h"
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 // Keeps the character's position per world: saved every saveInterval seconds under the world's name +
 // "_PlayerPos" as "x y z", and put back at the next start, then snapped onto the navigation mesh once

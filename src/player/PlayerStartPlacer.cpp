@@ -2,7 +2,7 @@
 
 #include "core/World.h"
 #include "core/WorldsController.h"
-#include "platform/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 void PlayerStartPlacer::Start() {
     WorldsController* worlds = WorldsController::instance;

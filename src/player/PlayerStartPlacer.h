@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/LevelController.h"
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // Puts the character on the start point of the world being played. Every world carries its own start
 // (a "PlayerStart" child of the world's object), and which world is played is only known once the level

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/GameObject.h"
+#include "platform/objects/GameObject.h"
 #include "player/PlayerController.h"
 #include "player/RespawnPoint.h"
 

@@ -3,9 +3,9 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
+#include "platform/objects/WeakRef.h"
 
 class RespawnPoint;
 

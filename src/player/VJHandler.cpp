@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 

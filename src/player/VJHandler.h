@@ -3,9 +3,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
 
 class UIImage;
 class UIRect;

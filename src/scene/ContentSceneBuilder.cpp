@@ -2,8 +2,8 @@
 
 #include "loot/LootContainer.h"
 #include "loot/LootController.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
 #include "scene/LootSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"

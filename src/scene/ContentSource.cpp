@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/EmbeddedFiles.h"
+#include "platform/application/EmbeddedFiles.h"
 
 namespace {
 bool IsDirectlyInside(std::string_view relative, std::string_view prefix, std::string_view extension) {

@@ -11,8 +11,8 @@
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
 #include "loot/MinMaxSlider.h"
-#include "platform/AnimationCurve.h"
-#include "platform/BezierPath.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/math/BezierPath.h"
 #include "scene/ShapeKind.h"
 
 // How the loot objects of a kind look in the world.

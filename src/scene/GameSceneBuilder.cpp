@@ -2,8 +2,8 @@
 
 #include "core/GameController.h"
 #include "loot/LootContainer.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "player/PlayerStartPlacer.h"
 #include "scene/ContentLoader.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Scene.h"
+#include "platform/objects/Scene.h"
 
 class GameController;
 class GameObject;

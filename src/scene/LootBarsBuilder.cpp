@@ -6,9 +6,9 @@
 #include "loot/LootBarsController.h"
 #include "loot/LootBarsLayout.h"
 #include "loot/LootContainer.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 

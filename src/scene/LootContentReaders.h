@@ -12,8 +12,8 @@
 #include "loot/LootSettings.h"
 #include "loot/MinMaxSlider.h"
 #include "loot/MinMaxSliderInt.h"
-#include "platform/AnimationCurve.h"
-#include "platform/BezierPath.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/math/BezierPath.h"
 #include "scene/GameContent.h"
 #include "scene/JsonReader.h"
 

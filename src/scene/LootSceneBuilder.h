@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/WeakRef.h"
+#include "platform/objects/WeakRef.h"
 
 class GameObject;
 class Prefab;

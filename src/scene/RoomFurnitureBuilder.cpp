@@ -6,12 +6,12 @@
 #include <string>
 #include <tuple>
 
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/LayerMask.h"
-#include "platform/MathUtil.h"
-#include "platform/Scene.h"
-#include "platform/WeakRef.h"
+#include "platform/math/MathUtil.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/objects/Scene.h"
+#include "platform/objects/WeakRef.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "scene/ShapeMeshes.h"

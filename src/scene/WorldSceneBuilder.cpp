@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "core/LevelController.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/LayerMask.h"
-#include "platform/NavMeshSurface.h"
-#include "platform/Scene.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/objects/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"

@@ -1,6 +1,6 @@
 #include "ui/VJTouchArea.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "player/PlayerController.h"
 #include "player/VJHandler.h"
 

@@ -1,6 +1,6 @@
 #include "world/ActionArea.h"
 
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 
 void ActionArea::OnEnable() {
     SetFillerActive(false);

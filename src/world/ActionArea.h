@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/EventList.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
+#include "platform/objects/WeakRef.h"
 
 class Animator;
 

@@ -1,6 +1,6 @@
 #include "world/ActionAreaAgent.h"
 
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 #include "world/ActionArea.h"
 
 void ActionAreaAgent::OnEnter(ActionArea& actionArea) {

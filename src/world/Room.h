@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 #include "player/FollowCameraSettings.h"
 
 class LootDropArea;

@@ -1,8 +1,8 @@
 #include "world/RoomChecker.h"
 
-#include "platform/Collider.h"
-#include "platform/Physics.h"
-#include "platform/RaycastHit.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "player/FollowCamera.h"
 #include "world/Room.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
-#include "platform/LayerMask.h"
-#include "platform/WeakRef.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/objects/WeakRef.h"
 
 class Room;
 

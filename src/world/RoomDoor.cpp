@@ -4,8 +4,8 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/MathUtil.h"
-#include "platform/Time.h"
+#include "platform/math/MathUtil.h"
+#include "platform/time/Time.h"
 
 void RoomDoor::Awake() {
     closedRot = transform().rotation();

@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // A swinging door leaf: open requests are counted, so the door stays open until every opener has
 // asked it to close again; it turns towards its pose at a steady angular speed.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 #include "world/Room.h"
 
 namespace {

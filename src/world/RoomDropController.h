@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
-#include "platform/WeakRef.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SingleInstance.h"
+#include "platform/objects/WeakRef.h"
 
 class Room;
 class Transform;

@@ -1,6 +1,6 @@
 #include "world/TriggerEnterAgent.h"
 
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 
 void TriggerEnterAgent::OnZoneENter(TriggerEnterZone& triggerEnterZone) {
     triggerEnterZone.OnAgentEnter();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 #include "world/TriggerEnterZone.h"
 
 // On the character: when its body enters a trigger whose object is tagged `targetTag` and carries a

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 
 // A plain enter-only switch in the world, on the same object as its trigger collider: the character's
 // TriggerEnterAgent fires `onAgentEnter` when the character walks in. Leaving does nothing.

@@ -7,9 +7,9 @@
 
 #include "app/GameSession.h"
 #include "loot/LootContainer.h"
-#include "platform/BoxCollider.h"
-#include "platform/Input.h"
-#include "platform/NavMesh.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
 #include "player/FollowCamera.h"
 #include "player/PlayerController.h"
 #include "scene/ContentLoader.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "app/StoreTool.h"
-#include "platform/DataPaths.h"
-#include "platform/PreferenceStore.h"
+#include "platform/store/DataPaths.h"
+#include "platform/store/PreferenceStore.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

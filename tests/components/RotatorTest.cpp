@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MathUtil.h"
+#include "platform/math/MathUtil.h"
 #include "support/SceneFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/application/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/store/PreferenceStore.h"
 #include "scene/GameSceneBuilder.h"
 #include "support/RunProgram.h"
 #include "support/StoreSceneFixture.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/application/Log.h"
 #include "support/SceneFixture.h"
 
 namespace {

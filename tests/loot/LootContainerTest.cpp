@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "loot/LootController.h"
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 #include "support/SceneFixture.h"
 #include "support/TempDir.h"
 

@@ -5,10 +5,10 @@
 #include "loot/CustomLootCollectAgent.h"
 #include "loot/LootCustomCollector.h"
 #include "loot/LootSceneFixture.h"
-#include "platform/BoxCollider.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "loot/MinMaxSlider.h"
 #include "loot/MinMaxSliderInt.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace {
 

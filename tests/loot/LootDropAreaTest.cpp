@@ -9,9 +9,9 @@
 #include "loot/LootSceneFixture.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "loot/ReqLootVisual.h"
-#include "platform/BoxCollider.h"
-#include "platform/TextLabel.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "components/Rotator.h"
 #include "loot/LootSceneFixture.h"
-#include "platform/MathUtil.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/Camera.h"
 
 namespace {

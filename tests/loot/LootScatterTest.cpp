@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "loot/LootSceneFixture.h"
-#include "platform/AsyncOperation.h"
-#include "platform/BoxCollider.h"
-#include "platform/MathUtil.h"
-#include "platform/NavMeshSurface.h"
-#include "platform/PreferenceStore.h"
+#include "platform/math/MathUtil.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/objects/AsyncOperation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "loot/LootSceneFixture.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 

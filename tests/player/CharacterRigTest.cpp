@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "platform/Input.h"
-#include "platform/MathUtil.h"
-#include "platform/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/math/MathUtil.h"
+#include "platform/objects/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"

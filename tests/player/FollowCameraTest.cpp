@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/CameraBrain.h"
-#include "platform/MathUtil.h"
-#include "platform/Scene.h"
-#include "platform/VirtualCamera.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/math/MathUtil.h"
+#include "platform/objects/Scene.h"
 #include "player/CMMenuController.h"
 #include "player/CameraFocuser.h"
 #include "support/SceneFixture.h"

@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/Input.h"
-#include "platform/MathUtil.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/math/MathUtil.h"
+#include "platform/objects/Scene.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "player/FollowCamera.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/NavMesh.h"
-#include "platform/NavigationFixture.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavigationFixture.h"
 #include "player/NavigationController.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/objects/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "player/PhysicsSimulateController.h"
 #include "support/SceneFixture.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/AimRig.h"
-#include "platform/Animator.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
+#include "platform/animation/AimRig.h"
+#include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/objects/Scene.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
 #include "player/PlayerSceneFixture.h"

@@ -8,9 +8,9 @@
 #include "core/World.h"
 #include "core/WorldsController.h"
 
-#include "platform/BoxCollider.h"
-#include "platform/NavMeshSurface.h"
-#include "platform/PreferenceStore.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/store/PreferenceStore.h"
 #include "player/NavigationController.h"
 #include "player/PlayerFinishActions.h"
 #include "player/PlayerRoomSpawnChecker.h"

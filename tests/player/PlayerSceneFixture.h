@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Input.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/objects/Scene.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
 #include "scene/PlayerBuilder.h"
 #include "support/StoreSceneFixture.h"

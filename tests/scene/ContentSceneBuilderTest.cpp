@@ -4,7 +4,7 @@
 
 #include "loot/LootContainer.h"
 #include "loot/LootController.h"
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 #include "scene/ContentLoader.h"
 #include "scene/GameSceneBuilder.h"
 #include "support/StoreSceneFixture.h"

@@ -152,7 +152,8 @@ const BrokenCase kBroken[] = {
      "game.json",
      "$.loot.catalogue[0].icon: expected a non-empty string, got 5"},
     {"IconNotAnItemPicture",
-     {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("\"coin\""), 6, "\"coins\"") + "]")}},
+     {{"game.json",
+       Game("", "[" + std::string(kCoin).replace(kCoin.find("\"coin\""), 6, "\"coins\"") + "]")}},
      "game.json",
      "$.loot.catalogue[0].icon: expected an item picture (coin, brick, loot, tube, key, bomb, canister, saw, "
      "wrench, battery, insulator, screw, brain, crowbar), got \"coins\""},

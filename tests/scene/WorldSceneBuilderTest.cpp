@@ -9,13 +9,13 @@
 #include <glm/geometric.hpp>
 
 #include "core/LevelController.h"
-#include "platform/BoxCollider.h"
-#include "platform/LayerMask.h"
-#include "platform/NavMesh.h"
-#include "platform/NavMeshSurface.h"
-#include "platform/PreferenceStore.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/store/PreferenceStore.h"
 #include "player/NavigationController.h"
 #include "player/PhysicsSimulateController.h"
 #include "scene/ContentLoader.h"

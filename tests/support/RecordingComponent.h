@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // Writes "<label>.<step>" into a shared journal for every lifecycle step it receives.
 class RecordingComponent : public Component {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/objects/Scene.h"
+#include "platform/time/Time.h"
 
 // A fixture that owns a scene and runs fixed 1/60 s frames, as the headless runner does.
 class SceneFixture : public ::testing::Test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 #include "support/SceneFixture.h"
 
 // A scene fixture whose saved keys live in a fresh in-memory store for every test.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/PhysicsTestScene.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/PhysicsTestScene.h"
 #include "world/ActionAreaAgent.h"
 #include "world/TriggerEnterAgent.h"
 #include "world/TriggerEnterZone.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 #include "support/SceneFixture.h"
 #include "world/Room.h"
 #include "world/RoomDropController.h"

@@ -5,8 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/application/Screen.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/FieldPanel.h"
 
 namespace {

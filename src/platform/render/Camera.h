@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // A half-line from `origin` along the unit vector `direction`.
 struct Ray {

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // A bar that floats over its object (a health bar over a character's head), drawn upright on screen
 // at the projection of the object's position plus `worldOffset`, under the interface's canvases. It

@@ -1,6 +1,6 @@
 #include "platform/render/Material.h"
 
-#include "platform/MathUtil.h"
+#include "platform/math/MathUtil.h"
 
 void Material::SetFloat(std::string_view name, float value) {
     auto found = floats_.find(name);

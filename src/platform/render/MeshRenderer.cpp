@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Mesh.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/FieldPanel.h"
 

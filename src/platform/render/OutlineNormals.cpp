@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Mesh.h"
+#include "platform/render/Mesh.h"
 
 namespace {
 

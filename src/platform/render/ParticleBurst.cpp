@@ -5,10 +5,10 @@
 #include <glm/gtc/constants.hpp>
 #include <string>
 
-#include "platform/MathUtil.h"
-#include "platform/Time.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/time/Time.h"
 #include "platform/ui/FieldPanel.h"
 
 namespace {

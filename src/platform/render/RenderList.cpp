@@ -4,12 +4,12 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/GameObject.h"
-#include "platform/Mesh.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/application/Screen.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderable.h"
 #include "platform/render/Shapes.h"
 

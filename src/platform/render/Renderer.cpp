@@ -7,7 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
-#include "platform/Scene.h"
+#include "platform/objects/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/SpriteAtlas.h"

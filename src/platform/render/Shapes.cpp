@@ -7,7 +7,7 @@
 #include <glm/gtc/constants.hpp>
 #include <vector>
 
-#include "platform/Mesh.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/OutlineNormals.h"
 
 namespace {

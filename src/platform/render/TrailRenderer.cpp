@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/MathUtil.h"
-#include "platform/Time.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/RenderList.h"
+#include "platform/time/Time.h"
 #include "platform/ui/FieldPanel.h"
 
 namespace {

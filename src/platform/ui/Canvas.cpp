@@ -4,7 +4,7 @@
 #include <glm/mat3x3.hpp>
 #include <string>
 
-#include "platform/Screen.h"
+#include "platform/application/Screen.h"
 #include "platform/ui/FieldPanel.h"
 
 float Canvas::scaleFactor() const {

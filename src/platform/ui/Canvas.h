@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 #include "platform/ui/UIRect.h"
 
 // The root of an on-screen interface. Its children are laid out in reference units and scaled by

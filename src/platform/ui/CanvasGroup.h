@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // Fades and locks a part of the interface: everything at and below its object takes `alpha` (groups
 // multiply), accepts presses only while `interactable`, and lets presses through to what lies below

@@ -1,7 +1,7 @@
 #include "platform/ui/InterfacePointer.h"
 
-#include "platform/Input.h"
-#include "platform/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/InterfaceLayout.h"
 #include "platform/ui/UIButton.h"
 

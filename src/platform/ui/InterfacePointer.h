@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/WeakRef.h"
+#include "platform/objects/WeakRef.h"
 
 class Scene;
 class UIButton;

@@ -5,7 +5,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include "platform/Scene.h"
+#include "platform/objects/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FloatingBar.h"
 #include "platform/render/RenderWindow.h"

@@ -1,4 +1,4 @@
-#include "platform/TextLabel.h"
+#include "platform/ui/TextLabel.h"
 
 #include "platform/ui/FieldPanel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 
 // A pressable part of the interface: its object's UIRect takes the press, and `onClick` fires when the
 // pointer goes up again over the button it went down on. While held, the button and everything below

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "platform/MathUtil.h"
+#include "platform/math/MathUtil.h"
 
 namespace {
 

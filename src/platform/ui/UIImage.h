@@ -4,7 +4,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // A filled shape on its object's UIRect: a rectangle, a rounded rectangle, a circle (the largest that
 // fits, centred) or a picture of the sprite atlas stretched over the rectangle, tinted by `color`.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
-#include "platform/Screen.h"
+#include "platform/application/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FieldPanel.h"
 

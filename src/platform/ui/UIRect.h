@@ -3,7 +3,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
-#include "platform/Component.h"
+#include "platform/objects/Component.h"
 
 // An axis-aligned rectangle: its top-left corner and its size.
 struct Rect {

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "platform/Mesh.h"
+#include "platform/render/Mesh.h"
 
 namespace {
 

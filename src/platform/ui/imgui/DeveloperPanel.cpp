@@ -12,8 +12,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/imgui/ImGuiFieldPanel.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/WeakRef.h"
+#include "platform/objects/WeakRef.h"
 #include "platform/render/Renderer.h"
 
 class GameObject;

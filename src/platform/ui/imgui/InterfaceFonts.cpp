@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/EmbeddedFiles.h"
+#include "platform/application/EmbeddedFiles.h"
 #include "platform/render/SpriteAtlas.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/MathUtil.h"
-#include "platform/Screen.h"
-#include "platform/TextLabel.h"
+#include "platform/application/Screen.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FloatingBar.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UIGeometry.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/imgui/ImGuiDrawing.h"

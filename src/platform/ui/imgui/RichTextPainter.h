@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/TextLabel.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UIRect.h"
 
 class InterfaceFonts;

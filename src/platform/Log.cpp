@@ -1,8 +1,0 @@
-#include "platform/Log.h"
-
-#include <iostream>
-
-void Log::Info(std::string_view message) {
-    if (enabled)
-        std::clog << message << '\n';
-}

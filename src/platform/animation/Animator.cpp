@@ -1,0 +1,247 @@
+#include "platform/animation/Animator.h"
+
+#include <cmath>
+
+#include "platform/math/MathUtil.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+constexpr int kNoState = -1;
+
+float FiniteOrZero(float value) {
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+}  // namespace
+
+Animator::Animator() {
+    AddLayer("Base Layer", 1.0f);
+}
+
+int Animator::AddLayer(std::string name, float weight) {
+    Layer& added = layers_.emplace_back();
+    added.name = std::move(name);
+    added.weight = MathUtil::Clamp01(weight);
+    return layerCount() - 1;
+}
+
+void Animator::AddState(int layer, State state) {
+    Layer* target = FindLayer(layer);
+    if (!target || FindState(*target, state.name) != kNoState)
+        return;
+    target->states.push_back(std::move(state));
+    if (target->current.state == kNoState)
+        target->current = {static_cast<int>(target->states.size()) - 1, 0.0f};
+}
+
+void Animator::AddTransition(int layer, Transition transition) {
+    if (Layer* target = FindLayer(layer))
+        target->transitions.push_back(std::move(transition));
+}
+
+int Animator::GetLayerIndex(std::string_view name) const {
+    for (int i = 0; i < layerCount(); ++i) {
+        if (layers_[i].name == name)
+            return i;
+    }
+    return -1;
+}
+
+bool Animator::HasState(int layer, std::string_view state) const {
+    const Layer* target = FindLayer(layer);
+    return target && FindState(*target, state) != kNoState;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    parameters_[name] = {ParameterKind::Bool, value ? 1.0f : 0.0f};
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    return ParameterValue(name, ParameterKind::Bool) != 0.0f;
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    parameters_[name] = {ParameterKind::Float, FiniteOrZero(value)};
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    return ParameterValue(name, ParameterKind::Float);
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    parameters_[name] = {ParameterKind::Trigger, 1.0f};
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    parameters_[name] = {ParameterKind::Trigger, 0.0f};
+}
+
+bool Animator::IsTriggerSet(const std::string& name) const {
+    return ParameterValue(name, ParameterKind::Trigger) != 0.0f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (Layer* target = FindLayer(layer))
+        target->weight = MathUtil::Clamp01(weight);
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    const Layer* target = FindLayer(layer);
+    return target ? target->weight : 0.0f;
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    Layer* target = FindLayer(layer);
+    const int index = target ? FindState(*target, state) : kNoState;
+    if (index == kNoState)
+        return;
+    StartFade(*target, index, 0.0f, FiniteOrZero(normalizedTime) * target->states[index].length);
+}
+
+void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer, float fixedTimeOffset) {
+    Layer* target = FindLayer(layer);
+    const int index = target ? FindState(*target, state) : kNoState;
+    if (index != kNoState)
+        StartFade(*target, index, seconds, FiniteOrZero(fixedTimeOffset));
+}
+
+Animator::StateInfo Animator::GetCurrentStateInfo(int layer) const {
+    const Layer* target = FindLayer(layer);
+    return target ? Describe(*target, target->current) : StateInfo{};
+}
+
+Animator::StateInfo Animator::GetPreviousStateInfo(int layer) const {
+    const Layer* target = FindLayer(layer);
+    return target ? Describe(*target, target->previous) : StateInfo{};
+}
+
+bool Animator::IsInTransition(int layer) const {
+    const Layer* target = FindLayer(layer);
+    return target && target->previous.state != kNoState;
+}
+
+float Animator::GetBlendProgress(int layer) const {
+    const Layer* target = FindLayer(layer);
+    if (!target || target->previous.state == kNoState)
+        return 1.0f;
+    return MathUtil::Clamp01(target->fadeElapsed / target->fadeDuration);
+}
+
+void Animator::Step(float seconds) {
+    const float step = seconds > 0.0f && std::isfinite(seconds) ? seconds : 0.0f;
+    for (Layer& layer : layers_)
+        StepLayer(layer, step);
+}
+
+void Animator::LateUpdate() {
+    Step(Time::deltaTime());
+}
+
+const Animator::Layer* Animator::FindLayer(int layer) const {
+    return layer >= 0 && layer < layerCount() ? &layers_[layer] : nullptr;
+}
+
+Animator::Layer* Animator::FindLayer(int layer) {
+    return layer >= 0 && layer < layerCount() ? &layers_[layer] : nullptr;
+}
+
+int Animator::FindState(const Layer& layer, std::string_view name) {
+    for (size_t i = 0; i < layer.states.size(); ++i) {
+        if (layer.states[i].name == name)
+            return static_cast<int>(i);
+    }
+    return kNoState;
+}
+
+Animator::StateInfo Animator::Describe(const Layer& layer, const Playing& playing) const {
+    if (playing.state == kNoState)
+        return {};
+    const State& state = layer.states[playing.state];
+    const float normalized = state.length > 0.0f ? playing.time / state.length : 1.0f;
+    return {state.name, playing.time, state.length, normalized, state.loop};
+}
+
+float Animator::ParameterValue(const std::string& name, ParameterKind kind) const {
+    const auto found = parameters_.find(name);
+    return found != parameters_.end() && found->second.kind == kind ? found->second.value : 0.0f;
+}
+
+float Animator::StateSpeed(const State& state) const {
+    const float multiplier = state.speedParameter.empty() ? 1.0f : GetFloat(state.speedParameter);
+    return state.speed * multiplier;
+}
+
+void Animator::StepLayer(Layer& layer, float seconds) {
+    Advance(layer, layer.current, seconds);
+    if (layer.previous.state != kNoState) {
+        Advance(layer, layer.previous, seconds);
+        layer.fadeElapsed += seconds;
+        if (layer.fadeElapsed >= layer.fadeDuration)
+            layer.previous = {};
+    }
+    if (layer.previous.state == kNoState)
+        FireFirstReadyTransition(layer);
+}
+
+void Animator::Advance(const Layer& layer, Playing& playing, float seconds) const {
+    if (playing.state != kNoState)
+        playing.time += seconds * StateSpeed(layer.states[playing.state]);
+}
+
+bool Animator::ConditionHolds(const Condition& condition) const {
+    switch (condition.mode) {
+        case Condition::Mode::If:
+            return GetBool(condition.parameter) || IsTriggerSet(condition.parameter);
+        case Condition::Mode::IfNot:
+            return !GetBool(condition.parameter);
+        case Condition::Mode::Greater:
+            return GetFloat(condition.parameter) > condition.threshold;
+        case Condition::Mode::Less:
+            return GetFloat(condition.parameter) < condition.threshold;
+    }
+    return false;
+}
+
+bool Animator::CanFire(const Layer& layer, const Transition& transition) const {
+    const StateInfo current = Describe(layer, layer.current);
+    const bool leavesCurrent =
+        transition.from.empty() ? transition.to != current.name : transition.from == current.name;
+    const bool hasExitTime = transition.exitTime >= 0.0f;
+    if (!leavesCurrent || (!hasExitTime && transition.conditions.empty()))
+        return false;
+    if (hasExitTime && current.normalizedTime < transition.exitTime)
+        return false;
+    for (const Condition& condition : transition.conditions) {
+        if (!ConditionHolds(condition))
+            return false;
+    }
+    return FindState(layer, transition.to) != kNoState;
+}
+
+void Animator::FireFirstReadyTransition(Layer& layer) {
+    for (bool anyState : {true, false}) {
+        for (const Transition& transition : layer.transitions) {
+            if (transition.from.empty() == anyState && CanFire(layer, transition)) {
+                Fire(layer, transition);
+                return;
+            }
+        }
+    }
+}
+
+void Animator::Fire(Layer& layer, const Transition& transition) {
+    for (const Condition& condition : transition.conditions) {
+        if (IsTriggerSet(condition.parameter))
+            ResetTrigger(condition.parameter);
+    }
+    StartFade(layer, FindState(layer, transition.to), transition.duration, 0.0f);
+}
+
+void Animator::StartFade(Layer& layer, int state, float seconds, float timeOffset) {
+    const bool fades = seconds > 0.0f && std::isfinite(seconds) && layer.current.state != kNoState;
+    layer.previous = fades ? layer.current : Playing{};
+    layer.current = {state, timeOffset};
+    layer.fadeDuration = fades ? seconds : 0.0f;
+    layer.fadeElapsed = 0.0f;
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/objects/Component.h"
+
+// A layered animation state machine without clips: states are named spans of time that a procedural
+// pose reads (which state, how far into it, how far a cross-fade has come). Parameters drive automatic
+// transitions; code can also jump (`Play`) or cross-fade (`CrossFadeInFixedTime`) to a state directly.
+//
+// Layer 0 ("Base Layer", weight 1) always exists; the first state added to a layer is where it starts.
+// In a cross-fade the destination is the layer's current state and the state being left is its
+// previous state; blend progress goes from 0 to 1 over the fade's seconds.
+//
+// The machine steps once per frame after the per-frame steps (scaled time), so parameters set in
+// Update or LateUpdate of order below the animator's take effect in the same frame.
+class Animator : public Component {
+  public:
+    struct State {
+        std::string name;
+        float length = 1.0f;  // seconds at speed 1
+        bool loop = true;
+        float speed = 1.0f;
+        std::string speedParameter;  // a float parameter multiplying `speed`, when named
+    };
+
+    struct Condition {
+        enum class Mode { If, IfNot, Greater, Less };
+        Mode mode = Mode::If;
+        std::string parameter;  // a bool or trigger for If/IfNot, a float for Greater/Less
+        float threshold = 0.0f;
+    };
+
+    // A transition needs an exit time, conditions, or both; one with neither never fires. Transitions
+    // are looked at only while the layer is not cross-fading; any-state transitions come first and
+    // never lead back into the current state. Firing consumes the triggers in its conditions.
+    struct Transition {
+        std::string from;  // empty: from any state
+        std::string to;
+        float duration = 0.1f;   // fixed seconds of the cross-fade
+        float exitTime = -1.0f;  // normalised time of `from` after which it may fire; below 0: none
+        std::vector<Condition> conditions;
+    };
+
+    struct StateInfo {
+        std::string name;   // empty when the layer has no state
+        float time = 0.0f;  // seconds into the state, speed applied
+        float length = 0.0f;
+        float normalizedTime = 0.0f;  // time / length, growing past 1 as a looping state repeats
+        bool loop = false;
+    };
+
+    static constexpr int kBaseLayer = 0;
+
+    Animator();
+
+    // Setting up the machine.
+    int AddLayer(std::string name, float weight = 0.0f);
+    void AddState(int layer, State state);
+    void AddTransition(int layer, Transition transition);
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    // The layer's index by name, or -1.
+    int GetLayerIndex(std::string_view name) const;
+    bool HasState(int layer, std::string_view state) const;
+
+    // Parameters. Setting one creates it; reading an unknown one gives false or 0.
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+    // A trigger stays set until a transition consumes it or it is reset.
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    bool IsTriggerSet(const std::string& name) const;
+
+    // Weights are kept in [0, 1]; an unknown layer reads 0 and ignores writes.
+    void SetLayerWeight(int layer, float weight);
+    float GetLayerWeight(int layer) const;
+
+    // Jumps to the state at once, at the given normalised time, ending any cross-fade.
+    void Play(std::string_view state, int layer = kBaseLayer, float normalizedTime = 0.0f);
+    // Fades from the current state into `state`, which starts `fixedTimeOffset` seconds in. Fading into
+    // the current state restarts it and fades from its old pose. Zero seconds or less is a jump.
+    // Unknown states and layers are ignored.
+    void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = kBaseLayer,
+                              float fixedTimeOffset = 0.0f);
+
+    StateInfo GetCurrentStateInfo(int layer) const;
+    // The state being faded out; its name is empty when the layer is not cross-fading.
+    StateInfo GetPreviousStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+    // How far the current cross-fade has come, 0 to 1; 1 when the layer is not cross-fading.
+    float GetBlendProgress(int layer) const;
+
+    // Advances every layer by `seconds`; the animator's LateUpdate calls it with the frame time.
+    void Step(float seconds);
+
+    // After game LateUpdates, before the poses that read the machine.
+    int ExecutionOrder() const override { return 100; }
+    void LateUpdate() override;
+
+  private:
+    enum class ParameterKind { Bool, Float, Trigger };
+    struct Parameter {
+        ParameterKind kind = ParameterKind::Float;
+        float value = 0.0f;  // bools and triggers: 0 or 1
+    };
+    struct Playing {
+        int state = -1;  // index into the layer's states
+        float time = 0.0f;
+    };
+    struct Layer {
+        std::string name;
+        float weight = 0.0f;
+        std::vector<State> states;
+        std::vector<Transition> transitions;
+        Playing current;
+        Playing previous;
+        float fadeDuration = 0.0f;
+        float fadeElapsed = 0.0f;
+    };
+
+    const Layer* FindLayer(int layer) const;
+    Layer* FindLayer(int layer);
+    static int FindState(const Layer& layer, std::string_view name);
+    StateInfo Describe(const Layer& layer, const Playing& playing) const;
+    float ParameterValue(const std::string& name, ParameterKind kind) const;
+    float StateSpeed(const State& state) const;
+    void StepLayer(Layer& layer, float seconds);
+    void Advance(const Layer& layer, Playing& playing, float seconds) const;
+    bool ConditionHolds(const Condition& condition) const;
+    bool CanFire(const Layer& layer, const Transition& transition) const;
+    void FireFirstReadyTransition(Layer& layer);
+    void Fire(Layer& layer, const Transition& transition);
+    void StartFade(Layer& layer, int state, float seconds, float timeOffset);
+
+    std::vector<Layer> layers_;
+    std::unordered_map<std::string, Parameter> parameters_;
+};

@@ -1,0 +1,157 @@
+#include "platform/audio/AudioClips.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/audio/AudioSynth.h"
+
+namespace {
+
+using Layer = AudioSynth::Layer;
+using Wave = AudioSynth::Wave;
+
+// A short punchy pop: a falling low tone under a brief burst of bright noise.
+AudioClip Shot() {
+    const Layer layers[] = {
+        {.startHz = 190, .endHz = 65, .durationSeconds = 0.09f, .decayPerSecond = 30, .gain = 1.0f},
+        {.wave = Wave::Noise,
+         .startHz = 5000,
+         .endHz = 900,
+         .durationSeconds = 0.035f,
+         .decayPerSecond = 70,
+         .gain = 2.5f},
+    };
+    return AudioSynth::Render("shot", -7.0f, layers);
+}
+
+// A dull thud: a deep falling tone with a little dark noise.
+AudioClip Hit() {
+    const Layer layers[] = {
+        {.startHz = 120, .endHz = 45, .durationSeconds = 0.16f, .decayPerSecond = 18, .gain = 1.0f},
+        {.wave = Wave::Noise,
+         .startHz = 900,
+         .endHz = 200,
+         .durationSeconds = 0.06f,
+         .decayPerSecond = 40,
+         .gain = 3.0f},
+    };
+    return AudioSynth::Render("hit", -6.0f, layers);
+}
+
+// A bright blip: a quick upward glide with a soft octave above it.
+AudioClip Pickup() {
+    const Layer layers[] = {
+        {.wave = Wave::Triangle,
+         .startHz = 880,
+         .endHz = 1760,
+         .durationSeconds = 0.08f,
+         .attackSeconds = 0.004f,
+         .releaseSeconds = 0.02f,
+         .decayPerSecond = 12,
+         .gain = 1.0f},
+        {.startHz = 1760,
+         .endHz = 3520,
+         .durationSeconds = 0.08f,
+         .attackSeconds = 0.004f,
+         .releaseSeconds = 0.02f,
+         .decayPerSecond = 20,
+         .gain = 0.2f},
+    };
+    return AudioSynth::Render("pickup", -10.0f, layers);
+}
+
+// A two-tone chime: B5 then E6, each ringing with a faint octave partial like a small bell.
+AudioClip Coin() {
+    const Layer layers[] = {
+        {.startHz = 988,
+         .endHz = 988,
+         .durationSeconds = 0.12f,
+         .releaseSeconds = 0.03f,
+         .decayPerSecond = 16,
+         .gain = 0.8f},
+        {.startHz = 1976,
+         .endHz = 1976,
+         .durationSeconds = 0.12f,
+         .releaseSeconds = 0.03f,
+         .decayPerSecond = 30,
+         .gain = 0.15f},
+        {.startHz = 1319,
+         .endHz = 1319,
+         .startSeconds = 0.08f,
+         .durationSeconds = 0.34f,
+         .releaseSeconds = 0.08f,
+         .decayPerSecond = 8,
+         .gain = 1.0f},
+        {.startHz = 2637,
+         .endHz = 2637,
+         .startSeconds = 0.08f,
+         .durationSeconds = 0.34f,
+         .releaseSeconds = 0.08f,
+         .decayPerSecond = 14,
+         .gain = 0.15f},
+    };
+    return AudioSynth::Render("coin", -9.0f, layers);
+}
+
+// A rising sweep with a softer fifth above it, swelling in and fading out.
+AudioClip RoomOpen() {
+    const Layer layers[] = {
+        {.wave = Wave::Triangle,
+         .startHz = 220,
+         .endHz = 660,
+         .durationSeconds = 0.6f,
+         .attackSeconds = 0.08f,
+         .releaseSeconds = 0.18f,
+         .decayPerSecond = 1.5f,
+         .gain = 1.0f},
+        {.startHz = 330,
+         .endHz = 990,
+         .durationSeconds = 0.6f,
+         .attackSeconds = 0.12f,
+         .releaseSeconds = 0.18f,
+         .decayPerSecond = 2.0f,
+         .gain = 0.35f},
+    };
+    return AudioSynth::Render("roomOpen", -9.0f, layers);
+}
+
+// A soft footfall: dark noise over a very low bump.
+AudioClip Step() {
+    const Layer layers[] = {
+        {.wave = Wave::Noise,
+         .startHz = 700,
+         .endHz = 250,
+         .durationSeconds = 0.05f,
+         .decayPerSecond = 50,
+         .gain = 3.0f},
+        {.startHz = 90, .endHz = 60, .durationSeconds = 0.05f, .decayPerSecond = 40, .gain = 0.6f},
+    };
+    return AudioSynth::Render("step", -16.0f, layers);
+}
+
+// A light tick for interface buttons.
+AudioClip Button() {
+    const Layer layers[] = {
+        {.startHz = 1200, .endHz = 900, .durationSeconds = 0.035f, .decayPerSecond = 60, .gain = 1.0f},
+    };
+    return AudioSynth::Render("button", -13.0f, layers);
+}
+
+const std::vector<AudioClip>& Library() {
+    static const std::vector<AudioClip> clips = {Shot(),     Hit(),  Pickup(), Coin(),
+                                                 RoomOpen(), Step(), Button()};
+    return clips;
+}
+
+}  // namespace
+
+const AudioClip* AudioClips::Get(std::string_view name) {
+    const auto& clips = Library();
+    auto found =
+        std::find_if(clips.begin(), clips.end(), [&](const AudioClip& clip) { return clip.name() == name; });
+    return found == clips.end() ? nullptr : &*found;
+}
+
+std::span<const AudioClip> AudioClips::All() {
+    return Library();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+
+// The game's sound effects, synthesised by code the first time the library is used (no sound files):
+// "shot", "hit", "pickup", "coin", "roomOpen", "step" and "button". The clips live until the program
+// ends, so sources may keep pointers to them.
+class AudioClips {
+  public:
+    // The clip with this name, or nullptr.
+    static const AudioClip* Get(std::string_view name);
+    static std::span<const AudioClip> All();
+};

@@ -1,0 +1,130 @@
+#include "platform/math/BezierPath.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+#include <utility>
+
+#include "platform/math/MathUtil.h"
+
+namespace {
+
+glm::vec3 CubicBezier(const glm::vec3* controls, float u) {
+    const float v = 1.0f - u;
+    return controls[0] * (v * v * v) + controls[1] * (3.0f * v * v * u) + controls[2] * (3.0f * v * u * u) +
+           controls[3] * (u * u * u);
+}
+
+}  // namespace
+
+BezierPath::BezierPath(std::vector<Anchor> anchors, const glm::mat4& localToWorld)
+    : anchors_(std::move(anchors)), localToWorld_(localToWorld) {}
+
+void BezierPath::SetAnchors(std::vector<Anchor> anchors) {
+    anchors_ = std::move(anchors);
+    tableIsStale_ = true;
+}
+
+void BezierPath::SetLocalToWorld(const glm::mat4& localToWorld) {
+    if (localToWorld != localToWorld_) {
+        localToWorld_ = localToWorld;
+        tableIsStale_ = true;
+    }
+}
+
+glm::vec3 BezierPath::GetAnchorPoint(int index) const {
+    if (anchors_.empty()) {
+        return ToWorld(glm::vec3(0.0f));
+    }
+    return ToWorld(anchors_[std::clamp(index, 0, AnchorCount() - 1)].position);
+}
+
+void BezierPath::SetAnchorPoint(int index, const glm::vec3& worldPosition) {
+    if (index < 0 || index >= AnchorCount() || glm::determinant(localToWorld_) == 0.0f) {
+        return;
+    }
+    Anchor& anchor = anchors_[index];
+    const glm::vec3 localPosition(glm::inverse(localToWorld_) * glm::vec4(worldPosition, 1.0f));
+    const glm::vec3 shift = localPosition - anchor.position;
+    anchor.position += shift;
+    anchor.handleIn += shift;
+    anchor.handleOut += shift;
+    tableIsStale_ = true;
+}
+
+glm::vec3 BezierPath::GetPointAtFraction(float t) const {
+    if (SegmentCount() < 1) {
+        return GetAnchorPoint(0);
+    }
+    RebuildTableIfStale();
+    const int lastSample = static_cast<int>(lengthAtSample_.size()) - 1;
+    return PointAtDistance(MathUtil::Clamp01(t) * lengthAtSample_.back(), 0, lastSample);
+}
+
+glm::vec3 BezierPath::GetPointBetweenAnchors(int from, float t) const {
+    if (SegmentCount() < 1) {
+        return GetAnchorPoint(0);
+    }
+    RebuildTableIfStale();
+    const int segment = std::clamp(from, 0, SegmentCount() - 1);
+    const int firstSample = segment * kSamplesPerSegment;
+    const int lastSample = firstSample + kSamplesPerSegment;
+    const float distance = MathUtil::LerpUnclamped(lengthAtSample_[firstSample], lengthAtSample_[lastSample],
+                                                   MathUtil::Clamp01(t));
+    return PointAtDistance(distance, firstSample, lastSample);
+}
+
+float BezierPath::Length() const {
+    if (SegmentCount() < 1) {
+        return 0.0f;
+    }
+    RebuildTableIfStale();
+    return lengthAtSample_.back();
+}
+
+glm::vec3 BezierPath::ToWorld(const glm::vec3& localPoint) const {
+    return glm::vec3(localToWorld_ * glm::vec4(localPoint, 1.0f));
+}
+
+void BezierPath::RebuildTableIfStale() const {
+    if (!tableIsStale_) {
+        return;
+    }
+    worldControlPoints_.clear();
+    for (int segment = 0; segment < SegmentCount(); ++segment) {
+        const Anchor& start = anchors_[segment];
+        const Anchor& end = anchors_[segment + 1];
+        for (const glm::vec3& control : {start.position, start.handleOut, end.handleIn, end.position}) {
+            worldControlPoints_.push_back(ToWorld(control));
+        }
+    }
+    lengthAtSample_.assign(1, 0.0f);
+    for (int segment = 0; segment < SegmentCount(); ++segment) {
+        glm::vec3 previous = SegmentPoint(segment, 0.0f);
+        for (int step = 1; step <= kSamplesPerSegment; ++step) {
+            const glm::vec3 point = SegmentPoint(segment, static_cast<float>(step) / kSamplesPerSegment);
+            lengthAtSample_.push_back(lengthAtSample_.back() + glm::distance(previous, point));
+            previous = point;
+        }
+    }
+    tableIsStale_ = false;
+}
+
+glm::vec3 BezierPath::SegmentPoint(int segment, float u) const {
+    return CubicBezier(&worldControlPoints_[segment * 4], u);
+}
+
+glm::vec3 BezierPath::PointAtDistance(float distance, int firstSample, int lastSample) const {
+    const auto first = lengthAtSample_.begin() + firstSample;
+    const auto last = lengthAtSample_.begin() + lastSample;
+    // The first sample beyond `distance`, or the range's last sample when none is beyond it.
+    const auto after = std::min(std::upper_bound(first + 1, last + 1, distance), last);
+    const int sample = static_cast<int>(after - lengthAtSample_.begin()) - 1;
+    const float stepLength = *after - *(after - 1);
+    const float withinStep =
+        stepLength > 0.0f ? MathUtil::Clamp01((distance - *(after - 1)) / stepLength) : 0.0f;
+    const int segment = sample / kSamplesPerSegment;
+    const float u =
+        (static_cast<float>(sample - segment * kSamplesPerSegment) + withinStep) / kSamplesPerSegment;
+    return SegmentPoint(segment, u);
+}

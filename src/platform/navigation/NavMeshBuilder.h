@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/navigation/NavMeshBuildSettings.h"
+#include "platform/navigation/NavMeshGeometry.h"
+
+class NavMeshTileSet;
+
+// Builds the tiles of a navigation mesh from a geometry snapshot with Recast. Touches nothing but its
+// arguments, so it runs on the build worker (with a few helper threads for the tiles, at the worker's
+// lowered priority). Tiles whose triangles are the same as in `previous` (built
+// with the same settings) are taken from it instead of being built again. Gives nullptr when nothing is
+// walkable (empty geometry, bad settings, a world too large for one mesh).
+class NavMeshBuilder {
+  public:
+    static std::shared_ptr<const NavMeshTileSet> Build(const NavMeshGeometry& geometry,
+                                                       const NavMeshBuildSettings& settings,
+                                                       const NavMeshTileSet* previous);
+};

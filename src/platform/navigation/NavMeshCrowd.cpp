@@ -1,0 +1,198 @@
+#include "platform/navigation/NavMeshCrowd.h"
+
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshObstacle.h"
+
+namespace {
+
+// The corridor length dtCrowd gives each member.
+constexpr int kCorridorPolygons = 256;
+
+struct AvoidanceQuality {
+    unsigned char divisions, rings, depth;
+};
+// Detour's adaptive velocity sampling per quality, lowest first: more samples steer better and cost more.
+constexpr AvoidanceQuality kAvoidanceQualities[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+
+float AtLeast(float value, float minimum) {
+    return value > minimum ? value : minimum;  // NaN gives the minimum
+}
+
+glm::vec3 ToVec3(const float* point) {
+    return {point[0], point[1], point[2]};
+}
+
+void SetVec3(float* target, const glm::vec3& value) {
+    target[0] = value.x;
+    target[1] = value.y;
+    target[2] = value.z;
+}
+
+}  // namespace
+
+std::unique_ptr<NavMeshCrowd> NavMeshCrowd::Create(std::shared_ptr<const NavMeshData> mesh, int capacity,
+                                                   float maxAgentRadius) {
+    dtCrowd* crowd = dtAllocCrowd();
+    if (!crowd || !crowd->init(capacity, maxAgentRadius, mesh->detourMesh())) {
+        dtFreeCrowd(crowd);
+        return nullptr;
+    }
+    for (int quality = 0; quality < static_cast<int>(std::size(kAvoidanceQualities)); ++quality) {
+        dtObstacleAvoidanceParams params = *crowd->getObstacleAvoidanceParams(quality);
+        params.adaptiveDivs = kAvoidanceQualities[quality].divisions;
+        params.adaptiveRings = kAvoidanceQualities[quality].rings;
+        params.adaptiveDepth = kAvoidanceQualities[quality].depth;
+        crowd->setObstacleAvoidanceParams(quality, &params);
+    }
+    return std::unique_ptr<NavMeshCrowd>(new NavMeshCrowd(std::move(mesh), crowd, capacity, maxAgentRadius));
+}
+
+NavMeshCrowd::NavMeshCrowd(std::shared_ptr<const NavMeshData> mesh, dtCrowd* crowd, int capacity,
+                           float maxAgentRadius)
+    : mesh_(std::move(mesh)), crowd_(crowd), capacity_(capacity), maxAgentRadius_(maxAgentRadius) {}
+
+NavMeshCrowd::~NavMeshCrowd() {
+    dtFreeCrowd(crowd_);
+}
+
+dtCrowdAgentParams NavMeshCrowd::AgentParams(const NavMeshAgent& agent, bool halted) {
+    using Avoidance = NavMeshAgent::ObstacleAvoidanceType;
+    const bool avoids = agent.obstacleAvoidanceType != Avoidance::NoObstacleAvoidance;
+    dtCrowdAgentParams params{};
+    params.radius = AtLeast(agent.radius, 0.01f);
+    params.height = AtLeast(agent.height, 0.01f);
+    params.maxAcceleration = AtLeast(agent.acceleration, 0.0f);
+    params.maxSpeed = halted ? 0.0f : AtLeast(agent.speed, 0.0f);
+    // Without avoidance the agent looks only at what it already overlaps, so it walks through others
+    // (who still make way for it).
+    params.collisionQueryRange = params.radius * (avoids ? 6.0f : 1.0f);
+    params.pathOptimizationRange = params.radius * 30.0f;
+    params.separationWeight = 2.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (avoids) {
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        params.obstacleAvoidanceType =
+            static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidanceType) - 1);
+    }
+    return params;
+}
+
+dtCrowdAgentParams NavMeshCrowd::ObstacleParams(const NavMeshObstacle& obstacle) {
+    dtCrowdAgentParams params{};
+    params.radius = AtLeast(obstacle.radius, 0.01f);
+    params.height = AtLeast(obstacle.height, 0.01f);
+    params.collisionQueryRange = 0.01f;  // it gathers no neighbours, so nothing pushes it
+    params.pathOptimizationRange = params.radius;
+    return params;
+}
+
+int NavMeshCrowd::Add(const NavMeshData::Location& ground, const dtCrowdAgentParams& params) {
+    const int index = crowd_->addAgent(&ground.position.x, &params);
+    if (index >= 0 && Member(index).state != DT_CROWDAGENT_STATE_WALKING) {
+        crowd_->removeAgent(index);
+        return -1;
+    }
+    return index;
+}
+
+void NavMeshCrowd::Remove(int index) {
+    crowd_->removeAgent(index);
+}
+
+void NavMeshCrowd::SetParams(int index, const dtCrowdAgentParams& params) {
+    crowd_->updateAgentParameters(index, &params);
+}
+
+bool NavMeshCrowd::SetTarget(int index, const NavMeshData::Location& target) {
+    dtCrowdAgent& member = EditableMember(index);
+    const NavMeshData::Location start{member.corridor.getFirstPoly(), ToVec3(member.npos)};
+    const auto corridor = mesh_->FindCorridor(start, target, kCorridorPolygons);
+    if (!corridor)
+        return false;
+    // What Detour's own request does over the next updates, done at once: a complete path right away.
+    member.corridor.setCorridor(&corridor->end.x, corridor->polygons.data(),
+                                static_cast<int>(corridor->polygons.size()));
+    member.boundary.reset();
+    member.targetRef = target.polygon;
+    SetVec3(member.targetPos, target.position);
+    member.targetState = DT_CROWDAGENT_TARGET_VALID;
+    member.targetPathqRef = DT_PATHQ_INVALID;
+    member.targetReplan = false;
+    member.targetReplanTime = 0.0f;
+    return true;
+}
+
+void NavMeshCrowd::SetVelocity(int index, const glm::vec3& velocity) {
+    dtCrowdAgent& member = EditableMember(index);
+    SetVec3(member.vel, velocity);
+    SetVec3(member.nvel, velocity);
+    SetVec3(member.dvel, velocity);
+}
+
+void NavMeshCrowd::Place(int index, dtPolyRef polygon, const glm::vec3& position, const glm::vec3& velocity) {
+    dtCrowdAgent& member = EditableMember(index);
+    member.corridor.reset(polygon, &position.x);
+    SetVec3(member.npos, position);
+    SetVelocity(index, velocity);
+}
+
+void NavMeshCrowd::Update(float deltaTime) {
+    crowd_->update(deltaTime, nullptr);
+}
+
+glm::vec3 NavMeshCrowd::Position(int index) const {
+    return ToVec3(Member(index).npos);
+}
+
+glm::vec3 NavMeshCrowd::Velocity(int index) const {
+    return ToVec3(Member(index).vel);
+}
+
+NavMeshCrowd::Request NavMeshCrowd::RequestState(int index) const {
+    switch (Member(index).targetState) {
+        case DT_CROWDAGENT_TARGET_VALID:
+            return Request::Valid;
+        case DT_CROWDAGENT_TARGET_FAILED:
+            return Request::Failed;
+        case DT_CROWDAGENT_TARGET_REQUESTING:
+        case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
+        case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
+            return Request::Pending;
+        default:
+            return Request::None;
+    }
+}
+
+bool NavMeshCrowd::OnIntactPath(int index) const {
+    const dtCrowdAgent& member = Member(index);
+    const dtNavMesh& mesh = *mesh_->detourMesh();
+    const dtPolyRef* corridor = member.corridor.getPath();
+    for (int i = 0; i < member.corridor.getPathCount(); ++i) {
+        if (!mesh.isValidPolyRef(corridor[i]))
+            return false;
+    }
+    return RequestState(index) != Request::Valid || member.corridor.getLastPoly() == member.targetRef;
+}
+
+NavMeshPathStatus NavMeshCrowd::PathStatus(int index) const {
+    const Request request = RequestState(index);
+    if (request == Request::None || request == Request::Failed)
+        return NavMeshPathStatus::PathInvalid;
+    const dtCrowdAgent& member = Member(index);
+    return member.corridor.getLastPoly() == member.targetRef ? NavMeshPathStatus::PathComplete
+                                                             : NavMeshPathStatus::PathPartial;
+}
+
+std::vector<glm::vec3> NavMeshCrowd::Corners(int index) const {
+    const dtCrowdAgent& member = Member(index);
+    return mesh_->StraightPath(ToVec3(member.npos), ToVec3(member.corridor.getTarget()),
+                               member.corridor.getPath(), member.corridor.getPathCount());
+}
+
+const dtCrowdAgent& NavMeshCrowd::Member(int index) const {
+    return *crowd_->getAgent(index);
+}
+
+dtCrowdAgent& NavMeshCrowd::EditableMember(int index) {
+    return *crowd_->getEditableAgent(index);
+}

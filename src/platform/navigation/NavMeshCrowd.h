@@ -1,0 +1,69 @@
+#pragma once
+
+// Internal to the navigation layer: includes Detour. Game code uses NavMeshAgent and NavMeshObstacle.
+
+#include <DetourCrowd.h>
+
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/NavMeshPath.h"
+
+class NavMeshAgent;
+class NavMeshObstacle;
+
+// A Detour crowd on one navigation mesh: the agents' steering, local avoidance and movement. Members are
+// addressed by the index Add returns.
+class NavMeshCrowd {
+  public:
+    enum class Request { None, Pending, Valid, Failed };
+
+    // nullptr if Detour cannot set the crowd up.
+    static std::unique_ptr<NavMeshCrowd> Create(std::shared_ptr<const NavMeshData> mesh, int capacity,
+                                                float maxAgentRadius);
+    ~NavMeshCrowd();
+    NavMeshCrowd(const NavMeshCrowd&) = delete;
+    NavMeshCrowd& operator=(const NavMeshCrowd&) = delete;
+
+    // Detour parameters of an agent (a halted one gets no speed) and of an obstacle (a disc that never
+    // steers, so that agents avoid it and it alone).
+    static dtCrowdAgentParams AgentParams(const NavMeshAgent& agent, bool halted);
+    static dtCrowdAgentParams ObstacleParams(const NavMeshObstacle& obstacle);
+
+    int capacity() const { return capacity_; }
+    float maxAgentRadius() const { return maxAgentRadius_; }
+
+    // Adds a member standing at `ground` (a mesh location); -1 when the crowd is full.
+    int Add(const NavMeshData::Location& ground, const dtCrowdAgentParams& params);
+    void Remove(int index);
+    void SetParams(int index, const dtCrowdAgentParams& params);
+    // Plans the member's path to `target` now; false when no path starts from where it stands. (Later
+    // replans, when the mesh under a path changes, run in the crowd's updates.)
+    bool SetTarget(int index, const NavMeshData::Location& target);
+    void SetVelocity(int index, const glm::vec3& velocity);
+    // Puts an obstacle at `position` over the mesh polygon `polygon`, moving at `velocity`.
+    void Place(int index, dtPolyRef polygon, const glm::vec3& position, const glm::vec3& velocity);
+    void Update(float deltaTime);
+
+    glm::vec3 Position(int index) const;
+    glm::vec3 Velocity(int index) const;
+    Request RequestState(int index) const;
+    // True while every polygon of the member's corridor is still in the mesh and, with a destination,
+    // the corridor reaches it.
+    bool OnIntactPath(int index) const;
+    NavMeshPathStatus PathStatus(int index) const;
+    // The corners from the member to the end of its corridor.
+    std::vector<glm::vec3> Corners(int index) const;
+
+  private:
+    NavMeshCrowd(std::shared_ptr<const NavMeshData> mesh, dtCrowd* crowd, int capacity, float maxAgentRadius);
+    const dtCrowdAgent& Member(int index) const;
+    dtCrowdAgent& EditableMember(int index);
+
+    std::shared_ptr<const NavMeshData> mesh_;  // kept alive while Detour's crowd points into it
+    dtCrowd* crowd_;
+    int capacity_;
+    float maxAgentRadius_;
+};

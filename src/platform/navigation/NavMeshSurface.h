@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/navigation/NavMeshBuildSettings.h"
+#include "platform/objects/AsyncOperation.h"
+#include "platform/objects/Component.h"
+
+// The walkable surface of a world, built from the colliders below this object (see
+// NavMeshGeometryCollector for which count). Sits on the world's root object.
+class NavMeshSurface : public Component {
+  public:
+    NavMeshBuildSettings settings;
+    uint32_t layerMask = 0xFFFFFFFFu;  // layers whose colliders count; moving things belong outside it
+
+    // Snapshots the geometry now and rebuilds the scene's navigation mesh from it on the worker thread.
+    // The operation is done once the new mesh is in use, at the start of a later frame's navigation step.
+    std::shared_ptr<AsyncOperation> UpdateNavMesh();
+
+    // Drives the navigation step, so that rebuilds are swapped in even while no agent is about.
+    void LateUpdate() override;
+    // The mesh goes with the surface (a world left behind, a scene reloaded).
+    void OnDestroy() override;
+};

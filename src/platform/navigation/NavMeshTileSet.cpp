@@ -1,0 +1,13 @@
+#include "platform/navigation/NavMeshTileSet.h"
+
+#include <algorithm>
+
+std::shared_ptr<const NavMeshTileSet::Tile> NavMeshTileSet::Find(Coordinate at) const {
+    const auto found = tiles_.find(at);
+    return found == tiles_.end() ? nullptr : found->second;
+}
+
+bool NavMeshTileSet::HasWalkableTile() const {
+    return std::any_of(tiles_.begin(), tiles_.end(),
+                       [](const auto& entry) { return !entry.second->data.empty(); });
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/navigation/NavMeshBuildSettings.h"
+#include "platform/navigation/NavMeshGeometry.h"
+#include "platform/navigation/NavMeshPath.h"
+#include "platform/objects/AsyncOperation.h"
+
+class NavMeshAgent;
+class NavMeshCrowd;
+class NavMeshData;
+class NavMeshObstacle;
+class NavMeshSurface;
+
+// The scene's navigation service: the navigation mesh in use, its rebuilds and the crowd of agents and
+// obstacles on it.
+//
+// A rebuild runs on a worker thread from a geometry snapshot: it builds again only the mesh tiles whose
+// triangles changed and makes the whole mesh ready to use. The main thread polls it at the start of each
+// step, between frames: a rebuild of the surface in use replaces just the changed tiles in the mesh in
+// use, under the crowd, and only agents whose path crossed them plan again; a first mesh (or another
+// surface's) comes in whole with the crowd made again on it, every agent where it stood, at its velocity,
+// heading for its destination, so walking carries on.
+// Builds replace each other in the order they were started: one that finishes after a later one is
+// dropped (its operation is still marked done).
+class NavigationWorld {
+  public:
+    NavigationWorld();
+    ~NavigationWorld();
+    NavigationWorld(const NavigationWorld&) = delete;
+    NavigationWorld& operator=(const NavigationWorld&) = delete;
+
+    // Builds a mesh for `surface` from `geometry` on the worker; the operation is done once the mesh is
+    // in use.
+    std::shared_ptr<AsyncOperation> StartBuild(const NavMeshSurface& surface, NavMeshGeometry geometry,
+                                               const NavMeshBuildSettings& settings);
+    // A destroyed surface takes its mesh with it; its builds still running are dropped (and done).
+    void Forget(const NavMeshSurface& surface);
+    // Steps with this frame's time, once per frame however many components ask.
+    void StepOncePerFrame();
+    // Swaps in finished builds, then moves the crowd by `deltaTime` seconds and writes the agents back.
+    void Step(float deltaTime);
+    // The mesh in use; nullptr before the first build and when nothing is walkable.
+    const NavMeshData* mesh() const { return mesh_.get(); }
+    // Blocks until every build started has finished on the worker (they are put in use by the next Step).
+    void WaitForBuilds() const;
+    // Builds started whose results have not been collected yet.
+    size_t runningBuildCount() const { return builds_.size(); }
+
+    void Add(NavMeshAgent& agent);
+    void Remove(NavMeshAgent& agent);
+    void Add(NavMeshObstacle& obstacle);
+    void Remove(NavMeshObstacle& obstacle);
+
+    bool SetDestination(NavMeshAgent& agent, const glm::vec3& target);
+    bool Warp(NavMeshAgent& agent, const glm::vec3& position);
+    glm::vec3 Velocity(const NavMeshAgent& agent) const;
+    glm::vec3 NextPosition(const NavMeshAgent& agent) const;
+    bool PathPending(const NavMeshAgent& agent) const;
+    bool HasPath(const NavMeshAgent& agent) const;
+    NavMeshPathStatus PathStatus(const NavMeshAgent& agent) const;
+    NavMeshPath Path(const NavMeshAgent& agent) const;
+    float RemainingDistance(const NavMeshAgent& agent) const;
+
+  private:
+    struct Build {
+        std::future<std::unique_ptr<NavMeshData>> result;
+        std::shared_ptr<AsyncOperation> operation;
+        uint64_t sequence;
+        const NavMeshSurface* surface;  // nullptr once the surface is gone
+    };
+
+    void InstallFinishedBuilds();
+    void Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface);
+    // After tiles changed under the crowd: agents whose path crossed them (or ended short of its
+    // destination) join again where they stand and plan anew; the others walk on untouched.
+    void CarryCrowdOntoChangedTiles();
+    size_t MemberCount() const;
+    float LargestMemberRadius() const;
+    bool CrowdFits() const;
+    // Makes the crowd again, sized for every registered member, keeping the agents' positions, velocities
+    // and destinations.
+    void RemakeCrowd();
+    bool Join(NavMeshAgent& agent, const glm::vec3& position, const glm::vec3& velocity);
+    bool JoinIfOff(NavMeshAgent& agent);
+    void Leave(NavMeshAgent& agent);
+    void Leave(NavMeshObstacle& obstacle);
+    bool RequestDestination(NavMeshAgent& agent);
+    bool WithinStoppingDistance(const NavMeshAgent& agent) const;
+    void SyncObstacle(NavMeshObstacle& obstacle, float deltaTime);
+    void SyncAgent(NavMeshAgent& agent);
+    void WriteBack(NavMeshAgent& agent, float deltaTime);
+
+    std::shared_ptr<NavMeshData> mesh_;
+    const NavMeshSurface* meshSurface_ = nullptr;  // the surface mesh_ was built for
+    std::unique_ptr<NavMeshCrowd> crowd_;
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshObstacle*> obstacles_;
+    std::vector<Build> builds_;
+    uint64_t buildsStarted_ = 0;
+    uint64_t installedSequence_ = 0;
+    int64_t steppedFrame_ = -1;
+};

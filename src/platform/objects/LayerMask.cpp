@@ -1,0 +1,33 @@
+#include "platform/objects/LayerMask.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kLayerNames = {"Default", "Player", "Enemy",  "Obstacle",
+                                                         "Loot",    "Ground", "Trigger"};
+
+}  // namespace
+
+int32_t LayerMask::NameToLayer(std::string_view name) {
+    for (size_t layer = 0; layer < kLayerNames.size(); ++layer) {
+        if (kLayerNames[layer] == name)
+            return static_cast<int32_t>(layer);
+    }
+    return -1;
+}
+
+std::string_view LayerMask::LayerToName(int32_t layer) {
+    if (layer < 0 || layer >= static_cast<int32_t>(kLayerNames.size()))
+        return {};
+    return kLayerNames[static_cast<size_t>(layer)];
+}
+
+int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    uint32_t mask = 0;
+    for (std::string_view name : names) {
+        if (int32_t layer = NameToLayer(name); layer >= 0)
+            mask |= 1u << layer;
+    }
+    return static_cast<int32_t>(mask);
+}

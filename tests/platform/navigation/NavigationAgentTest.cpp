@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <limits>
+
+#include "platform/math/MathUtil.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavigationFixture.h"
+
+namespace {
+
+constexpr int kWalkFrameLimit = 60 * 20;
+
+// The floor with a wall along z = 0 from x = -10 to x = 5 (a gap at 5 < x < 10), an island floor to the
+// east, and an agent standing at (-5, 0, -5).
+class NavigationAgent : public NavigationFixture {
+  protected:
+    void SetUp() override {
+        NavigationFixture::SetUp();
+        BuildWorld([this](Scene& s, GameObject& w) {
+            AddBox(s, &w, "wall", {-2.5f, 1.5f, 0.0f}, {15.0f, 3.0f, 0.5f});
+            AddBox(s, &w, "island", {30.0f, -0.5f, 0.0f}, {6.0f, 1.0f, 6.0f});
+            agent = AddAgent(s, "walker", {-5, 0, -5});
+        });
+        ASSERT_TRUE(Rebuild());
+        ASSERT_TRUE(agent->isOnNavMesh());
+    }
+
+    static NavMeshAgent* AddAgent(Scene& s, std::string name, const glm::vec3& position) {
+        GameObject* object = s.CreateObject(std::move(name));
+        object->transform.SetPosition(position);
+        return object->AddComponent<NavMeshAgent>();
+    }
+
+    glm::vec3 Position() const { return agent->transform().position(); }
+
+    // Runs frames until the agent stands still at the end of its path; false at the frame limit.
+    bool WalkUntilArrived() {
+        for (int frame = 0; frame < kWalkFrameLimit; ++frame) {
+            RunFrames(1);
+            if (!agent->pathPending() && glm::length(agent->velocity()) < 0.01f &&
+                agent->remainingDistance() < 0.1f)
+                return true;
+        }
+        return false;
+    }
+
+    NavMeshAgent* agent = nullptr;
+};
+
+TEST_F(NavigationAgent, ReachesItsDestinationAsTheRemainingDistanceShrinks) {
+    ASSERT_TRUE(agent->SetDestination({5, 0.5f, -5}));
+    EXPECT_NEAR(agent->destination().y, 0.0f, 0.05f);  // the point is taken down onto the mesh
+    float remaining = std::numeric_limits<float>::infinity();
+    int checks = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        if (agent->pathPending() || frame % 10 != 0)
+            continue;
+        EXPECT_TRUE(agent->hasPath());
+        EXPECT_LE(agent->remainingDistance(), remaining + 1e-3f) << "frame " << frame;
+        remaining = agent->remainingDistance();
+        ++checks;
+    }
+    EXPECT_GT(checks, 20);
+    EXPECT_LT(glm::distance(Position(), glm::vec3(5, 0, -5)), 0.1f);
+    EXPECT_LT(remaining, 0.1f);
+    EXPECT_LT(glm::length(agent->velocity()), 0.01f);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavigationAgent, ThePathIsKnownAsSoonAsTheDestinationIsSet) {
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(agent->remainingDistance(), 10.0f, 0.05f);
+    ASSERT_EQ(agent->path().corners.size(), 2u);
+    EXPECT_NEAR(glm::distance(agent->path().corners.back(), glm::vec3(5, 0, -5)), 0.0f, 0.05f);
+    RunFrames(10);
+    ASSERT_TRUE(agent->SetDestination({-5, 0, -8}));  // a new destination mid-walk, as a chase does
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_NEAR(agent->remainingDistance(), glm::distance(Position(), glm::vec3(-5, 0, -8)), 0.05f);
+}
+
+TEST_F(NavigationAgent, WalksRoundTheWallThroughTheGap) {
+    ASSERT_TRUE(agent->Warp({0, 0, -5}));
+    ASSERT_TRUE(agent->SetDestination({0, 0, 5}));
+    EXPECT_GT(agent->path().corners.size(), 2u);
+    float speedSeen = 0.0f;
+    for (int frame = 0; frame < kWalkFrameLimit && glm::distance(Position(), glm::vec3(0, 0, 5)) > 0.1f;
+         ++frame) {
+        const glm::vec3 before = Position();
+        RunFrames(1);
+        const bool crossing = (before.z < 0.0f) != (Position().z < 0.0f);
+        if (crossing) {
+            EXPECT_GT(Position().x, 5.0f) << "went through the wall";
+        }
+        speedSeen = std::max(speedSeen, glm::distance(before, Position()) / static_cast<float>(kStep));
+    }
+    EXPECT_LT(glm::distance(Position(), glm::vec3(0, 0, 5)), 0.1f);
+    EXPECT_NEAR(speedSeen, agent->speed, 0.2f);
+}
+
+TEST_F(NavigationAgent, AStoppedAgentStandsStillAndWalksOnWhenResumed) {
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    RunFrames(30);
+    agent->isStopped = true;
+    RunFrames(1);
+    const glm::vec3 stoppedAt = Position();
+    RunFrames(60);
+    EXPECT_EQ(Position(), stoppedAt);
+    EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_GT(agent->remainingDistance(), 1.0f);
+
+    agent->isStopped = false;
+    RunFrames(10);
+    EXPECT_GT(Position().x, stoppedAt.x);
+    EXPECT_TRUE(WalkUntilArrived());
+    EXPECT_LT(glm::distance(Position(), glm::vec3(5, 0, -5)), 0.1f);
+}
+
+TEST_F(NavigationAgent, WarpPlacesTheAgentOnTheMeshWithoutAPath) {
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    RunFrames(10);
+    ASSERT_TRUE(agent->Warp({3, 1, 3}));
+    EXPECT_NEAR(glm::distance(Position(), glm::vec3(3, 0, 3)), 0.0f, 0.05f);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathInvalid);
+    RunFrames(30);
+    EXPECT_NEAR(glm::distance(Position(), glm::vec3(3, 0, 3)), 0.0f, 0.05f);
+
+    EXPECT_FALSE(agent->Warp({50, 0, 50}));
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_EQ(Position(), glm::vec3(50, 0, 50));
+    EXPECT_FALSE(agent->SetDestination({0, 0, -5}));
+    RunFrames(5);
+    ASSERT_TRUE(agent->Warp({-3, 0, -3}));
+    EXPECT_TRUE(agent->SetDestination({-3, 0, -6}));
+}
+
+TEST_F(NavigationAgent, AnAgentPlacedByHandWalksOnFromThere) {
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    RunFrames(20);
+    agent->transform().SetPosition({0, 0, -8});
+    RunFrames(1);
+    EXPECT_LT(glm::distance(Position(), glm::vec3(0, 0, -8)), 0.2f);
+    EXPECT_TRUE(WalkUntilArrived());
+    EXPECT_LT(glm::distance(Position(), glm::vec3(5, 0, -5)), 0.1f);
+}
+
+TEST_F(NavigationAgent, AHaltedAgentLeavesItsTransformToWhoeverMovesIt) {
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    agent->isStopped = true;
+    for (int frame = 1; frame <= 10; ++frame) {
+        const glm::vec3 flight{-5.0f, 0.3f * frame, -5.0f};  // lifted as by a spawn flight
+        agent->transform().SetPosition(flight);
+        RunFrames(1);
+        EXPECT_EQ(Position(), flight);
+    }
+}
+
+TEST_F(NavigationAgent, DestinationsOffTheMeshAreRefused) {
+    EXPECT_FALSE(agent->SetDestination({0, 50, 0}));
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), 0.0f);
+    RunFrames(10);
+    EXPECT_EQ(Position(), glm::vec3(-5, 0, -5));
+}
+
+TEST_F(NavigationAgent, AnUnreachableDestinationLeadsToTheNearestReachablePoint) {
+    ASSERT_TRUE(agent->SetDestination({30, 0, 0}));
+    EXPECT_TRUE(WalkUntilArrived());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathPartial);
+    EXPECT_GT(Position().x, 9.0f);
+    EXPECT_LT(Position().x, 10.0f);
+}
+
+TEST_F(NavigationAgent, TheStoppingDistanceHaltsItShortOfTheDestination) {
+    agent->stoppingDistance = 2.0f;
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    RunFrames(300);
+    const float left = glm::distance(Position(), glm::vec3(5, 0, -5));
+    EXPECT_LE(left, 2.0f);
+    EXPECT_GT(left, 1.8f);
+    EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(NavigationAgent, WithUpdatePositionOffOnlyTheNextPositionMoves) {
+    agent->updatePosition = false;
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    RunFrames(60);
+    EXPECT_EQ(Position(), glm::vec3(-5, 0, -5));
+    EXPECT_GT(agent->nextPosition().x, -3.0f);
+}
+
+TEST_F(NavigationAgent, TurnsTowardsItsVelocityAtTheAngularSpeed) {
+    agent->angularSpeed = 90.0f;
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));  // straight along +x; the agent faces +z
+    float turned = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        const glm::quat before = agent->transform().rotation();
+        RunFrames(1);
+        const float step = MathUtil::Angle(before, agent->transform().rotation());
+        EXPECT_LE(step, 90.0f * kStep + 1e-3f);
+        turned += step;
+    }
+    EXPECT_GT(turned, 30.0f);
+    RunFrames(60);
+    EXPECT_GT(agent->transform().forward().x, 0.99f);
+
+    agent->updateRotation = false;
+    ASSERT_TRUE(agent->SetDestination({-5, 0, -5}));
+    RunFrames(60);
+    EXPECT_GT(agent->transform().forward().x, 0.99f);
+}
+
+TEST_F(NavigationAgent, SpeedAndAccelerationBoundTheWalk) {
+    agent->speed = 2.0f;
+    agent->acceleration = 4.0f;
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    RunFrames(15);  // a quarter second: at most 1 unit per second so far
+    EXPECT_LE(glm::length(agent->velocity()), 1.0f + 0.05f);
+    RunFrames(60);
+    EXPECT_NEAR(glm::length(agent->velocity()), 2.0f, 0.05f);
+}
+
+TEST_F(NavigationAgent, ADisabledAgentLeavesTheCrowdAndRejoinsWhereItStands) {
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    RunFrames(20);
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    const glm::vec3 left = Position();
+    RunFrames(20);
+    EXPECT_EQ(Position(), left);
+    agent->SetEnabled(true);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->hasPath());
+}
+
+// Two agents head-on along z = -5, a hair apart sideways; with avoidance they pass each other at a
+// distance, without it they run into each other.
+struct AvoidanceCase {
+    const char* name;
+    NavMeshAgent::ObstacleAvoidanceType type;
+    bool keepsApart;
+};
+
+class NavigationAvoidance : public NavigationAgent, public ::testing::WithParamInterface<AvoidanceCase> {};
+
+TEST_P(NavigationAvoidance, DecidesWhetherAgentsStepAroundEachOther) {
+    NavMeshAgent* other = AddAgent(*scene, "other", {5, 0, -5.05f});
+    agent->obstacleAvoidanceType = other->obstacleAvoidanceType = GetParam().type;
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    ASSERT_TRUE(other->SetDestination({-5, 0, -5}));
+    float closest = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        closest = std::min(closest, glm::distance(Position(), other->transform().position()));
+    }
+    const float touching = agent->radius + other->radius;
+    if (GetParam().keepsApart)
+        EXPECT_GT(closest, touching * 0.9f);
+    else
+        EXPECT_LT(closest, touching * 0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, NavigationAvoidance,
+    ::testing::Values(
+        AvoidanceCase{"None", NavMeshAgent::ObstacleAvoidanceType::NoObstacleAvoidance, false},
+        AvoidanceCase{"Low", NavMeshAgent::ObstacleAvoidanceType::LowQualityObstacleAvoidance, true},
+        AvoidanceCase{"High", NavMeshAgent::ObstacleAvoidanceType::HighQualityObstacleAvoidance, true}),
+    [](const auto& info) { return info.param.name; });
+
+// An obstacle of radius 1 stands on the agent's straight line from x = -5 to x = 5 along z = -5.
+struct ObstacleCase {
+    const char* name;
+    bool obstacleEnabled;
+};
+
+class NavigationObstacle : public NavigationAgent, public ::testing::WithParamInterface<ObstacleCase> {};
+
+TEST_P(NavigationObstacle, AgentsWalkRoundAnEnabledObstacleOnly) {
+    GameObject* blocker = scene->CreateObject("blocker");
+    blocker->transform.SetPosition({0, 0, -5});
+    auto* obstacle = blocker->AddComponent<NavMeshObstacle>();
+    obstacle->radius = 1.0f;
+    obstacle->SetEnabled(GetParam().obstacleEnabled);
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    float closest = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        closest = std::min(closest, glm::distance(Position(), blocker->transform.position()));
+    }
+    EXPECT_LT(glm::distance(Position(), glm::vec3(5, 0, -5)), 0.2f);
+    if (GetParam().obstacleEnabled)
+        EXPECT_GT(closest, (obstacle->radius + agent->radius) * 0.9f);
+    else
+        EXPECT_LT(closest, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, NavigationObstacle,
+                         ::testing::Values(ObstacleCase{"Enabled", true}, ObstacleCase{"Disabled", false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

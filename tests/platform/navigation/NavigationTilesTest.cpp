@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "platform/navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/NavMeshGeometryCollector.h"
+#include "platform/navigation/NavMeshTileSet.h"
+#include "platform/navigation/NavigationFixture.h"
+#include "platform/navigation/NavigationWorld.h"
+
+namespace {
+
+// The fixture's floor spans four tiles; a crate stands in the north-east one, far from the south-west.
+class NavigationTiles : public NavigationFixture {
+  protected:
+    static constexpr glm::vec3 kSouthWest{-7, 0, -7};
+    static constexpr glm::vec3 kBesideTheCrate{7, 0, 5};
+
+    void SetUp() override {
+        NavigationFixture::SetUp();
+        BuildWorld([this](Scene& s, GameObject& w) {
+            crate = AddBox(s, &w, "crate", {7, 0.75f, 7}, {1.5f, 1.5f, 1.5f});
+        });
+        ASSERT_TRUE(Rebuild());
+    }
+
+    const NavMeshData& Mesh() { return *scene->service<NavigationWorld>().mesh(); }
+    dtPolyRef PolygonAt(const glm::vec3& point) { return Mesh().FindNearestStanding(point)->polygon; }
+    std::shared_ptr<const NavMeshTileSet> BuildNow(const NavMeshTileSet* previous) {
+        return NavMeshBuilder::Build(NavMeshGeometryCollector::Collect(*world, surface->layerMask),
+                                     surface->settings, previous);
+    }
+
+    GameObject* crate = nullptr;
+};
+
+TEST_F(NavigationTiles, ARebuildBuildsAgainOnlyTheTilesWhoseTrianglesChanged) {
+    const auto before = Mesh().tiles();
+    crate->transform.Translate({0.5f, 0, 0});
+    const auto after = BuildNow(before.get());
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->tiles().size(), before->tiles().size());
+    int rebuilt = 0;
+    for (const auto& [at, tile] : after->tiles())
+        rebuilt += tile != before->Find(at) ? 1 : 0;
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(after->Find({-1, -1}), before->Find({-1, -1}));
+}
+
+TEST_F(NavigationTiles, TheMeshInUseChangesOnlyWhereTheTilesChanged) {
+    const NavMeshData* inUse = &Mesh();
+    const dtPolyRef farAway = PolygonAt(kSouthWest);
+    const dtPolyRef nearby = PolygonAt(kBesideTheCrate);
+    crate->transform.Translate({0.5f, 0, 0});
+    ASSERT_TRUE(Rebuild());
+    EXPECT_EQ(&Mesh(), inUse) << "updated in place";
+    EXPECT_EQ(PolygonAt(kSouthWest), farAway);
+    EXPECT_TRUE(Mesh().detourMesh()->isValidPolyRef(farAway));
+    EXPECT_FALSE(Mesh().detourMesh()->isValidPolyRef(nearby));
+    EXPECT_NE(PolygonAt(kBesideTheCrate), 0u);
+}
+
+TEST_F(NavigationTiles, AMeshUpdatedInPlaceAnswersAsOneBuiltWhole) {
+    crate->transform.Translate({-2.0f, 0, -1.0f});
+    ASSERT_TRUE(Rebuild());
+    const auto whole = NavMeshData::Create(Mesh().tiles());
+    ASSERT_TRUE(whole);
+    for (const glm::vec3& to : {kBesideTheCrate, glm::vec3(8, 0, 8), glm::vec3(-8, 0, 8)}) {
+        NavMeshPath updated, built;
+        ASSERT_TRUE(Mesh().CalculatePath(kSouthWest, to, updated));
+        ASSERT_TRUE(whole->CalculatePath(kSouthWest, to, built));
+        EXPECT_EQ(updated.corners, built.corners);
+        EXPECT_EQ(updated.status, built.status);
+    }
+}
+
+TEST_F(NavigationTiles, ARebuildOfUnchangedGeometryLeavesEveryPolygon) {
+    const dtPolyRef nearby = PolygonAt(kBesideTheCrate);
+    ASSERT_TRUE(Rebuild());
+    EXPECT_TRUE(Mesh().detourMesh()->isValidPolyRef(nearby));
+    EXPECT_EQ(PolygonAt(kBesideTheCrate), nearby);
+}
+
+}  // namespace

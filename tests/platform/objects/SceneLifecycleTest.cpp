@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Prefab.h"
+#include "support/RecordingComponent.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+size_t IndexOf(const Journal& journal, const std::string& entry) {
+    auto found = std::find(journal.begin(), journal.end(), entry);
+    EXPECT_NE(found, journal.end()) << entry << " missing";
+    return static_cast<size_t>(found - journal.begin());
+}
+
+size_t LastIndexOfStep(const Journal& journal, const std::string& step) {
+    size_t last = 0;
+    for (size_t i = 0; i < journal.size(); ++i) {
+        if (journal[i].ends_with(step))
+            last = i;
+    }
+    return last;
+}
+
+size_t FirstIndexOfStep(const Journal& journal, const std::string& step) {
+    for (size_t i = 0; i < journal.size(); ++i) {
+        if (journal[i].ends_with(step))
+            return i;
+    }
+    return journal.size();
+}
+
+class SceneLifecycle : public SceneFixture {
+  protected:
+    Journal journal;
+};
+
+TEST_F(SceneLifecycle, EveryAwakeRunsBeforeAnyStartAndTheWorldSetupStartsFirst) {
+    Build([&](Scene& s) {
+        for (int i = 0; i < 3; ++i) {
+            GameObject* object = s.CreateObject("object" + std::to_string(i));
+            object->AddComponent<RecordingComponent>(journal, "plain" + std::to_string(i));
+        }
+        // Added last, yet its Start must come first: it sets the world up for everyone else.
+        s.CreateObject("levels")->AddComponent<RecordingComponent>(journal, "levels", -100);
+    });
+    EXPECT_EQ(FirstIndexOfStep(journal, ".Start"), journal.size()) << "no Start before the first frame";
+    RunFrames(1);
+    EXPECT_LT(LastIndexOfStep(journal, ".Awake"), FirstIndexOfStep(journal, ".Start"));
+    EXPECT_EQ(journal[FirstIndexOfStep(journal, ".Start")], "levels.Start");
+    EXPECT_LT(LastIndexOfStep(journal, ".Start"), FirstIndexOfStep(journal, ".Update"));
+    EXPECT_LT(IndexOf(journal, "plain0.Update"), IndexOf(journal, "plain0.LateUpdate"));
+}
+
+// The per-frame order of one frame's Updates, e.g. "a b c".
+std::string UpdateOrder(const Journal& journal) {
+    std::string order;
+    for (const std::string& entry : journal) {
+        if (entry.ends_with(".Update"))
+            order += (order.empty() ? "" : " ") + entry.substr(0, entry.size() - 7);
+    }
+    return order;
+}
+
+// Components shown later take their place by ExecutionOrder, after the ones of equal order already
+// there, however the list has been shuffled by components coming and going; components without a
+// per-frame step of their own take no part in the passes but still start.
+TEST_F(SceneLifecycle, UpdatesFollowExecutionOrderThenTheOrderComponentsWereShown) {
+    struct Quiet : Component {
+        bool started = false;
+        void Start() override { started = true; }
+    };
+    std::map<std::string, GameObject*> objects;
+    Quiet* quiet = nullptr;
+    Build([&](Scene& s) {
+        for (const auto& [label, order] : {std::pair{"a", 0}, std::pair{"late", 5}, std::pair{"b", 0}}) {
+            objects[label] = s.CreateObject(label);
+            objects[label]->AddComponent<RecordingComponent>(journal, label, order);
+        }
+        quiet = s.CreateObject("quiet")->AddComponent<Quiet>();
+        for (const auto& [label, order] : {std::pair{"c", 0}, std::pair{"first", -3}, std::pair{"d", 5}}) {
+            objects[label] = s.CreateObject(label);
+            objects[label]->SetActive(false);
+            objects[label]->AddComponent<RecordingComponent>(journal, label, order);
+        }
+    });
+    RunFrames(1);
+    EXPECT_EQ(UpdateOrder(journal), "a b late");
+    EXPECT_TRUE(quiet->started);
+
+    objects["a"]->SetActive(false);
+    objects["d"]->SetActive(true);
+    objects["c"]->SetActive(true);
+    objects["first"]->SetActive(true);
+    objects["a"]->SetActive(true);
+    journal.clear();
+    RunFrames(1);
+    EXPECT_EQ(UpdateOrder(journal), "first b c a late d");
+}
+
+TEST_F(SceneLifecycle, HiddenObjectsWakeOnFirstShowAndDisableWithTheirAncestor) {
+    GameObject* parent = nullptr;
+    GameObject* child = nullptr;
+    Build([&](Scene& s) {
+        parent = s.CreateObject("parent");
+        child = s.CreateObject("child", parent);
+        child->AddComponent<RecordingComponent>(journal, "child");
+        parent->SetActive(false);
+    });
+    RunFrames(1);
+    EXPECT_TRUE(journal.empty()) << "a hidden object takes no steps";
+
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"child.Awake", "child.OnEnable"}));
+    RunFrames(1);
+    EXPECT_EQ(IndexOf(journal, "child.Start"), 2u);
+
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"child.OnDisable"}));
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    RunFrames(2);
+    EXPECT_EQ(journal.size(), 1u) << "no Update while hidden";
+
+    parent->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"child.OnDisable", "child.OnEnable", "child.Update", "child.LateUpdate"}))
+        << "Awake and Start run once only";
+}
+
+TEST_F(SceneLifecycle, DisabledComponentWakesButTakesNoOtherStep) {
+    RecordingComponent* component = nullptr;
+    Build([&](Scene& s) {
+        component = s.CreateObject("object")->AddComponent<RecordingComponent>(journal, "c");
+        component->SetEnabled(false);
+    });
+    RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"c.Awake"}));
+    component->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(SceneLifecycle, DestructionIsDeferredToTheEndOfTheFrameAndEmptiesWeakReferences) {
+    GameObject* object = nullptr;
+    Build([&](Scene& s) {
+        object = s.CreateObject("object");
+        object->AddComponent<RecordingComponent>(journal, "c");
+        s.CreateObject("child", object)->AddComponent<RecordingComponent>(journal, "child");
+    });
+    RunFrames(1);
+    WeakRef<GameObject> weak(object);
+    WeakRef<RecordingComponent> weakComponent(object->GetComponent<RecordingComponent>());
+    journal.clear();
+
+    scene->Destroy(object);
+    EXPECT_TRUE(weak) << "still there until the frame ends";
+    EXPECT_TRUE(object->isDestroyed());
+    scene->RunFrame();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "c.Update"), journal.end());
+    scene->EndFrame();
+    EXPECT_FALSE(weak);
+    EXPECT_FALSE(weakComponent);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "child.OnDestroy"), journal.end());
+    EXPECT_LT(IndexOf(journal, "c.OnDisable"), IndexOf(journal, "c.OnDestroy"));
+    EXPECT_EQ(scene->Find("child"), nullptr);
+    RunFrames(1);
+}
+
+TEST_F(SceneLifecycle, PrefabInstancesWakeTogetherBeforeInstantiateReturns) {
+    Prefab prefab([&](Scene& s, GameObject* parent) {
+        GameObject* root = s.CreateObject("made", parent);
+        root->AddComponent<RecordingComponent>(journal, "a");
+        root->AddComponent<RecordingComponent>(journal, "b");
+        return root;
+    });
+    Build([](Scene&) {});
+    GameObject* made = prefab.Instantiate(*scene, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(made->transform.position(), glm::vec3(1, 2, 3));
+    RunFrames(1);
+    EXPECT_EQ(IndexOf(journal, "a.Start"), 4u);
+}
+
+TEST_F(SceneLifecycle, ReloadTearsTheSceneDownAndBuildsItAgain) {
+    int builds = 0;
+    Build([&](Scene& s) {
+        ++builds;
+        s.CreateObject("object")->AddComponent<RecordingComponent>(journal, "c" + std::to_string(builds));
+    });
+    RunFrames(1);
+    scene->Load();
+    RunFrames(1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_LT(IndexOf(journal, "c1.OnDestroy"), IndexOf(journal, "c2.Awake"));
+    EXPECT_EQ(scene->roots().size(), 1u);
+
+    scene->LoadAsync();
+    RunFrames(1);
+    EXPECT_EQ(builds, 2) << "an asynchronous load completes a frame later";
+    RunFrames(1);
+    EXPECT_EQ(builds, 3);
+}
+
+TEST_F(SceneLifecycle, ReparentingUnderAHiddenObjectDisables) {
+    GameObject* hidden = nullptr;
+    GameObject* moving = nullptr;
+    Build([&](Scene& s) {
+        hidden = s.CreateObject("hidden");
+        hidden->SetActive(false);
+        moving = s.CreateObject("moving");
+        moving->AddComponent<RecordingComponent>(journal, "m");
+    });
+    RunFrames(1);
+    journal.clear();
+    moving->transform.SetParent(&hidden->transform);
+    EXPECT_EQ(journal, (Journal{"m.OnDisable"}));
+    EXPECT_EQ(hidden->transform.childCount(), 1);
+    EXPECT_EQ(scene->roots().size(), 1u);
+}
+
+}  // namespace
