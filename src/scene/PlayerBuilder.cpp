@@ -16,11 +16,13 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "player/CMMenuController.h"
+#include "player/CameraShake.h"
 #include "player/CharacterRig.h"
 #include "player/FollowCamera.h"
 #include "player/PhysicsSimulateController.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
+#include "player/PlayerFootsteps.h"
 #include "player/PlayerRoomSpawnChecker.h"
 #include "player/PlayerSaveLoadPosition.h"
 #include "player/VJHandler.h"
@@ -136,6 +138,7 @@ GameObject* BuildCharacter(Scene& scene) {
     BuildCharacterAnimation(*player, visibleBody->transform);
     LootSceneBuilder::AddPlayerLootCollector(*player);
     AddRoomParts(*player, *controller);
+    player->AddComponent<PlayerFootsteps>();
     return player;
 }
 
@@ -144,6 +147,7 @@ void BuildCameras(Scene& scene, GameObject& player) {
     mainCamera->tag = "MainCamera";
     mainCamera->AddComponent<Camera>();
     mainCamera->AddComponent<CameraBrain>()->defaultBlendTime = 1.0f;
+    mainCamera->AddComponent<CameraShake>();
 
     GameObject* rig = scene.CreateObject("FollowCamera");
     auto* virtualCamera = rig->AddComponent<VirtualCamera>();

@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "components/ScalePunch.h"
 #include "loot/DropAreaLootVisual.h"
+#include "loot/DropAreaPad.h"
 #include "loot/LootDropArea.h"
 #include "loot/ReqLootVisual.h"
+#include "platform/math/MathUtil.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
@@ -28,11 +31,24 @@ namespace {
 const glm::vec3 kPadSize(2.4f, 0.06f, 2.4f);
 const glm::vec3 kTriggerSize(2.4f, 2.0f, 2.4f);
 const glm::vec4 kPadColour(0.36f, 0.62f, 0.98f, 1.0f);
+const glm::vec4 kEnteredPadColour(0.5f, 0.74f, 1.0f, 1.0f);
+const glm::vec4 kPadRimColour(0.96f, 0.98f, 1.0f, 1.0f);
+const glm::vec4 kPadFillColour(0.45f, 0.9f, 0.55f, 1.0f);
 const glm::vec4 kFenceColour(0.95f, 0.55f, 0.35f, 1.0f);
-constexpr float kLabelHeight = 1.6f;
-constexpr float kLabelSpacing = 1.5f;
-// The kind's picture stands to the left of its amount, so that neither covers the other.
-const glm::vec3 kLabelIconOffset(-1.3f, 0.0f, 0.0f);
+constexpr float kPadRimWidth = 0.16f;
+constexpr float kPadRimHeight = 0.1f;
+// The fill lies on the pad inside its rim.
+constexpr float kPadFillInset = 0.2f;
+constexpr float kPadFillHeight = 0.02f;
+// The labels stand over the pad's far edge, higher than the character's head, so that the character
+// paying in stays in view below them.
+constexpr float kLabelHeight = 2.7f;
+constexpr float kLabelSpacing = 1.1f;
+constexpr float kLabelDepth = 1.4f;
+// The kind's picture, then its amount running right from a fixed start, so that no amount (however
+// long) reaches back over the picture.
+const glm::vec3 kLabelIconOffset(-1.25f, 0.0f, 0.0f);
+const glm::vec3 kLabelTextOffset(-0.6f, 0.0f, 0.0f);
 // Large amounts fly in bundles, so that no payment takes more than about this many flights.
 constexpr int32_t kFlightsPerRequirement = 10;
 
@@ -60,13 +76,17 @@ LootDropArea::ReqLootData Requirement(const LootRequirementContent& content) {
 
 void BuildLabels(Scene& scene, GameObject& area, const DropAreaContent& content) {
     GameObject* labels = scene.CreateObject("Labels", &area);
+    labels->transform.SetLocalPosition({0.0f, 0.0f, kLabelDepth});
     labels->AddComponent<ReqLootVisual>();
     for (size_t index = 0; index < content.requirements.size(); ++index) {
         GameObject* labelObject = scene.CreateObject("Label", labels);
         labelObject->transform.SetLocalPosition({0.0f, kLabelHeight + kLabelSpacing * index, 0.0f});
         auto* label = labelObject->AddComponent<DropAreaLootVisual>();
-        label->amountText = labelObject->AddComponent<TextLabel>();
+        GameObject* text = scene.CreateObject("Amount", labelObject);
+        text->transform.SetLocalPosition(kLabelTextOffset);
+        label->amountText = text->AddComponent<TextLabel>();
         label->amountText->outlineWidth = 2.0f;
+        label->amountText->alignment = TextLabel::Alignment::Left;
         GameObject* icon = scene.CreateObject("Icon", labelObject);
         icon->transform.SetLocalPosition(kLabelIconOffset);
         label->lootSpriteRenderer = icon->AddComponent<SpriteRenderer>();
@@ -74,14 +94,48 @@ void BuildLabels(Scene& scene, GameObject& area, const DropAreaContent& content)
     }
 }
 
+GameObject* AddFlatPiece(Scene& scene, GameObject& parent, const char* name, glm::vec3 position,
+                         glm::vec3 size, glm::vec4 colour) {
+    GameObject* piece = scene.CreateObject(name, &parent);
+    piece->transform.SetLocalPosition(position);
+    piece->transform.SetLocalScale(size);
+    piece->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>(colour));
+    return piece;
+}
+
+// The pad: a face, a light rim round it and a fill that grows from the near edge (local x of the fill
+// runs along the area's z) as the area is paid. Flat pieces draw no outline: an outline on a piece
+// this thin shows as broken edges on the floor.
+void BuildPad(Scene& scene, GameObject& area) {
+    GameObject* pad = scene.CreateObject("Pad", &area);
+    auto* visual = pad->AddComponent<DropAreaPad>();
+    visual->punch = pad->AddComponent<ScalePunch>();
+    visual->faceColour = kPadColour;
+    visual->enteredFaceColour = kEnteredPadColour;
+    GameObject* face =
+        AddFlatPiece(scene, *pad, "Face", {0.0f, kPadSize.y * 0.5f, 0.0f}, kPadSize, kPadColour);
+    visual->face = face->GetComponent<MeshRenderer>();
+    const float half = kPadSize.x * 0.5f - kPadRimWidth * 0.5f;
+    const glm::vec3 alongX(kPadSize.x, kPadRimHeight, kPadRimWidth);
+    const glm::vec3 alongZ(kPadRimWidth, kPadRimHeight, kPadSize.z);
+    const float rimY = kPadRimHeight * 0.5f;
+    AddFlatPiece(scene, *pad, "Rim", {0.0f, rimY, half}, alongX, kPadRimColour);
+    AddFlatPiece(scene, *pad, "Rim", {0.0f, rimY, -half}, alongX, kPadRimColour);
+    AddFlatPiece(scene, *pad, "Rim", {half, rimY, 0.0f}, alongZ, kPadRimColour);
+    AddFlatPiece(scene, *pad, "Rim", {-half, rimY, 0.0f}, alongZ, kPadRimColour);
+    const float fillSide = kPadSize.x - 2.0f * kPadFillInset;
+    GameObject* fill = AddFlatPiece(scene, *pad, "Fill", {0.0f, kPadSize.y + kPadFillHeight * 0.5f, 0.0f},
+                                    {fillSide, kPadFillHeight, fillSide}, kPadFillColour);
+    fill->transform.SetLocalRotation(MathUtil::Euler({0.0f, -90.0f, 0.0f}));
+    visual->fill = fill->GetComponent<MeshRenderer>();
+    visual->SetProgress(0.0f);
+}
+
 LootDropArea* BuildDropArea(Scene& scene, Room& room, size_t index, const DropAreaContent& content) {
     GameObject* object =
         scene.CreateObject(RoomSceneBuilder::kDropAreaPrefix + std::to_string(index), room.gameObject);
     object->transform.SetPosition(content.position);
-    GameObject* pad = scene.CreateObject("Pad", object);
-    pad->transform.SetLocalPosition({0.0f, kPadSize.y * 0.5f, 0.0f});
-    pad->transform.SetLocalScale(kPadSize);
-    pad->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>(kPadColour, 1.5f));
+    BuildPad(scene, *object);
     GameObject* trigger = scene.CreateObject("Trigger", object);
     trigger->tag = LootDropArea::kTag;
     trigger->transform.SetLocalPosition({0.0f, kTriggerSize.y * 0.5f, 0.0f});

@@ -1,0 +1,21 @@
+#include "loot/DropAreaPad.h"
+
+#include "components/ScalePunch.h"
+#include "platform/math/MathUtil.h"
+#include "platform/render/MeshRenderer.h"
+
+void DropAreaPad::Pulse() {
+    if (punch)
+        punch->Punch(kPulseStrength);
+}
+
+void DropAreaPad::SetProgress(float fraction) {
+    progress_ = MathUtil::Clamp01(fraction);
+    if (fill)
+        fill->material().SetFloat(Material::kFillAmount, progress_);
+}
+
+void DropAreaPad::SetEntered(bool entered) {
+    if (face)
+        face->material().color = entered ? enteredFaceColour : faceColour;
+}
