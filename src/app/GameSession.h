@@ -26,6 +26,8 @@ class GameSession {
     void EndFrame();
     void SetFocus(bool focused);
     Scene& scene() { return *scene_; }
+    // How many times the scene has been built (a world change builds it again).
+    int loadCount() const { return scene_->loadCount(); }
     // How long the last BeginFrame sat idle waiting for the navigation worker (fixed clock only).
     double navigationWaitMicroseconds() const { return navigationWaitMicroseconds_; }
 

@@ -11,6 +11,7 @@
 #include "scene/FeedbackSceneBuilder.h"
 #include "scene/LevelSceneBuilder.h"
 #include "scene/LootBarsBuilder.h"
+#include "scene/PauseMenuBuilder.h"
 #include "scene/PlayerBuilder.h"
 #include "ui/GameSounds.h"
 
@@ -52,6 +53,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
         character->AddComponent<PlayerStartPlacer>();
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
+    PauseMenuBuilder::Build(scene);
 }
 
 GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game) {

@@ -6,12 +6,14 @@
 #include "platform/animation/Animator.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/math/MathUtil.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -19,6 +21,7 @@
 #include "player/CameraShake.h"
 #include "player/CharacterRig.h"
 #include "player/FollowCamera.h"
+#include "player/HelpArrowPointer.h"
 #include "player/PhysicsSimulateController.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
@@ -37,6 +40,9 @@ using Anims = PlayerAnimsController;
 
 constexpr float kJoystickSize = 200.0f;
 constexpr float kKnobSize = 84.0f;
+constexpr float kFloorArrowSize = 1.6f;
+constexpr float kFloorArrowLift = 0.06f;
+constexpr glm::vec4 kFloorArrowColour{1.0f, 0.84f, 0.2f, 0.9f};
 
 Animator::State Looping(const char* name) {
     Animator::State state;
@@ -116,6 +122,21 @@ void AddRoomParts(GameObject& player, PlayerController& controller) {
     controller.roomChecker = roomChecker;
 }
 
+// The arrow on the floor that HelpArrowPointer turns towards a help arrow; a root object of its own.
+GameObject* BuildFloorArrow(Scene& scene) {
+    GameObject* arrow = scene.CreateObject("HelpArrowPointer");
+    arrow->SetActive(false);
+    GameObject* picture = scene.CreateObject("Picture", arrow);
+    picture->transform.SetLocalPosition({0.0f, kFloorArrowLift, 0.0f});
+    picture->transform.SetLocalRotation(MathUtil::Euler({90.0f, 0.0f, 0.0f}));  // lying, pointing ahead
+    auto* sprite = picture->AddComponent<SpriteRenderer>();
+    sprite->sprite = "arrow";
+    sprite->faceCamera = false;
+    sprite->size = glm::vec2(kFloorArrowSize);
+    sprite->color = kFloorArrowColour;
+    return arrow;
+}
+
 GameObject* BuildCharacter(Scene& scene) {
     GameObject* player = scene.CreateObject("Player");
     player->tag = "Player";
@@ -139,6 +160,7 @@ GameObject* BuildCharacter(Scene& scene) {
     LootSceneBuilder::AddPlayerLootCollector(*player);
     AddRoomParts(*player, *controller);
     player->AddComponent<PlayerFootsteps>();
+    player->AddComponent<HelpArrowPointer>()->arrow = BuildFloorArrow(scene);
     return player;
 }
 

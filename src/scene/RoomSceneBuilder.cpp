@@ -5,6 +5,7 @@
 #include <string>
 
 #include "components/ScalePunch.h"
+#include "components/SinMovement.h"
 #include "loot/DropAreaLootVisual.h"
 #include "loot/DropAreaPad.h"
 #include "loot/LootDropArea.h"
@@ -19,6 +20,9 @@
 #include "platform/render/Shapes.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextLabel.h"
+#include "player/FirstPaymentHint.h"
+#include "player/HelpArrow.h"
+#include "player/HelpArrows.h"
 #include "player/RespawnPoint.h"
 #include "player/RespawnPointsController.h"
 #include "scene/WorldContent.h"
@@ -49,6 +53,11 @@ constexpr float kLabelDepth = 1.4f;
 // long) reaches back over the picture.
 const glm::vec3 kLabelIconOffset(-1.25f, 0.0f, 0.0f);
 const glm::vec3 kLabelTextOffset(-0.6f, 0.0f, 0.0f);
+const glm::vec4 kHintArrowColour(1.0f, 0.84f, 0.2f, 1.0f);
+const glm::vec3 kHintArrowSize(0.9f, 1.1f, 0.9f);
+constexpr float kHintArrowHeight = 1.9f;
+constexpr float kHintArrowBob = 0.35f;
+constexpr float kHintArrowBobSpeed = 4.0f;
 // Large amounts fly in bundles, so that no payment takes more than about this many flights.
 constexpr int32_t kFlightsPerRequirement = 10;
 
@@ -184,6 +193,37 @@ void AddOpeners(Scene& scene, Room& room, const RoomContent& content, const std:
         room.roomStartTransform = &room.openerDatas.front().lootDropArea->transform();
 }
 
+// A new player's first goal: an arrow bobbing over the middle of the world's first drop area, which the floor
+// pointer on the character (HelpArrowPointer) also leads to, until the first payment.
+void BuildFirstPaymentHint(Scene& scene, GameObject& world, LootDropArea& area) {
+    GameObject* group = scene.CreateObject(RoomSceneBuilder::kFirstPaymentArrowsObject, &world);
+    auto* arrows = group->AddComponent<HelpArrows>();
+    arrows->customData = true;
+    GameObject* marker = scene.CreateObject("HelpArrow", group);
+    marker->transform.SetPosition(area.transform().position());
+    arrows->helpArrows.emplace_back(marker->AddComponent<HelpArrow>());
+    marker->SetActive(false);
+    GameObject* model = scene.CreateObject("Model", marker);
+    model->transform.SetLocalPosition({0.0f, kHintArrowHeight, 0.0f});
+    model->transform.SetLocalRotation(MathUtil::Euler({180.0f, 0.0f, 0.0f}));  // the tip points down
+    model->transform.SetLocalScale(kHintArrowSize);
+    model->AddComponent<MeshRenderer>(Shapes::Cone(), std::make_shared<Material>(kHintArrowColour, 2.6f));
+    auto* bob = model->AddComponent<SinMovement>();
+    bob->amplitude = {0.0f, kHintArrowBob, 0.0f};
+    bob->speed = kHintArrowBobSpeed;
+    auto* hint = group->AddComponent<FirstPaymentHint>();
+    hint->arrows = arrows;
+    hint->dropArea = &area;
+}
+
+LootDropArea* FirstDropArea(const std::vector<Room*>& rooms) {
+    for (const Room* room : rooms) {
+        if (!room->openerDatas.empty())
+            return room->openerDatas.front().lootDropArea;
+    }
+    return nullptr;
+}
+
 // The points stand under the world's "RespawnPoints" object, in file order.
 void BuildRespawnPoints(Scene& scene, GameObject& world, const WorldContent& content,
                         const std::vector<Room*>& rooms) {
@@ -209,6 +249,9 @@ void RoomSceneBuilder::Build(Scene& scene, GameObject& rooms, const WorldContent
     }
     for (size_t index = 0; index < world.rooms.size(); ++index)
         AddOpeners(scene, *built[index], world.rooms[index], built);
-    if (Transform* worldObject = rooms.transform.parent())
+    if (Transform* worldObject = rooms.transform.parent()) {
         BuildRespawnPoints(scene, *worldObject->gameObject, world, built);
+        if (LootDropArea* first = FirstDropArea(built))
+            BuildFirstPaymentHint(scene, *worldObject->gameObject, *first);
+    }
 }

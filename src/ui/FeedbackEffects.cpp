@@ -16,10 +16,12 @@ void StyleConfetti(ParticleBurst& burst, size_t variant) {
                                          {0.4f, 0.8f, 1.0f, 1.0f},
                                          {0.55f, 0.9f, 0.45f, 1.0f}};
     const glm::vec4 colour = kColours[variant % std::size(kColours)];
-    burst.count = 90;
-    burst.speed = 11.0f;
+    // The emitters share their random sequence, so each throws at its own speed and spread to part them.
+    const auto step = static_cast<float>(variant);
+    burst.count = 60;
+    burst.speed = 9.0f + 1.1f * step;
     burst.speedSpread = 0.6f;
-    burst.coneAngle = 40.0f;
+    burst.coneAngle = 32.0f + 7.0f * step;
     burst.gravity = 9.0f;
     burst.lifetime = 1.6f;
     burst.size = 0.35f;
