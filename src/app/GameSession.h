@@ -5,6 +5,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/LaunchOptions.h"
+#include "app/SoundLogWriter.h"
 #include "platform/objects/Scene.h"
 
 // One run of the game, shared by the window and headless runners: opens the save, seeds the random
@@ -36,6 +37,7 @@ class GameSession {
 
     std::unique_ptr<Scene> scene_;
     std::optional<AutoplayBot> autoplay_;
+    std::optional<SoundLogWriter> soundLog_;
     bool fixedClock_ = false;
     double navigationWaitMicroseconds_ = 0.0;
 };

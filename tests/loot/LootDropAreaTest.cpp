@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextLabel.h"
+#include "support/PlayedSounds.h"
 #include "support/TempDir.h"
+#include "ui/GameSounds.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ class LootDropAreaTest : public LootSceneFixture {
             dropper = playerObject->AddComponent<PlayerLootDropperToDropArea>();
             dropper->lootContainer = bag;
             dropper->dropStartTransform = &playerObject->transform;
+            s.CreateObject("Sounds")->AddComponent<GameSounds>();
         });
         drops->dropToAreaDelay = 0.1f;
         drops->dropToAreaTime = 0.2f;
@@ -104,6 +108,34 @@ TEST_F(LootDropAreaTest, PaysTenInObjectsOfThreeAndCompletesOnceATenthOfASecondA
     RunFrames(60);
     EXPECT_EQ(completions, 1) << "fires once";
     EXPECT_EQ(BagAmount(LootType::Coin_1), 10u) << "no overpay";
+}
+
+TEST_F(LootDropAreaTest, EachLandingTicksOnceHigherAsTheAreaFillsAndTheCompletionChimesOnce) {
+    BuildArea({Req(LootType::Coin_1, 10, 3)});
+    area->CustomInit();
+    bag->AddLoot(LootType::Coin_1, 20);
+    dropper->OnZoneEnter(*area);
+    for (int landing = 1; landing <= 4; ++landing) {
+        UntilNextLanding();
+        EXPECT_EQ(TimesPlayed(*scene, "payTick"), landing) << "one tick per landing, none at launch";
+    }
+    EXPECT_EQ(TimesPlayed(*scene, "dropComplete"), 0) << "the chime comes with the completion";
+    RunFrames(60);
+    EXPECT_EQ(TimesPlayed(*scene, "payTick"), 4);
+    EXPECT_EQ(TimesPlayed(*scene, "dropComplete"), 1);
+    const std::vector<float> pitches = PitchesOf(*scene, "payTick");
+    EXPECT_TRUE(std::is_sorted(pitches.begin(), pitches.end()) && pitches.front() < pitches.back())
+        << "the ticks climb as the area fills";
+    EXPECT_FLOAT_EQ(area->PaidFraction(), 0.0f) << "reset on completion";
+}
+
+TEST_F(LootDropAreaTest, ThePaidShareWeighsEveryRequirementAlike) {
+    BuildArea({Req(LootType::Coin_1, 500), Req(LootType::Brick_1, 2)});
+    area->CustomInit();
+    area->AddLoot(LootType::Brick_1, 1);
+    EXPECT_FLOAT_EQ(area->PaidFraction(), 0.25f);
+    area->AddLoot(LootType::Coin_1, 250);
+    EXPECT_FLOAT_EQ(area->PaidFraction(), 0.5f);
 }
 
 TEST_F(LootDropAreaTest, BagDropsByEachAmountAtLaunchBeforeTheObjectLands) {
