@@ -31,6 +31,8 @@ constexpr glm::vec3 kFinishTriggerSize{2.0f, 2.0f, 2.0f};
 constexpr int kChequerSquares = 4;
 constexpr float kChequerSide = 0.65f;
 constexpr float kChequerHeight = 0.03f;
+// Over any mat the world lays under its finish.
+constexpr float kChequerLift = 0.05f;
 constexpr glm::vec4 kChequerLight{0.98f, 0.98f, 0.96f, 1.0f};
 constexpr glm::vec4 kChequerDark{0.2f, 0.18f, 0.26f, 1.0f};
 constexpr float kArchHalfWidth = 1.6f;
@@ -55,7 +57,7 @@ void AddChequeredPad(GameObject& marker) {
     const float start = -0.5f * kChequerSide * (kChequerSquares - 1);
     for (int row = 0; row < kChequerSquares; ++row) {
         for (int column = 0; column < kChequerSquares; ++column) {
-            const glm::vec3 position(start + column * kChequerSide, kChequerHeight * 0.5f,
+            const glm::vec3 position(start + column * kChequerSide, kChequerLift + kChequerHeight * 0.5f,
                                      start + row * kChequerSide);
             AddPiece(marker, "Square", Shapes::Box(), position, {kChequerSide, kChequerHeight, kChequerSide},
                      (row + column) % 2 == 0 ? light : dark);
