@@ -198,6 +198,44 @@ TEST_F(LootBarsTest, SavedKindsComeBackAfterARestartWithTheBagsAmounts) {
     EXPECT_EQ(Saved(), "2 13 0");
 }
 
+// The saved string keeps no screen order, only how recently each kind changed; a restart lays the row out
+// least recently changed first, so a row that grew coin, tube, brick comes back as coin, brick, tube when
+// the tube changed last.
+TEST_F(LootBarsTest, ARestartLaysTheRowOutLeastRecentlyChangedFirst) {
+    TempDir folder;
+    const std::string save = folder.File("save.db");
+    PreferenceStore::Open(save);
+    Start();
+    Bag().AddLoot(Coin, 5);
+    Bag().AddLoot(Tube, 5);
+    Bag().AddLoot(Brick, 5);
+    Bag().AddLoot(Tube, 1);
+    ASSERT_EQ(Row(), (Kinds{Coin, Tube, Brick}));
+    ASSERT_EQ(Saved(), "2 0 1");
+    scene.reset();
+    PreferenceStore::Close();
+
+    PreferenceStore::Open(save);
+    Start();
+    EXPECT_EQ(Row(), (Kinds{Coin, Brick, Tube}));
+}
+
+TEST_F(LootBarsTest, ABarSwellsWhenTheBagGainsItsKindButNotWhenItIsPaidOut) {
+    Start();
+    Bag().AddLoot(Coin, 5);
+    RunFrames(20);
+    const auto& rect = *BarOf(Coin).gameObject->GetComponent<UIRect>();
+    ASSERT_FLOAT_EQ(rect.scale.x, 1.0f) << "settled";
+    Bag().AddLoot(Coin, 1);
+    RunFrames(2);
+    EXPECT_GT(rect.scale.x, 1.05f);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(rect.scale.x, 1.0f);
+    Bag().WithdrawLoot(Coin, 2, true);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(rect.scale.x, 1.0f);
+}
+
 TEST_F(LootBarsTest, AfterARestartTheKindLeftLongestStillGivesWayFirst) {
     PreferenceStore::SetString(kSavedIds, "0 1 2");  // Brick changed longest ago, Coin last
     for (const char* kind : {"Brick_1", "Tube_1", "Coin_1"})
