@@ -155,17 +155,20 @@ AudioClip PayTick() {
     return AudioSynth::Render("payTick", -12.0f, layers);
 }
 
+// One held note of a tune: a soft triangle tone fading at `decay` per second.
+Layer Note(float hz, float start, float length, float release, float decay) {
+    return Layer{.wave = Wave::Triangle,
+                 .startHz = hz,
+                 .endHz = hz,
+                 .startSeconds = start,
+                 .durationSeconds = length,
+                 .releaseSeconds = release,
+                 .decayPerSecond = decay};
+}
+
 // A drop area paid in full: three quick rising notes, C6 E6 G6.
 AudioClip DropComplete() {
-    auto note = [](float hz, float start) {
-        return Layer{.wave = Wave::Triangle,
-                     .startHz = hz,
-                     .endHz = hz,
-                     .startSeconds = start,
-                     .durationSeconds = 0.16f,
-                     .releaseSeconds = 0.05f,
-                     .decayPerSecond = 9};
-    };
+    auto note = [](float hz, float start) { return Note(hz, start, 0.16f, 0.05f, 9.0f); };
     const Layer layers[] = {note(1047, 0.0f), note(1319, 0.07f), note(1568, 0.14f)};
     return AudioSynth::Render("dropComplete", -9.0f, layers);
 }
@@ -195,15 +198,7 @@ AudioClip Door() {
 
 // A world finished: a bright arpeggio up to a held chord, G5 C6 E6 then C6 and G6 together.
 AudioClip Finish() {
-    auto note = [](float hz, float start, float length) {
-        return Layer{.wave = Wave::Triangle,
-                     .startHz = hz,
-                     .endHz = hz,
-                     .startSeconds = start,
-                     .durationSeconds = length,
-                     .releaseSeconds = 0.12f,
-                     .decayPerSecond = 3};
-    };
+    auto note = [](float hz, float start, float length) { return Note(hz, start, length, 0.12f, 3.0f); };
     const Layer layers[] = {note(784, 0.0f, 0.14f), note(1047, 0.12f, 0.14f), note(1319, 0.24f, 0.14f),
                             note(1047, 0.36f, 0.8f), note(1568, 0.36f, 0.8f)};
     return AudioSynth::Render("finish", -8.0f, layers);
