@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 
 class AimRig;
 class Animator;
@@ -46,7 +47,7 @@ class CharacterRig : public Component {
     float walkPhase() const { return walkPhase_; }
 
     // After the animator has stepped.
-    int ExecutionOrder() const override { return 200; }
+    int ExecutionOrder() const override { return ExecutionOrders::kCharacterAim; }
     void LateUpdate() override;
 
   private:

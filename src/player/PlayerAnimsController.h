@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 #include "platform/objects/SingleInstance.h"
 
 class AimRig;
@@ -47,7 +48,7 @@ class PlayerAnimsController : public Component, public SingleInstance<PlayerAnim
     void Awake() override;
     void Start() override;
     // After the character has moved, before the animator steps.
-    int ExecutionOrder() const override { return 50; }
+    int ExecutionOrder() const override { return ExecutionOrders::kPlayerAnimation; }
     void LateUpdate() override;
 
   private:
