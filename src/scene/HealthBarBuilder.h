@@ -1,0 +1,17 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+class GameObject;
+class HealthBar;
+class Scene;
+
+// Makes a HealthBar `height` units above `owner`'s origin: a dark back with the trailing fill and the
+// current fill (in `fillColor`) in front of it, turned to face the main camera. Full and hidden.
+class HealthBarBuilder {
+  public:
+    static constexpr glm::vec4 kEnemyFillColor{0.93f, 0.3f, 0.33f, 1.0f};
+    static constexpr glm::vec4 kPlayerFillColor{0.46f, 0.86f, 0.36f, 1.0f};
+
+    static HealthBar* Build(Scene& scene, GameObject& owner, float height, const glm::vec4& fillColor);
+};
