@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/math/MathUtil.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/FloatingBar.h"
 #include "platform/time/Time.h"
 #include "platform/ui/FieldPanel.h"
 
@@ -13,8 +13,8 @@ void HealthBar::SetNewHealth(float hpNormilized) {
     lastFill = currFill;
     lastFillDiff = currFill - hpNormilized;
     currFill = hpNormilized;
-    SetFillAmount(*lastFillMeshRend, lastFill);
-    SetFillAmount(*currFillMeshRend, currFill);
+    floatingBar->secondFillAmount = lastFill;
+    floatingBar->fillAmount = currFill;
     bodyObj->SetActive(true);
     if (isHiding) {
         isHiding = false;
@@ -26,7 +26,7 @@ void HealthBar::SetNewHealth(float hpNormilized) {
 void HealthBar::ResetBar() {
     lastFill = currFill = 1.0f;
     lastFillDiff = 0.0f;
-    SetFillAmount(*lastFillMeshRend, 1.0f);
+    floatingBar->secondFillAmount = 1.0f;
     bodyObj->SetActive(false);
 }
 
@@ -45,11 +45,6 @@ Routine HealthBar::HideRoutine() {
     bodyObj->SetActive(false);
 }
 
-void HealthBar::SetFillAmount(MeshRenderer& renderer, float amount) {
-    // material() gives the renderer a copy of its shared material first, so bars never share fills.
-    renderer.material().SetFloat(Material::kFillAmount, amount);
-}
-
 void HealthBar::Update() {
     lastFillUpdateTimer += Time::deltaTime();
     if (lastFillUpdateTimer < lastFillNormilizeWaitTime || lastFill == currFill)
@@ -58,7 +53,7 @@ void HealthBar::Update() {
     // fill, which lies below the current one, closes up to it instead of running off.
     const float step = std::abs(lastFillDiff) * Time::deltaTime() / lastFillNormalizeTime;
     lastFill = MathUtil::MoveTowards(lastFill, currFill, step);
-    SetFillAmount(*lastFillMeshRend, lastFill);
+    floatingBar->secondFillAmount = lastFill;
 }
 
 void HealthBar::Inspect(FieldPanel& inspector) {

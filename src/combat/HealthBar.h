@@ -3,16 +3,15 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/objects/Component.h"
 
-class MeshRenderer;
+class FloatingBar;
 
 // The floating bar over a character's head, with two fills: the current fill jumps to each new value
-// at once; the trailing fill behind it waits a moment, then follows. The bar shrinks away (`Hide`) when
-// health is full again. A fill is the "_FillAmount" of its renderer's own material.
+// at once; the trailing fill behind it waits a moment, then follows. The bar shrinks away (`Hide`, by
+// this object's scale) when health is full again. `floatingBar`, on `bodyObj`, draws the fills.
 class HealthBar : public Component {
   public:
     GameObject* bodyObj = nullptr;  // the visible bar: shown on every change, hidden on reset and hide
-    MeshRenderer* lastFillMeshRend = nullptr;
-    MeshRenderer* currFillMeshRend = nullptr;
+    FloatingBar* floatingBar = nullptr;
     float lastFillNormalizeTime = 0.3f;      // seconds the trailing fill takes to cover a change
     float lastFillNormilizeWaitTime = 0.4f;  // seconds after a change before it starts to move
     float lastFill = 1.0f;
@@ -29,7 +28,6 @@ class HealthBar : public Component {
     // Starts the hide animation.
     void Hide();
     Routine HideRoutine();
-    void SetFillAmount(MeshRenderer& renderer, float amount);
 
     void Update() override;
     void Inspect(FieldPanel& inspector) override;

@@ -6,8 +6,8 @@ class GameObject;
 class HealthBar;
 class Scene;
 
-// Makes a HealthBar `height` units above `owner`'s origin: a dark back with the trailing fill and the
-// current fill (in `fillColor`) in front of it, turned to face the main camera. Full and hidden.
+// Makes a HealthBar `height` units above `owner`'s origin: a floating bar upright on screen, its
+// current fill in `fillColor` over the trailing fill. Full and hidden.
 class HealthBarBuilder {
   public:
     static constexpr glm::vec4 kEnemyFillColor{0.93f, 0.3f, 0.33f, 1.0f};

@@ -21,8 +21,8 @@ class HealthBarTest : public HitTargetFixture {
         RunFrames(1);
     }
 
-    float shownCurrent() const { return ShownFill(bar->currFillMeshRend); }
-    float shownTrailing() const { return ShownFill(bar->lastFillMeshRend); }
+    float shownCurrent() const { return bar->floatingBar->fillAmount; }
+    float shownTrailing() const { return bar->floatingBar->secondFillAmount; }
 
     std::vector<HitTarget> targets;
     HealthBar* bar = nullptr;
@@ -35,7 +35,6 @@ TEST_F(HealthBarTest, StartsFullAndHiddenAndShowsEachChangeAtOnce) {
     EXPECT_FLOAT_EQ(shownCurrent(), 0.7f);
     EXPECT_FLOAT_EQ(shownTrailing(), 1.0f);
     EXPECT_FLOAT_EQ(bar->lastFillDiff, 0.3f);
-    EXPECT_FLOAT_EQ(ShownFill(targets[1].healthBar->currFillMeshRend), 1.0f) << "bars share no fill";
 }
 
 TEST_F(HealthBarTest, TheTrailingFillWaitsThenCoversTheDropInItsNormalizeTime) {
@@ -59,16 +58,16 @@ TEST_F(HealthBarTest, ASecondHitRestartsTheWaitFromTheFillBeforeIt) {
     EXPECT_FLOAT_EQ(shownTrailing(), 0.8f);
 }
 
-TEST_F(HealthBarTest, WhileHealthRefillsTheTrailingFillClosesUpToTheCurrentOne) {
-    targets[0].health->OnGetDamage(50);
-    RunSeconds(1.0 + 0.25);  // a quarter of the refill
-    bar->lastFillNormilizeWaitTime = 0.0f;
-    RunSeconds(0.3);
-    EXPECT_GE(bar->lastFill, 0.5f);
-    EXPECT_LE(bar->lastFill, bar->currFill);
-    RunSeconds(3.0);
-    EXPECT_FLOAT_EQ(bar->currFill, 1.0f);
-    EXPECT_NEAR(bar->lastFill, 1.0f, 1e-4f);
+TEST_F(HealthBarTest, AfterARiseTheTrailingFillClosesUpToTheCurrentOneAndStaysThere) {
+    bar->SetNewHealth(0.5f);
+    bar->SetNewHealth(0.9f);
+    EXPECT_FLOAT_EQ(shownTrailing(), 0.5f);
+    RunSeconds(kWait + kNormalize * 0.5);
+    EXPECT_GT(shownTrailing(), 0.5f);
+    EXPECT_LT(shownTrailing(), 0.9f);
+    RunSeconds(kNormalize * 0.5 + 1.0);
+    EXPECT_FLOAT_EQ(shownTrailing(), 0.9f);
+    EXPECT_FLOAT_EQ(bar->lastFill, 0.9f);
 }
 
 TEST_F(HealthBarTest, BackAtFullTheBarShrinksAwayAndAHitShowsItAgainAtFullSize) {

@@ -7,7 +7,7 @@
 #include "combat/Health.h"
 #include "combat/HealthBar.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/FloatingBar.h"
 #include "scene/HitTargetBuilder.h"
 #include "support/SceneFixture.h"
 
@@ -37,10 +37,6 @@ class HitTargetFixture : public SceneFixture {
 
     // Runs frames for about `seconds`.
     void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds / kStep + 0.5)); }
-
-    static float ShownFill(const MeshRenderer* renderer) {
-        return renderer->sharedMaterial->GetFloat(Material::kFillAmount, 1.0f);
-    }
 
     std::vector<std::string> events;
 
