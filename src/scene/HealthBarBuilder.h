@@ -11,7 +11,6 @@ class Scene;
 class HealthBarBuilder {
   public:
     static constexpr glm::vec4 kEnemyFillColor{0.93f, 0.3f, 0.33f, 1.0f};
-    static constexpr glm::vec4 kPlayerFillColor{0.46f, 0.86f, 0.36f, 1.0f};
 
     static HealthBar* Build(Scene& scene, GameObject& owner, float height, const glm::vec4& fillColor);
 };
