@@ -17,7 +17,7 @@ class CameraShake : public Component, public SingleInstance<CameraShake> {
     void Shake(float strength);
     float currentStrength() const;
 
-    int ExecutionOrder() const override { return 1001; }
+    int ExecutionOrder() const override { return ExecutionOrders::kCameraShake; }
     void Awake() override;
     void LateUpdate() override;
 
