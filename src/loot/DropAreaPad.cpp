@@ -10,9 +10,8 @@ void DropAreaPad::Pulse() {
 }
 
 void DropAreaPad::SetProgress(float fraction) {
-    progress_ = MathUtil::Clamp01(fraction);
     if (fill)
-        fill->material().SetFloat(Material::kFillAmount, progress_);
+        fill->material().SetFloat(Material::kFillAmount, MathUtil::Clamp01(fraction));
 }
 
 void DropAreaPad::SetEntered(bool entered) {

@@ -24,8 +24,4 @@ class DropAreaPad : public Component {
     // 0: nothing paid, 1: every requirement paid.
     void SetProgress(float fraction);
     void SetEntered(bool entered);
-    float progress() const { return progress_; }
-
-  private:
-    float progress_ = 0.0f;
 };

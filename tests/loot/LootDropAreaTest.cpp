@@ -6,11 +6,14 @@
 
 #include "core/StringFormats.h"
 #include "loot/DropAreaLootVisual.h"
+#include "loot/DropAreaPad.h"
 #include "loot/LootDropArea.h"
 #include "loot/LootSceneFixture.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "loot/ReqLootVisual.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shapes.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextLabel.h"
 #include "support/PlayedSounds.h"
@@ -36,6 +39,11 @@ class LootDropAreaTest : public LootSceneFixture {
             area->dropEndTransform = &areaObject->transform;
             area->reqLootDatas = std::move(requirements);
             area->onComplete.AddListener([this] { ++completions; });
+            GameObject* padObject = s.CreateObject("Pad", areaObject);
+            pad = padObject->AddComponent<DropAreaPad>();
+            pad->face = padObject->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>());
+            pad->fill = s.CreateObject("Fill", padObject)->AddComponent<MeshRenderer>(Shapes::Box(), nullptr);
+            pad->enteredFaceColour = {0.5f, 0.7f, 1.0f, 1.0f};
             GameObject* visuals = s.CreateObject("Labels", areaObject);
             visuals->AddComponent<ReqLootVisual>();
             for (int i = 0; i < 3; ++i) {
@@ -73,7 +81,10 @@ class LootDropAreaTest : public LootSceneFixture {
         return Coins().currAmount;
     }
 
+    float Filled() const { return pad->fill->material().GetFloat(Material::kFillAmount, -1.0f); }
+
     LootDropArea* area = nullptr;
+    DropAreaPad* pad = nullptr;
     PlayerLootDropperToDropArea* dropper = nullptr;
     std::vector<DropAreaLootVisual*> labels;
     int completions = 0;
@@ -129,13 +140,20 @@ TEST_F(LootDropAreaTest, EachLandingTicksOnceHigherAsTheAreaFillsAndTheCompletio
     EXPECT_FLOAT_EQ(area->PaidFraction(), 0.0f) << "reset on completion";
 }
 
-TEST_F(LootDropAreaTest, ThePaidShareWeighsEveryRequirementAlike) {
+TEST_F(LootDropAreaTest, ThePadFillsByTheShareEveryRequirementWeighsAlikeAndBrightensWhileEntered) {
     BuildArea({Req(LootType::Coin_1, 500), Req(LootType::Brick_1, 2)});
     area->CustomInit();
+    EXPECT_FLOAT_EQ(Filled(), 0.0f);
     area->AddLoot(LootType::Brick_1, 1);
     EXPECT_FLOAT_EQ(area->PaidFraction(), 0.25f);
+    EXPECT_FLOAT_EQ(Filled(), 0.25f);
     area->AddLoot(LootType::Coin_1, 250);
-    EXPECT_FLOAT_EQ(area->PaidFraction(), 0.5f);
+    EXPECT_FLOAT_EQ(Filled(), 0.5f);
+
+    dropper->OnZoneEnter(*area);
+    EXPECT_EQ(pad->face->material().color, pad->enteredFaceColour);
+    dropper->OnZoneExit();
+    EXPECT_EQ(pad->face->material().color, pad->faceColour);
 }
 
 TEST_F(LootDropAreaTest, BagDropsByEachAmountAtLaunchBeforeTheObjectLands) {
