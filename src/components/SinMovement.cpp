@@ -1,8 +1,8 @@
 #include "components/SinMovement.h"
 
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 
+#include "components/SinPhase.h"
 #include "platform/time/Time.h"
 
 void SinMovement::Start() {
@@ -10,7 +10,7 @@ void SinMovement::Start() {
 }
 
 void SinMovement::Update() {
-    time = std::fmod(time + Time::deltaTime() * speed, glm::two_pi<float>());
+    time = std::fmod(time + Time::deltaTime() * speed, SinPhase::kFullTurn);
     sinValue = std::sin(time);
     transform().SetLocalPosition(startPos + amplitude * sinValue);
 }
