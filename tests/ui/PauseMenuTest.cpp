@@ -1,26 +1,32 @@
 #include <gtest/gtest.h>
 
 #include "platform/application/Application.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/objects/GameObject.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIButton.h"
 #include "scene/PauseMenuBuilder.h"
-#include "support/SceneFixture.h"
+#include "support/StoreSceneFixture.h"
 #include "ui/PauseMenu.h"
 
 namespace {
 
-class PauseMenuTest : public SceneFixture {
+class PauseMenuTest : public StoreSceneFixture {
   protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        StoreSceneFixture::SetUp();
         Application::quitRequested = false;
-        Build([](Scene& s) { PauseMenuBuilder::Build(s); });
-        RunFrames(1);
+        BuildMenu();
     }
     void TearDown() override {
         Application::quitRequested = false;
-        SceneFixture::TearDown();
+        AudioListener::SetPause(false);
+        StoreSceneFixture::TearDown();
+    }
+    void BuildMenu() {
+        Build([](Scene& s) { PauseMenuBuilder::Build(s); });
+        RunFrames(1);
     }
 
     static PauseMenu& Menu() { return *PauseMenu::instance; }
@@ -49,6 +55,20 @@ TEST_F(PauseMenuTest, ResumeClosesAndQuitAsksTheProgramToEnd) {
     PauseMenu::Toggle();
     Button("Quit").onClick.Invoke();
     EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST_F(PauseMenuTest, TheSoundSwitchMutesEverythingAndIsRememberedAtTheNextStart) {
+    PauseMenu::Toggle();
+    Button("Sound").onClick.Invoke();
+    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_EQ(PreferenceStore::GetInt("isSoundEnabled", -1), 0);
+    AudioListener::SetPause(false);
+
+    BuildMenu();
+    EXPECT_TRUE(AudioListener::pause) << "muted from start-up on";
+    Button("Sound").onClick.Invoke();
+    EXPECT_FALSE(AudioListener::pause);
+    EXPECT_EQ(PreferenceStore::GetInt("isSoundEnabled", -1), 1);
 }
 
 TEST_F(PauseMenuTest, AMenuGoneWhileOpenGivesTheClockBack) {
