@@ -8,7 +8,7 @@ void MaterialValueByPlayerDistance::Start() {
 }
 
 void MaterialValueByPlayerDistance::OnEnable() {
-    outOfDist = false;
+    fade.Unlatch();
 }
 
 void MaterialValueByPlayerDistance::ApplyValue(float value) {

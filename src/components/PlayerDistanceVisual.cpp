@@ -9,22 +9,8 @@ void PlayerDistanceVisual::Update() {
     if (player == nullptr)
         return;
     const GameObject* measuredFrom = myTargetTransform ? myTargetTransform.get() : gameObject;
-    FollowDistance(glm::distance(measuredFrom->transform.position(), player->transform().position()));
-}
-
-void PlayerDistanceVisual::FollowDistance(float distance) {
-    const float nearEdge = distanceRange.minVal;
-    const float farEdge = distanceRange.maxVal;
-    if (distance > farEdge && !outOfDist) {
-        outOfDist = true;
-        ApplyValue(valueRange.maxVal);
-    } else if (distance < nearEdge && !outOfDist) {
-        outOfDist = true;
-        ApplyValue(valueRange.minVal);
-    } else if (nearEdge < distance && distance < farEdge) {
-        outOfDist = false;
-    }
-    // An empty range has no inside: only its edges apply.
-    if (!outOfDist && farEdge > nearEdge)
-        ApplyValue((distance - nearEdge) / (farEdge - nearEdge));
+    const float distance = glm::distance(measuredFrom->transform.position(), player->transform().position());
+    if (const auto value = fade.Follow(distance, distanceRange.minVal, distanceRange.maxVal,
+                                       valueRange.minVal, valueRange.maxVal))
+        ApplyValue(*value);
 }

@@ -51,6 +51,13 @@ TEST_F(DistanceVisualsTest, InsideTheRangeTheValueIsTheDistancesFractionAndEachE
     EXPECT_FLOAT_EQ(sprite->color.r, 1.0f) << "the sprite keeps its colour";
 }
 
+TEST_F(DistanceVisualsTest, AJumpFromOneSideOfTheRangeToTheOtherAppliesTheOtherEdge) {
+    BuildSign();
+    EXPECT_FLOAT_EQ(AlphaWithPlayerAt(1.0f), 0.1f);
+    EXPECT_FLOAT_EQ(AlphaWithPlayerAt(30.0f), 0.9f) << "a respawn far away must not leave the near value";
+    EXPECT_FLOAT_EQ(AlphaWithPlayerAt(0.5f), 0.1f);
+}
+
 TEST_F(DistanceVisualsTest, AGroupFadesOutAsTheValueGrowsAndAMaterialTakesTheValue) {
     CanvasGroup* group = nullptr;
     MaterialValueByPlayerDistance* glow = nullptr;
