@@ -49,6 +49,17 @@ class LootBarsTest : public StoreSceneFixture {
         RunFrames(1);
     }
 
+    // Starts on a save file, so that Restart can start the game again from what it kept.
+    void StartOnFile() {
+        PreferenceStore::Open(saveFile);
+        Start();
+    }
+    void Restart() {
+        scene.reset();
+        PreferenceStore::Close();
+        StartOnFile();
+    }
+
     static LootContainer& Bag() { return *LootBarsController::instance->targetLootConjtainer.get(); }
     static Transform& RowObject() { return *LootBarsController::instance->lootBarsTransform; }
 
@@ -73,6 +84,9 @@ class LootBarsTest : public StoreSceneFixture {
     }
 
     static std::string Saved() { return PreferenceStore::GetString(kSavedIds, "<none>"); }
+
+    TempDir folder;
+    const std::string saveFile = folder.File("save.db");
 };
 
 // One bag change: an add, or (with a negative amount) a withdrawal.
@@ -175,20 +189,13 @@ TEST_F(LootBarsTest, ShownBarsLineUpFromTheTopLeftWithoutGaps) {
 }
 
 TEST_F(LootBarsTest, SavedKindsComeBackAfterARestartWithTheBagsAmounts) {
-    TempDir folder;
-    const std::string save = folder.File("save.db");
-    PreferenceStore::Open(save);
-    Start();
+    StartOnFile();
     Bag().AddLoot(Coin, 40);
     Bag().AddLoot(Brain, 7);
     Bag().AddLoot(Tube, 1);
     Bag().WithdrawLoot(Tube, 1, true);
     ASSERT_EQ(Saved(), "2 13");
-    scene.reset();
-    PreferenceStore::Close();
-
-    PreferenceStore::Open(save);
-    Start();
+    Restart();
     EXPECT_EQ(Row(), (Kinds{Coin, Brain}));
     EXPECT_EQ(BarOf(Coin).amountText->text, "40");
     EXPECT_EQ(BarOf(Brain).amountText->text, "7");
@@ -202,21 +209,14 @@ TEST_F(LootBarsTest, SavedKindsComeBackAfterARestartWithTheBagsAmounts) {
 // least recently changed first, so a row that grew coin, tube, brick comes back as coin, brick, tube when
 // the tube changed last.
 TEST_F(LootBarsTest, ARestartLaysTheRowOutLeastRecentlyChangedFirst) {
-    TempDir folder;
-    const std::string save = folder.File("save.db");
-    PreferenceStore::Open(save);
-    Start();
+    StartOnFile();
     Bag().AddLoot(Coin, 5);
     Bag().AddLoot(Tube, 5);
     Bag().AddLoot(Brick, 5);
     Bag().AddLoot(Tube, 1);
     ASSERT_EQ(Row(), (Kinds{Coin, Tube, Brick}));
     ASSERT_EQ(Saved(), "2 0 1");
-    scene.reset();
-    PreferenceStore::Close();
-
-    PreferenceStore::Open(save);
-    Start();
+    Restart();
     EXPECT_EQ(Row(), (Kinds{Coin, Brick, Tube}));
 }
 
