@@ -1,7 +1,6 @@
 #include "scene/GameSceneBuilder.h"
 
 #include "core/GameController.h"
-#include "loot/LootContainer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -13,9 +12,6 @@
 #include "scene/PlayerBuilder.h"
 
 namespace {
-
-// The object ContentSceneBuilder gives the player's bag.
-constexpr const char* kPlayerBagObject = "PlayerLootContainer";
 
 GameObject* FindTaggedRoot(const Scene& scene, std::string_view tag) {
     for (const auto& root : scene.roots()) {
@@ -42,7 +38,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     auto* game = controllers->AddComponent<GameController>();
     GameObject* interface = BuildInterface(scene, *game);
     ContentSceneBuilder::Build(scene, content);
-    LootBarsBuilder::Build(scene, *interface, PlayerBag(scene));
+    LootBarsBuilder::Build(scene, *interface, ContentSceneBuilder::PlayerBag(scene));
     PlayerBuilder::Build(scene);
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
         character->AddComponent<PlayerStartPlacer>();
@@ -59,9 +55,4 @@ GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game)
     GameObject* fpsLabel = scene.CreateObject("FpsText", interface);
     game.fpsText = fpsLabel->AddComponent<TextLabel>();
     return interface;
-}
-
-LootContainer* GameSceneBuilder::PlayerBag(const Scene& scene) {
-    GameObject* bag = scene.Find(kPlayerBagObject);
-    return bag ? bag->GetComponent<LootContainer>() : nullptr;
 }

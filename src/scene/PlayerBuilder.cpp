@@ -1,6 +1,5 @@
 #include "scene/PlayerBuilder.h"
 
-#include "loot/LootContainer.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/animation/AimRig.h"
 #include "platform/animation/Animator.h"
@@ -24,6 +23,7 @@
 #include "player/PlayerRoomSpawnChecker.h"
 #include "player/PlayerSaveLoadPosition.h"
 #include "player/VJHandler.h"
+#include "scene/ContentSceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "ui/VJTouchArea.h"
 #include "world/RoomChecker.h"
@@ -106,8 +106,7 @@ void AddRoomParts(GameObject& player, PlayerController& controller) {
     player.AddComponent<PlayerSaveLoadPosition>();
     player.AddComponent<PlayerRoomSpawnChecker>();
     auto* dropper = player.AddComponent<PlayerLootDropperToDropArea>();
-    if (GameObject* bag = player.scene().Find("PlayerLootContainer"))
-        dropper->lootContainer = bag->GetComponent<LootContainer>();
+    dropper->lootContainer = ContentSceneBuilder::PlayerBag(player.scene());
     dropper->dropStartTransform = &player.transform;
     auto* roomChecker = player.AddComponent<RoomChecker>();
     roomChecker->layerMask = LayerMask::GetMask({"Ground"});
