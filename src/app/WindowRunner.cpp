@@ -6,12 +6,12 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "app/FrameStatsRecorder.h"
 #include "app/GameSession.h"
 #include "app/ScreenshotWriter.h"
 #include "platform/application/Application.h"
+#include "platform/application/FrameLoop.h"
 #include "platform/application/Screen.h"
 #include "platform/application/WindowEvents.h"
 #include "platform/audio/AudioDevice.h"
@@ -55,37 +55,22 @@ bool PumpEvents(const RenderWindow& window, Painters& painters, GameSession& ses
     return WindowEvents::Pump(window, painters.interface, session.scene(), handlers);
 }
 
-// Sleeps to the next tick of the frame cap. Ticks stay on a fixed grid, so pacing does not drift; after
-// a stall the grid starts again from now instead of racing to catch up.
-void WaitForFrameCap(Clock::time_point& nextFrame) {
-    if (Application::targetFrameRate <= 0) {
-        nextFrame = Clock::now();
-        return;
-    }
-    const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / Application::targetFrameRate));
-    nextFrame += period;
-    const Clock::time_point now = Clock::now();
-    if (nextFrame < now - period)
-        nextFrame = now;
-    std::this_thread::sleep_until(nextFrame);
-}
-
 // Plays until the player closes the window or quits from the game. A frame's figures for --stats run
 // from its first step to its last, drawing included.
 int RunInteractive(RenderWindow& window, Painters& painters, GameSession& session,
                    FrameStatsRecorder& recorder) {
     Clock::time_point previous = Clock::now();
-    Clock::time_point nextFrame = previous;
     int swapInterval = -1;
-    while (!Application::quitRequested) {
+    FrameLoop::Run([&] {
+        if (Application::quitRequested)
+            return false;
         if (swapInterval != Application::vSyncCount) {
             swapInterval = Application::vSyncCount;
             window.SetSwapInterval(swapInterval);
         }
         Input::BeginFrame();
         if (!PumpEvents(window, painters, session))
-            return 0;
+            return false;
         const Clock::time_point frameStart = Clock::now();
         const double frameSeconds = std::chrono::duration<double>(frameStart - previous).count();
         recorder.BeginFrame(session, frameSeconds);
@@ -97,8 +82,8 @@ int RunInteractive(RenderWindow& window, Painters& painters, GameSession& sessio
         recorder.EndFrame(session);
         painters.figures.frameMilliseconds =
             std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
-        WaitForFrameCap(nextFrame);
-    }
+        return true;
+    });
     return 0;
 }
 

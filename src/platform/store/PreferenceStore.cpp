@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "platform/store/PreferenceCheckpointer.h"
+#include "platform/store/SaveFileSync.h"
 
 namespace fs = std::filesystem;
 
@@ -400,6 +401,8 @@ struct PreferenceStore::State {
             ReportCommitFailure();
             return false;
         }
+        if (connection)
+            SaveFileSync::Written();
         dirtyKeys.clear();
         clearPending = false;
         reportedCommitFailure = false;
