@@ -5,7 +5,8 @@ set_target_properties(brickhaul PROPERTIES SUFFIX ".html")
 target_link_options(brickhaul PRIVATE
     -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -lnodefs.js
-    -sMINIFY_HTML=0 --shell-file ${web_sources}/shell.html
-    --pre-js ${web_sources}/saves.js --pre-js ${web_sources}/audio.js)
+    -sMINIFY_HTML=0 "SHELL:--shell-file ${web_sources}/shell.html"
+    "SHELL:--pre-js ${web_sources}/node.js" "SHELL:--pre-js ${web_sources}/saves.js"
+    "SHELL:--pre-js ${web_sources}/audio.js")
 set_property(TARGET brickhaul APPEND PROPERTY LINK_DEPENDS
-    ${web_sources}/shell.html ${web_sources}/saves.js ${web_sources}/audio.js)
+    ${web_sources}/shell.html ${web_sources}/node.js ${web_sources}/saves.js ${web_sources}/audio.js)
