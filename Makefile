@@ -34,8 +34,13 @@ web: web-deps
 serve-web: web
 	scripts/web/serve
 
+# The browser build's tests: the same save as the desktop build from the same headless run, then a
+# phone-sized headless Chromium playing the page.
 web-test: web
-	scripts/web/test
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target brickhaul
+	tests/web/same_dump_test.sh build/release/brickhaul build/web/brickhaul.js
+	node tests/web/browser_test.mjs build/web
 
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

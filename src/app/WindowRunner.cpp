@@ -55,36 +55,41 @@ bool PumpEvents(const RenderWindow& window, Painters& painters, GameSession& ses
     return WindowEvents::Pump(window, painters.interface, session.scene(), handlers);
 }
 
-// Plays until the player closes the window or quits from the game. A frame's figures for --stats run
-// from its first step to its last, drawing included.
-int RunInteractive(RenderWindow& window, Painters& painters, GameSession& session,
-                   FrameStatsRecorder& recorder) {
-    Clock::time_point previous = Clock::now();
+// What a window run keeps from frame to frame. It lives on the heap, shared with the frame loop: in
+// the browser the frames run after Run has returned to the page.
+struct WindowRun {
+    FrameStatsRecorder recorder;
+    RenderWindow window;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<Painters> painters;
+    Clock::time_point previousFrame = Clock::now();
     int swapInterval = -1;
-    FrameLoop::Run([&] {
-        if (Application::quitRequested)
-            return false;
-        if (swapInterval != Application::vSyncCount) {
-            swapInterval = Application::vSyncCount;
-            window.SetSwapInterval(swapInterval);
-        }
-        Input::BeginFrame();
-        if (!PumpEvents(window, painters, session))
-            return false;
-        const Clock::time_point frameStart = Clock::now();
-        const double frameSeconds = std::chrono::duration<double>(frameStart - previous).count();
-        recorder.BeginFrame(session, frameSeconds);
-        session.BeginFrame(frameSeconds);
-        previous = frameStart;
-        DrawFrame(window, painters, session.scene());
-        window.Present();
-        session.EndFrame();
-        recorder.EndFrame(session);
-        painters.figures.frameMilliseconds =
-            std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
-        return true;
-    });
-    return 0;
+};
+
+// One frame as the player plays it; false once the player closes the window or quits from the game.
+// A frame's figures for --stats run from its first step to its last, drawing included.
+bool PlayFrame(WindowRun& run) {
+    if (Application::quitRequested)
+        return false;
+    if (run.swapInterval != Application::vSyncCount) {
+        run.swapInterval = Application::vSyncCount;
+        run.window.SetSwapInterval(run.swapInterval);
+    }
+    Input::BeginFrame();
+    if (!PumpEvents(run.window, *run.painters, *run.session))
+        return false;
+    const Clock::time_point frameStart = Clock::now();
+    const double frameSeconds = std::chrono::duration<double>(frameStart - run.previousFrame).count();
+    run.recorder.BeginFrame(*run.session, frameSeconds);
+    run.session->BeginFrame(frameSeconds);
+    run.previousFrame = frameStart;
+    DrawFrame(run.window, *run.painters, run.session->scene());
+    run.window.Present();
+    run.session->EndFrame();
+    run.recorder.EndFrame(*run.session);
+    run.painters->figures.frameMilliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+    return true;
 }
 
 // Moves the scripted pointer to where it is at `seconds`, pressing and lifting it on the way.
@@ -128,34 +133,33 @@ int RunScreenshot(RenderWindow& window, Painters& painters, GameSession& session
 }  // namespace
 
 int WindowRunner::Run(const LaunchOptions& options) {
-    FrameStatsRecorder recorder;
+    auto run = std::make_shared<WindowRun>();
     Application::quitRequested = false;
-    RenderWindow window;
     RenderWindow::Options windowOptions;
     windowOptions.width = kWidth;
     windowOptions.height = kHeight;
-    if (!window.Open(windowOptions)) {
-        std::cerr << "brickhaul: no display to open a window on (" << window.error()
+    if (!run->window.Open(windowOptions)) {
+        std::cerr << "brickhaul: no display to open a window on (" << run->window.error()
                   << "); try: brickhaul --headless --autoplay --seconds 60\n";
         return 1;
     }
-    KeepScreenSizeCurrent(window);
-    GameSession session(options);
-    recorder.SessionReady();
-    std::unique_ptr<Painters> painters;
+    KeepScreenSizeCurrent(run->window);
+    run->session = std::make_unique<GameSession>(options);
+    run->recorder.SessionReady();
     try {
-        painters = std::make_unique<Painters>(window);
+        run->painters = std::make_unique<Painters>(run->window);
     } catch (const std::exception& error) {
         std::cerr << "brickhaul: cannot draw in this window: " << error.what() << '\n';
         return 1;
     }
     if (!options.screenshotPath.empty())
-        return RunScreenshot(window, *painters, session, options);
+        return RunScreenshot(run->window, *run->painters, *run->session, options);
     // Sound only when a person plays; without an audio device the game runs silently.
     AudioDevice::Open();
-    const int status = RunInteractive(window, *painters, session, recorder);
+    run->previousFrame = Clock::now();
+    FrameLoop::Run([run] { return PlayFrame(*run); });
     AudioDevice::Close();
     if (options.stats)
-        std::cout << recorder.Summary() << '\n';
-    return status;
+        std::cout << run->recorder.Summary() << '\n';
+    return 0;
 }

@@ -37,7 +37,8 @@ void LootContainer::LoadAllLoot() {
         for (const LootData& entry : LootController::instance->lootDatas) {
             const uint64_t amount = ReadSavedAmount(entry.lootType);
             if (amount != 0)
-                lootContainerDatas.push_back(std::make_shared<LootContainerData>(LootContainerData{entry.lootType, amount}));
+                lootContainerDatas.push_back(
+                    std::make_shared<LootContainerData>(LootContainerData{entry.lootType, amount}));
         }
     }
     onLootLoaded.Invoke();

@@ -3,8 +3,8 @@
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 #include <algorithm>
 #include <cerrno>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,8 +68,9 @@ std::from_chars_result ReadNumber(const char* first, const char* last, Number& v
     const std::string text(first, last);
     char* end = nullptr;
     errno = 0;
-    const Number read = sizeof(Number) == sizeof(float) ? std::strtof(text.c_str(), &end)
-                                                        : static_cast<Number>(std::strtod(text.c_str(), &end));
+    const Number read = sizeof(Number) == sizeof(float)
+                            ? std::strtof(text.c_str(), &end)
+                            : static_cast<Number>(std::strtod(text.c_str(), &end));
     if (end == text.c_str())
         return {first, std::errc::invalid_argument};
     const char* stop = first + (end - text.c_str());

@@ -54,8 +54,7 @@ std::shared_ptr<AsyncOperation> NavigationWorld::StartBuild(const NavMeshSurface
         const auto tiles = NavMeshBuilder::Build(geometry, settings, previous.get());
         return tiles ? NavMeshData::Create(tiles) : nullptr;
     };
-    builds_.push_back(
-        Build{BackgroundWork::Start(std::move(work)), operation, ++buildsStarted_, &surface});
+    builds_.push_back(Build{BackgroundWork::Start(std::move(work)), operation, ++buildsStarted_, &surface});
     return operation;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/time/CoroutineLibrary.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "platform/time/CoroutineLibrary.h"
 
 struct RoutineRun;
 
