@@ -200,7 +200,7 @@ async function main() {
     const tab = await Tab.open(browser);
     const colours = await play(tab, base);
     console.log(`loaded and drew frames (${colours} colours in the frame)`);
-    if (screenshotDir) writeFileSync(join(screenshotDir, 'web-phone-start.png'), await tab.screenshot());
+    if (screenshotDir) writeFileSync(join(screenshotDir, 'web-phone-first-frames.png'), await tab.screenshot());
     await tab.waitFor('(Module.brickhaulSavesCopied || 0) > 0', 10, 'the first save copied to IndexedDB');
     const before = playerPosition(await storeDump(tab, base));
 
@@ -213,7 +213,7 @@ async function main() {
       await sleep(50);
     }
     await sleep(2500);
-    if (screenshotDir) writeFileSync(join(screenshotDir, 'web-phone-drag.png'), await tab.screenshot());
+    if (screenshotDir) writeFileSync(join(screenshotDir, 'web-phone-touch-drag.png'), await tab.screenshot());
     await tab.touch('touchEnd', x, y - 90);
     const copied = await tab.evaluate('Module.brickhaulSavesCopied || 0');
     await tab.waitFor(`(Module.brickhaulSavesCopied || 0) > ${copied}`, 10, 'the save copied after the drag');
