@@ -17,7 +17,8 @@ class DeltaTimeControllerTest : public ClockSceneFixture {
         Build([this](Scene& s) {
             keeper = s.CreateObject("Keeper")->AddComponent<DeltaTimeController>();
             keeper->key = kKey;
-            keeper->onAfterLostFocus.Subscribe([this] { measuredOnReturn.push_back(keeper->deltaTimeAfterPause); });
+            keeper->onAfterLostFocus.Subscribe(
+                [this] { measuredOnReturn.push_back(keeper->deltaTimeAfterPause); });
         });
         keeper->Init();
     }

@@ -18,9 +18,9 @@ class SpentTimeTest : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
         PreferenceStore::Open(":memory:");
-        WallClock::Set(WallClock::TimePoint(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1)
-                                                .time_since_epoch()) +
-                       13h + 5min);
+        WallClock::Set(
+            WallClock::TimePoint(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1).time_since_epoch()) +
+            13h + 5min);
     }
     void TearDown() override {
         WallClock::UseSystemClock();

@@ -14,9 +14,9 @@ class ClockSceneFixture : public StoreSceneFixture, public ::testing::WithParamI
   protected:
     void SetUp() override {
         StoreSceneFixture::SetUp();
-        WallClock::Set(WallClock::TimePoint(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1)
-                                                .time_since_epoch()) +
-                       std::chrono::hours(13));
+        WallClock::Set(
+            WallClock::TimePoint(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1).time_since_epoch()) +
+            std::chrono::hours(13));
     }
     void TearDown() override {
         StoreSceneFixture::TearDown();
@@ -27,8 +27,8 @@ class ClockSceneFixture : public StoreSceneFixture, public ::testing::WithParamI
     void RunSeconds(double seconds) {
         const int frames = static_cast<int>(std::lround(seconds / kStep));
         for (int i = 0; i < frames; ++i) {
-            WallClock::Advance(std::chrono::duration_cast<WallClock::Duration>(
-                std::chrono::duration<double>(kStep)));
+            WallClock::Advance(
+                std::chrono::duration_cast<WallClock::Duration>(std::chrono::duration<double>(kStep)));
             RunFrames(1);
         }
     }

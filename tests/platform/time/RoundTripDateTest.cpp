@@ -11,9 +11,9 @@ using namespace std::chrono;
 
 // 2026-03-01 13:05:09.1234567 UTC.
 WallClock::TimePoint Moment() {
-    return WallClock::TimePoint(duration_cast<WallClock::Duration>(
-        sys_days(year(2026) / March / 1).time_since_epoch() + hours(13) + minutes(5) + seconds(9) +
-        nanoseconds(123456700)));
+    return WallClock::TimePoint(
+        duration_cast<WallClock::Duration>(sys_days(year(2026) / March / 1).time_since_epoch() + hours(13) +
+                                           minutes(5) + seconds(9) + nanoseconds(123456700)));
 }
 
 struct ZoneCase {
@@ -48,13 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Zones, RoundTripDateZoneTest,
                                            ZoneCase{"Asia/Kolkata", "2026-03-01T18:35:09.1234567+05:30"}));
 
 TEST(RoundTripDateTest, TextThatIsNotARoundTripDateReadsAsNothing) {
-    for (const char* text : {"", "garbage", "2026-03-01", "2026-03-01 13:05:09.1234567+00:00",
-                             "2026-03-01T13:05:09+00:00", "2026-03-01T13:05:09.123+00:00",
-                             "2026-03-01T13:05:09.1234567", "2026-03-01T13:05:09.1234567+0000",
-                             "2026-03-01T13:05:09.1234567+00:00 ", "2026-02-30T13:05:09.1234567+00:00",
-                             "2026-13-01T13:05:09.1234567+00:00", "2026-03-01T24:00:00.0000000+00:00",
-                             "2026-03-01T13:60:09.1234567+00:00", "2026-03-01T13:05:09.1234567+15:00",
-                             "2026-03-01T13:05:09.12345a7+00:00", "3/1/2026 1:05:09 PM", "1772370309"})
+    for (const char* text :
+         {"", "garbage", "2026-03-01", "2026-03-01 13:05:09.1234567+00:00", "2026-03-01T13:05:09+00:00",
+          "2026-03-01T13:05:09.123+00:00", "2026-03-01T13:05:09.1234567", "2026-03-01T13:05:09.1234567+0000",
+          "2026-03-01T13:05:09.1234567+00:00 ", "2026-02-30T13:05:09.1234567+00:00",
+          "2026-13-01T13:05:09.1234567+00:00", "2026-03-01T24:00:00.0000000+00:00",
+          "2026-03-01T13:60:09.1234567+00:00", "2026-03-01T13:05:09.1234567+15:00",
+          "2026-03-01T13:05:09.12345a7+00:00", "3/1/2026 1:05:09 PM", "1772370309"})
         EXPECT_EQ(RoundTripDate::Parse(text), std::nullopt) << text;
 }
 
