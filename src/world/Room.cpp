@@ -15,6 +15,7 @@
 #include "player/NavigationController.h"
 #include "world/RoomDropController.h"
 #include "world/Rooms.h"
+#include "world/WorldChests.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ void Room::OpenRoom() {
     World* world = CurrentWorld();
     if (world && world->rooms)
         world->rooms->UpdateAllOpeners();
+    if (world && world->worldChests)
+        world->worldChests->ActivateChestOnRoomOpen(*this);
     if (RoomDropController::instance)
         RoomDropController::instance->DropRoom(sortedObjectsToDrop, *this,
                                                [this] { onRoomSpawned.Invoke(); });
