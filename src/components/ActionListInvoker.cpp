@@ -1,0 +1,19 @@
+#include "components/ActionListInvoker.h"
+
+void ActionListInvoker::BeginActions() {
+    BeginActions(nullptr);
+}
+
+void ActionListInvoker::BeginActions(std::function<void()> onComplete) {
+    StartCoroutine(ActionsRoutine(std::move(onComplete)));
+}
+
+Routine ActionListInvoker::ActionsRoutine(std::function<void()> onComplete) {
+    for (const ActionToInvoke& entry : actionToInvokes) {
+        if (entry.delay > 0.0f)
+            co_await WaitForSeconds(entry.delay);
+        entry.action.Invoke();
+    }
+    if (onComplete)
+        onComplete();
+}
