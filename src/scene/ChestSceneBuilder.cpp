@@ -24,7 +24,7 @@ namespace {
 const glm::vec3 kBodySize(1.3f, 0.75f, 0.85f);
 const glm::vec3 kLidSize(1.38f, 0.28f, 0.92f);
 const glm::vec3 kAreaSize(2.0f, 2.0f, 2.0f);
-constexpr float kLidOpenDegrees = -105.0f;  // about the hinge along the back edge
+constexpr float kLidOpenDegrees = 105.0f;  // about the hinge along the back edge
 const glm::vec3 kWood(0.62f, 0.38f, 0.2f);
 const glm::vec3 kGold(0.98f, 0.78f, 0.25f);
 const glm::vec3 kPadColour(0.98f, 0.9f, 0.62f);
@@ -120,7 +120,7 @@ void ChestSceneBuilder::BuildRoomChests(Room& room, const RoomContent& content) 
         chest->roomOwner = &room;
         chest->reqQuest = QuestSceneBuilder::Find(quests_, placed.reqQuest);
         chest->dropLootDatas = loot_.dropTables.at(placed.dropTable);
-        chest->dropLootSettings = loot_.dropLootSettings;
+        chest->dropLootSettings = placed.dropLootSettings.value_or(loot_.dropLootSettings);
         GameObject* drop = scene_.CreateObject("DropPoint", object);
         drop->transform.SetLocalPosition({0.0f, kBodySize.y + 0.4f, 0.0f});
         chest->dropTransform = &drop->transform;

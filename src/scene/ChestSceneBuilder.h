@@ -22,7 +22,7 @@ class ChestSceneBuilder {
   public:
     static constexpr const char* kWorldChestsObject = "WorldChests";
     static constexpr float kOpenSeconds = 0.8f;
-    static constexpr float kShowOpenSeconds = 2.0f;
+    static constexpr float kShowOpenSeconds = 3.0f;
     // How far in front of the chest its action area lies.
     static constexpr float kAreaDistance = 1.7f;
 

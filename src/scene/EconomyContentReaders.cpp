@@ -43,6 +43,7 @@ void ReadValue(const JsonReader& at, ChestContent& target) {
         in.Required("position", target.position);
         in.Optional("rotationY", target.rotationY, NumberLimits::Between(-360, 360));
         in.Required("dropTable", target.dropTable);
+        in.Optional("dropLootSettings", target.dropLootSettings);
         in.Optional("reqQuest", target.reqQuest);
         in.Optional("completesQuest", target.completesQuest);
     });

@@ -82,7 +82,7 @@ void BuildSign(Scene& scene, GameObject& machine, Exchanger& exchanger) {
     AddSignPart(scene, *sign, "Result", kSignSpacing, exchanger.resultImage, exchanger.resultText);
     GameObject* arrow = scene.CreateObject("Arrow", sign);
     auto* arrowText = arrow->AddComponent<TextLabel>();
-    arrowText->text = "\u2192";
+    arrowText->text = ">";
     arrowText->outlineWidth = 2.0f;
 }
 

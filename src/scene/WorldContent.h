@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "loot/DropLootSettings.h"
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
 #include "player/FollowCameraSettings.h"
@@ -80,6 +81,8 @@ struct ChestContent {
     glm::vec3 position{0.0f};
     float rotationY = 0.0f;
     std::string dropTable;
+    // How the drop scatters; empty: as game.json's dropLootSettings.
+    std::optional<DropLootSettings> dropLootSettings;
     // A quest of the world: the chest asks for its screen indicator only once the quest is complete.
     std::optional<std::string> reqQuest;
     // A quest of the world that opening the chest completes.
