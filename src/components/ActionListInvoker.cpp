@@ -1,14 +1,10 @@
 #include "components/ActionListInvoker.h"
 
-void ActionListInvoker::BeginActions() {
-    BeginActions(nullptr);
-}
-
 void ActionListInvoker::BeginActions(std::function<void()> onComplete) {
-    StartCoroutine(ActionsRoutine(std::move(onComplete)));
+    StartCoroutine(InvokeActions(std::move(onComplete)));
 }
 
-Routine ActionListInvoker::ActionsRoutine(std::function<void()> onComplete) {
+Routine ActionListInvoker::InvokeActions(std::function<void()> onComplete) {
     for (const ActionToInvoke& entry : actionToInvokes) {
         if (entry.delay > 0.0f)
             co_await WaitForSeconds(entry.delay);

@@ -6,21 +6,21 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/EventList.h"
 
-// Fires a list of actions one after another, each after its own delay (seconds of game time) from the
-// one before; a delay of 0 or less fires in the same frame as the previous action.
+// Fires a list of content-bound actions one after another, each after its own delay (delays add up
+// along the list; an entry with no delay fires in the same frame as the one before it).
 class ActionListInvoker : public Component {
   public:
     struct ActionToInvoke {
-        float delay = 0.0f;
+        float delay = 0.0f;  // seconds after the entry before
         EventList<> action;
     };
 
     std::vector<ActionToInvoke> actionToInvokes;
 
-    // Starts one run through the list; a run already under way goes on beside it.
-    void BeginActions();
+    // Each call starts a run of its own, beside any under way; `onComplete` is called after the last.
+    void BeginActions() { BeginActions(nullptr); }
     void BeginActions(std::function<void()> onComplete);
 
   private:
-    Routine ActionsRoutine(std::function<void()> onComplete);
+    Routine InvokeActions(std::function<void()> onComplete);
 };
