@@ -5,6 +5,8 @@
 #include "loot/GeneralLootDropController.h"
 #include "platform/services/Haptics.h"
 #include "player/PlayerController.h"
+#include "ui/UIIndicator.h"
+#include "ui/UIIndicatorsController.h"
 #include "world/Quest.h"
 #include "world/WorldChests.h"
 
@@ -35,9 +37,12 @@ void Chest::SetActiveChest(bool value) {
     gameObject->SetActive(value);
 }
 
-// The screen-edge indicators are not in the game yet; the chest records that it wants one.
 void Chest::CreateIndicator() {
-    hasIndicator = true;
+    if (hasIndicator || !UIIndicatorsController::instance)
+        return;
+    uIIndicator = UIIndicatorsController::instance->CreateNewIndicator(
+        UIIndicatorsController::IndicatorType::Chest, gameObject);
+    hasIndicator = uIIndicator != nullptr;
 }
 
 // A chest that becomes active under the player's feet shows once the player has stepped away.
@@ -46,6 +51,8 @@ Routine Chest::EnableRoutine() {
         co_await WaitForSeconds(kClearanceCheckSeconds);
     ShowIfSet(chestBody, true);
     ShowIfSet(actionAreaBody, true);
+    if (uIIndicator)
+        uIIndicator->SetActive(true);
     onActivate.Invoke();
 }
 
@@ -59,6 +66,8 @@ void Chest::DropLoot() {
 
 void Chest::DeactivateChest() {
     isActivated = false;
+    if (uIIndicator)
+        uIIndicator->SetActive(false);
     if (WorldChests* worldChests = gameObject->GetComponentInParent<WorldChests>())
         worldChests->OnChestDeactiveted(*this);
 }

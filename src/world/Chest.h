@@ -9,6 +9,7 @@
 
 class Quest;
 class Room;
+class UIIndicator;
 
 // A chest in a room of the world. An active chest shows its body and the action area where the player
 // opens it; opening drops its loot and makes it inactive until the world's chests activate it again.
@@ -27,12 +28,13 @@ class Chest : public Component {
     GameObject* chestBody = nullptr;
     GameObject* actionAreaBody = nullptr;
     bool isActivated = false;
+    UIIndicator* uIIndicator = nullptr;  // the chest's screen-edge arrow, once made
     bool hasIndicator = false;
 
     void ActivateChest();
     // Shows or hides the whole chest object.
     void SetActiveChest(bool value);
-    // Asks once for the chest's screen-edge indicator.
+    // Makes the chest's screen-edge indicator, once; visible from its making.
     void CreateIndicator();
     // Scatters the chest's loot; with DeactivateChest, what opening the chest does.
     void DropLoot();

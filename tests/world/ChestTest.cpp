@@ -9,10 +9,15 @@
 #include "core/World.h"
 #include "core/WorldsController.h"
 #include "platform/math/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/time/RoundTripDate.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIRect.h"
 #include "player/PlayerController.h"
 #include "support/ClockSceneFixture.h"
+#include "ui/UIIndicator.h"
+#include "ui/UIIndicatorsController.h"
 #include "world/Chest.h"
 #include "world/Quest.h"
 #include "world/Room.h"
@@ -25,7 +30,7 @@ constexpr const char* kSavedChests = "SavedChests Yard";
 constexpr const char* kTimer = "ChestsTimer Yard";
 
 // World "Yard" with an open and a closed room, four chests (0, 1 and 3 in the open room, 2 in the
-// closed one) standing 10 apart along x, a time keeper, and a player far away.
+// closed one) standing 10 apart along x, a time keeper, a player far away and the screen-edge arrows.
 class ChestTest : public ClockSceneFixture {
   protected:
     void SetUp() override {
@@ -52,8 +57,26 @@ class ChestTest : public ClockSceneFixture {
                 chests.push_back(MakeChest(s, i, i == 2 ? closedRoom : openRoom));
             player = s.CreateObject("Player")->AddComponent<PlayerController>();
             player->transform().SetPosition({0.0f, 0.0f, -100.0f});
+            AddIndicators(s);
         });
         worldChests->Init();
+    }
+
+    static void AddIndicators(Scene& s) {
+        s.CreateObject("Camera")->AddComponent<Camera>();
+        auto* ring = s.CreateObject("Indicators")->AddComponent<UIIndicatorsController>();
+        ring->indicators.push_back(
+            {UIIndicatorsController::IndicatorType::Chest, Prefab([](Scene& scene, GameObject* parent) {
+                 GameObject* arrow = scene.CreateObject("ChestIndicator", parent);
+                 arrow->AddComponent<UIRect>();
+                 arrow->AddComponent<CanvasGroup>();
+                 arrow->AddComponent<UIIndicator>();
+                 return arrow;
+             })});
+    }
+
+    static bool ArrowShown(const Chest& chest) {
+        return chest.uIIndicator && chest.uIIndicator->gameObject->activeSelf();
     }
 
     Chest* MakeChest(Scene& s, int index, Room* room) {
@@ -209,6 +232,7 @@ TEST_P(ChestTest, AChestActivatedUnderThePlayerShowsOnceThePlayerHasSteppedAway)
     worldChests->ActivateChest(*chests[3]);
     EXPECT_TRUE(chests[3]->gameObject->activeSelf());
     EXPECT_FALSE(Visible(*chests[3]));
+    EXPECT_TRUE(ArrowShown(*chests[3]));  // the arrow shows while the chest waits
     RunSeconds(3.0);
     EXPECT_FALSE(Visible(*chests[3]));
     player->transform().SetPosition({0.0f, 0.0f, -100.0f});
@@ -229,9 +253,23 @@ TEST_P(ChestTest, AChestWaitingForItsQuestAsksForNoIndicatorUntilTheQuestComplet
     EXPECT_FALSE(chests[0]->hasIndicator);
     quest->OnComplete();
     EXPECT_TRUE(chests[0]->hasIndicator);
+    EXPECT_TRUE(ArrowShown(*chests[0]));
     chests[1]->reqQuest = quest;
     worldChests->ActivateChest(*chests[1]);
-    EXPECT_TRUE(chests[1]->hasIndicator);
+    EXPECT_TRUE(ArrowShown(*chests[1]));
+}
+
+TEST_P(ChestTest, AnOpenedChestHidesItsArrowAndShowsItAgainWhenActiveAgain) {
+    BuildChests();
+    worldChests->ActivateChest(*chests[0]);
+    UIIndicator* arrow = chests[0]->uIIndicator;
+    ASSERT_TRUE(ArrowShown(*chests[0]));
+    chests[0]->DeactivateChest();
+    EXPECT_FALSE(ArrowShown(*chests[0]));
+    worldChests->ActivateChest(*chests[0]);
+    RunSeconds(0.1);
+    EXPECT_TRUE(ArrowShown(*chests[0]));
+    EXPECT_EQ(chests[0]->uIIndicator, arrow);  // made once per chest
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ChestTest, ::testing::ValuesIn(TimeZoneScope::kZones));
