@@ -103,8 +103,11 @@ bool Exchanger::PayOne() {
             AddToLimit(1);
         }
     }
-    const bool nothingMoreToPay = held() < static_cast<uint64_t>(neededAmount) || neededAmount == souceValuel;
-    return !(!hasPlayer && nothingMoreToPay) && !isOnLimit;
+    if (isOnLimit)
+        return false;
+    // Without the player, paying goes on only to finish an exchange begun that the bag can cover.
+    const bool exchangeToFinish = neededAmount != souceValuel && held() >= static_cast<uint64_t>(neededAmount);
+    return hasPlayer || exchangeToFinish;
 }
 
 // The object carries 1 whatever it accounts for: it only shows the payment.

@@ -140,6 +140,14 @@ TEST_P(ChestTest, TheTimerCountsGameSecondsAndKeepsWhatIsLeftOver) {
     EXPECT_NEAR(worldChests->timer, 0.0, 1e-3);
 }
 
+TEST_P(ChestTest, NoTimeAwayLeavesTheTimerWhereItWasSaved) {
+    ClosedFor(0.0, 42.0f);
+    BuildChests();
+    EXPECT_TRUE(Active().empty());
+    EXPECT_NEAR(worldChests->timer, 42.0, 1e-3);
+    EXPECT_FALSE(worldChests->isFull);
+}
+
 TEST_P(ChestTest, WithoutAFreeChestTheTimeAwayIsNotCountedAndTheTimerIsZero) {
     PreferenceStore::SetString(kSavedChests, "0 1 3");
     ClosedFor(500.0, 20.0f);
