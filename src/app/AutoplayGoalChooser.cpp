@@ -104,8 +104,6 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
     if (bag) {
         if (auto goal = MakeWhatAreasLack(areas, *bag, from, now))
             return goal;
-    }
-    if (bag) {
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::IsPaying))
             return goal;
     }
