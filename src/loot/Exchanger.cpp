@@ -106,7 +106,8 @@ bool Exchanger::PayOne() {
     if (isOnLimit)
         return false;
     // Without the player, paying goes on only to finish an exchange begun that the bag can cover.
-    const bool exchangeToFinish = neededAmount != souceValuel && held() >= static_cast<uint64_t>(neededAmount);
+    const bool exchangeToFinish =
+        neededAmount != souceValuel && held() >= static_cast<uint64_t>(neededAmount);
     return hasPlayer || exchangeToFinish;
 }
 
