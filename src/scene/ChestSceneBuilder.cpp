@@ -111,13 +111,13 @@ ChestSceneBuilder::ChestSceneBuilder(Scene& scene, GameObject& world, const Worl
     worldChests_->deltaTimeController = keeper;
 }
 
-void ChestSceneBuilder::BuildRoomChests(Room& room, const RoomContent& content) {
-    for (const ChestContent& placed : content.chests) {
+void ChestSceneBuilder::BuildRoomChests(const RoomParts& room) {
+    for (const ChestContent& placed : room.content().chests) {
         GameObject* object = scene_.CreateObject("Chest", worldChests_->gameObject);
         object->transform.SetPosition(placed.position);
         object->transform.SetRotation(MathUtil::Euler({0.0f, placed.rotationY, 0.0f}));
         auto* chest = object->AddComponent<Chest>();
-        chest->roomOwner = &room;
+        chest->roomOwner = room.room;
         chest->reqQuest = QuestSceneBuilder::Find(quests_, placed.reqQuest);
         chest->dropLootDatas = loot_.dropTables.at(placed.dropTable);
         chest->dropLootSettings = placed.dropLootSettings.value_or(loot_.dropLootSettings);

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "scene/QuestSceneBuilder.h"
+#include "scene/RoomParts.h"
 
 class GameObject;
-class Room;
 class Scene;
 class WorldChests;
 struct LootContent;
-struct RoomContent;
 struct WorldContent;
 
 // Makes a world's chests: "WorldChests" under the world's object carries the WorldChests (with the
@@ -29,7 +28,7 @@ class ChestSceneBuilder {
     ChestSceneBuilder(Scene& scene, GameObject& world, const WorldContent& content, const LootContent& loot,
                       const QuestSceneBuilder::QuestsByKey& quests);
 
-    void BuildRoomChests(Room& room, const RoomContent& content);
+    void BuildRoomChests(const RoomParts& room);
 
     static std::string ClockKey(const std::string& worldName);
 

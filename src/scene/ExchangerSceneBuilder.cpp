@@ -20,9 +20,7 @@
 #include "scene/RoomSceneBuilder.h"
 #include "scene/ShapeMeshes.h"
 #include "scene/WorldContent.h"
-#include "scene/WorldSceneBuilder.h"
 #include "world/ActionArea.h"
-#include "world/Room.h"
 
 namespace {
 
@@ -56,10 +54,6 @@ MaterialPtr Paint(glm::vec3 colour, float outline = kOutline) {
 
 std::vector<BezierPath::Anchor> Arc(glm::vec3 from, glm::vec3 to) {
     return {{from, from, from + kRise}, {to, to + kFall, to}};
-}
-
-GameObject& DynamicObjects(Room& room) {
-    return *room.transform().Find(WorldSceneBuilder::kDynamicObjects)->gameObject;
 }
 
 // One part of the sign: an amount with the kind's icon to its left, filled in by the exchanger.
@@ -127,9 +121,9 @@ void BuildPad(Scene& scene, GameObject& object, Exchanger& exchanger) {
     area->onExit.AddListener([&exchanger] { exchanger.OnPlayerExit(); });
 }
 
-void BuildExchanger(Scene& scene, Room& room, size_t index, const ExchangerContent& content,
+void BuildExchanger(Scene& scene, const RoomParts& room, size_t index, const ExchangerContent& content,
                     const QuestSceneBuilder::QuestsByKey& quests) {
-    GameObject* object = scene.CreateObject("Exchanger_" + std::to_string(index), &DynamicObjects(room));
+    GameObject* object = scene.CreateObject("Exchanger_" + std::to_string(index), room.dynamicObjects);
     object->transform.SetPosition(content.position);
     object->transform.SetRotation(MathUtil::Euler({0.0f, content.rotationY, 0.0f}));
     auto* exchanger = object->AddComponent<Exchanger>();
@@ -142,7 +136,7 @@ void BuildExchanger(Scene& scene, Room& room, size_t index, const ExchangerConte
     exchanger->collectAsQuestLoot = content.collectAsQuestLoot;
     exchanger->hasLimit = content.limitAmount.has_value();
     exchanger->limitAmount = content.limitAmount.value_or(0);
-    exchanger->limitKey = room.gameObject->name + "_exchanger_" + std::to_string(index) + "_limit";
+    exchanger->limitKey = room.root->name + "_exchanger_" + std::to_string(index) + "_limit";
     const glm::vec3 hopper = BuildMachine(scene, *object, *exchanger);
     const glm::vec3 landing = object->transform.TransformPoint(kResultLanding);
     const glm::vec3 chute =
@@ -211,11 +205,11 @@ void BuildGain(Scene& scene, GameObject& object, LineExchanger& line, const Line
     gain->onLootCollected.AddListener([&line] { line.OnLootCollected(); });
 }
 
-void BuildLineExchanger(Scene& scene, Room& room, size_t index, const LineExchangerContent& content,
-                        const QuestSceneBuilder::QuestsByKey& quests) {
-    GameObject* object = scene.CreateObject("LineExchanger_" + std::to_string(index), &DynamicObjects(room));
+void BuildLineExchanger(Scene& scene, const RoomParts& room, size_t index,
+                        const LineExchangerContent& content, const QuestSceneBuilder::QuestsByKey& quests) {
+    GameObject* object = scene.CreateObject("LineExchanger_" + std::to_string(index), room.dynamicObjects);
     auto* line = object->AddComponent<LineExchanger>();
-    line->key = room.gameObject->name + "_lineExchanger_" + std::to_string(index) + "_";
+    line->key = room.root->name + "_lineExchanger_" + std::to_string(index) + "_";
     line->lineSpeed = content.lineSpeed;
     line->hasLimit = content.limitAmount.has_value();
     line->limitAmount = content.limitAmount.value_or(std::numeric_limits<int32_t>::max());
@@ -229,8 +223,9 @@ void BuildLineExchanger(Scene& scene, Room& room, size_t index, const LineExchan
 
 }  // namespace
 
-void ExchangerSceneBuilder::BuildRoomExchangers(Scene& scene, Room& room, const RoomContent& content,
+void ExchangerSceneBuilder::BuildRoomExchangers(Scene& scene, const RoomParts& room,
                                                 const QuestSceneBuilder::QuestsByKey& quests) {
+    const RoomContent& content = room.content();
     for (size_t index = 0; index < content.exchangers.size(); ++index)
         BuildExchanger(scene, room, index, content.exchangers[index], quests);
     for (size_t index = 0; index < content.lineExchangers.size(); ++index)

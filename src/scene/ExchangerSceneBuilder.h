@@ -1,10 +1,9 @@
 #pragma once
 
 #include "scene/QuestSceneBuilder.h"
+#include "scene/RoomParts.h"
 
-class Room;
 class Scene;
-struct RoomContent;
 
 // Makes a room's exchangers and line exchangers in its DynamicObjects, so that they show and work once
 // the room is open.
@@ -21,6 +20,6 @@ class ExchangerSceneBuilder {
     // How far behind the pad the machine stands.
     static constexpr float kMachineDistance = 2.6f;
 
-    static void BuildRoomExchangers(Scene& scene, Room& room, const RoomContent& content,
+    static void BuildRoomExchangers(Scene& scene, const RoomParts& room,
                                     const QuestSceneBuilder::QuestsByKey& quests);
 };
