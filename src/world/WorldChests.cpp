@@ -176,6 +176,13 @@ void WorldChests::OnAfterLostFocus() {
     CheckForSpawn();
 }
 
+void WorldChests::OnApplicationFocus(bool focused) {
+    if (focused)
+        return;
+    StopAllCoroutines();
+    timerRoutine_ = {};
+}
+
 std::string WorldChests::SavedChestsKey() const {
     return "SavedChests " + WorldName();
 }

@@ -41,6 +41,9 @@ class WorldChests : public Component {
     void WriteChests();
     void ResetTimer();
     void OnAfterLostFocus();
+    // Frames may run on while the game is unfocused (a desktop window in the background); the timer then
+    // waits, since the time away reaches it when focus returns.
+    void OnApplicationFocus(bool focused) override;
 
     std::string SavedChestsKey() const;
     std::string TimerKey() const;

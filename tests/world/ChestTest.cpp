@@ -234,6 +234,20 @@ TEST_P(ChestTest, TimeAwayWhileUnfocusedCountsWhenFocusReturns) {
     EXPECT_NEAR(worldChests->timer, 12.0, 1e-3);
 }
 
+// Frames that run on while the game is unfocused do not count a second time on top of the time away.
+TEST_P(ChestTest, FramesRunWhileUnfocusedCountOnce) {
+    BuildChests();
+    RunSeconds(2.0);
+    worldChests->OnApplicationFocus(false);
+    keeper->OnApplicationFocus(false);
+    RunSeconds(70.0);
+    EXPECT_TRUE(Active().empty());
+    worldChests->OnApplicationFocus(true);
+    keeper->OnApplicationFocus(true);
+    EXPECT_EQ(Active().size(), 1u);
+    EXPECT_NEAR(worldChests->timer, 12.0, 1e-2);
+}
+
 TEST_P(ChestTest, AChestActivatedUnderThePlayerShowsOnceThePlayerHasSteppedAway) {
     BuildChests();
     player->transform().SetPosition(chests[3]->transform().position() + glm::vec3(1.0f, 0.0f, 0.0f));
