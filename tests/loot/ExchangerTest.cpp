@@ -41,6 +41,7 @@ class ExchangerTest : public LootSceneFixture {
     }
 
     void Fill(uint64_t bricks) { bag->AddLoot(LootType::Brick_1, bricks); }
+    void ExpectResultFliesToThePlayer();
 
     Exchanger* exchanger = nullptr;
     std::vector<std::string> events;
@@ -142,8 +143,19 @@ TEST_F(ExchangerTest, ALimitStopsTheMachineAndHoldsAcrossARestart) {
     EXPECT_TRUE(events.empty());
 }
 
+// Along the exchanger's own arc, or with the loot's pick-up flight: either way the result was added
+// once, when it came out of the machine.
 TEST_F(ExchangerTest, TheResultFliesToThePlayerAndGoesBackToItsPool) {
-    BuildExchanger();
+    for (const bool pickUpFlight : {false, true}) {
+        SCOPED_TRACE(pickUpFlight ? "pick-up flight" : "exchanger's arc");
+        PreferenceStore::DeleteAll();
+        BuildExchanger();
+        exchanger->collectAsQuestLoot = pickUpFlight;
+        ExpectResultFliesToThePlayer();
+    }
+}
+
+void ExchangerTest::ExpectResultFliesToThePlayer() {
     Fill(10);
     exchanger->OnPlayerEnter();
     ASSERT_GT(FramesUntil([this] { return BagAmount(LootType::Coin_1) > 0; }), 0);
