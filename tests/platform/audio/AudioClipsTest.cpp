@@ -99,10 +99,12 @@ TEST_P(AudioSynthesisedClip, FadesInFromAndOutToSilence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, AudioSynthesisedClip,
-                         ::testing::Values(ClipCase{"shot", 0.09f}, ClipCase{"hit", 0.16f},
-                                           ClipCase{"pickup", 0.08f}, ClipCase{"coin", 0.42f},
-                                           ClipCase{"roomOpen", 0.6f}, ClipCase{"step", 0.05f},
-                                           ClipCase{"button", 0.035f}),
+                         ::testing::Values(ClipCase{"shot", 0.09f}, ClipCase{"pistolShot", 0.08f},
+                                           ClipCase{"smgShot", 0.05f}, ClipCase{"rifleShot", 0.12f},
+                                           ClipCase{"shotgunShot", 0.2f}, ClipCase{"impact", 0.05f},
+                                           ClipCase{"hit", 0.16f}, ClipCase{"pickup", 0.08f},
+                                           ClipCase{"coin", 0.42f}, ClipCase{"roomOpen", 0.6f},
+                                           ClipCase{"step", 0.05f}, ClipCase{"button", 0.035f}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(AudioClips, HoldsExactlyTheGamesSounds) {
@@ -110,7 +112,8 @@ TEST(AudioClips, HoldsExactlyTheGamesSounds) {
     for (const AudioClip& clip : AudioClips::All())
         names.push_back(clip.name());
     EXPECT_EQ(names,
-              (std::vector<std::string>{"shot", "hit", "pickup", "coin", "roomOpen", "step", "button"}));
+              (std::vector<std::string>{"shot", "pistolShot", "smgShot", "rifleShot", "shotgunShot", "impact",
+                                        "hit", "pickup", "coin", "roomOpen", "step", "button"}));
     EXPECT_EQ(AudioClips::Get("shot"), &AudioClips::All()[0]) << "the same clip every time";
     EXPECT_EQ(AudioClips::Get("music"), nullptr);
 }
