@@ -24,8 +24,8 @@ class BulletsController : public Component, public SingleInstance<BulletsControl
 
     // Fires one bullet of the kind from `position` along `direction` (not normalised: its length scales
     // the speed); fevered bullets are drawn twice as large.
-    void SpawnNewBullet(BulletData::BulletType bulletType, const glm::vec3& position, const glm::vec3& direction,
-                        int32_t damage, bool fevered);
+    void SpawnNewBullet(BulletData::BulletType bulletType, const glm::vec3& position,
+                        const glm::vec3& direction, int32_t damage, bool fevered);
     // The first record of the kind, or an empty one.
     const BulletData& GetBulletDataByType(BulletData::BulletType bulletType) const;
 

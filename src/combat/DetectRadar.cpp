@@ -169,7 +169,8 @@ void DetectRadar::BuildViewMesh(const std::vector<glm::vec3>& points) {
     mesh->vertices.reserve(points.size() + 1);
     mesh->vertices.emplace_back(0.0f);
     for (const glm::vec3& point : points)
-        mesh->vertices.push_back(transform().InverseTransformPoint(point) + glm::vec3(0.0f, 0.0f, maskCutawayDst));
+        mesh->vertices.push_back(transform().InverseTransformPoint(point) +
+                                 glm::vec3(0.0f, 0.0f, maskCutawayDst));
     for (uint32_t k = 0; k + 2 < mesh->vertices.size(); ++k)
         mesh->indices.insert(mesh->indices.end(), {0u, k + 1, k + 2});
     mesh->normals.assign(mesh->vertices.size(), glm::vec3(0.0f, 1.0f, 0.0f));

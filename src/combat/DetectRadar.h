@@ -35,8 +35,8 @@ class DetectRadar : public Component {
 
     void Start() override;
     void OnDisable() override;
-    // The view mesh follows the radar's turn, after every other step of the frame.
-    int ExecutionOrder() const override { return 300; }
+    // The view mesh follows the body's turn, which the player's LateUpdate makes.
+    int ExecutionOrder() const override { return ExecutionOrders::kRadar; }
     void LateUpdate() override;
 
     // Switches the scan and the view mesh on or off; off empties the list at once.

@@ -35,6 +35,7 @@ class PlayerShooter : public Component, public SingleInstance<PlayerShooter> {
 
     void Awake() override;
     void Start() override;
+    int ExecutionOrder() const override { return ExecutionOrders::kShooter; }
     void Update() override;
 
     void Shoot();

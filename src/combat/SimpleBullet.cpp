@@ -22,8 +22,8 @@ void SimpleBullet::Update() {
     transform().Translate(flyDirection * (bulletData.speed * Time::deltaTime()));
     const glm::vec3 position = transform().position();
     RaycastHit hit;
-    if (Physics::SphereCast(position - flyDirection * kCastLength, CastRadius(), flyDirection, hit, kCastLength,
-                            castLayers))
+    if (Physics::SphereCast(position - flyDirection * kCastLength, CastRadius(), flyDirection, hit,
+                            kCastLength, castLayers))
         OnCastHit(hit, position);
 }
 

@@ -17,6 +17,7 @@ class SimpleBullet : public Bullet {
     // Its radius is the sweep's; it stays disabled, so it takes no part in physics itself.
     SphereCollider* checkSphereCollider = nullptr;
 
+    int ExecutionOrder() const override { return ExecutionOrders::kBullets; }
     void Update() override;
 
   private:

@@ -58,7 +58,8 @@ void Weapon::ThrowBullet() {
     for (int32_t shot = 0; shot < weaponLevelData.shotsCount; ++shot) {
         const glm::vec3 direction =
             SpreadDirection(TargetDirection(), weaponLevelData.angleRange.getRandomValue());
-        bullets->SpawnNewBullet(weaponLevelData.bulletType, MuzzlePosition(), direction, ShotDamage(), fevered);
+        bullets->SpawnNewBullet(weaponLevelData.bulletType, MuzzlePosition(), direction, ShotDamage(),
+                                fevered);
     }
 }
 

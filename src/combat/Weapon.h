@@ -11,8 +11,8 @@ class ParticleBurst;
 // bullets at the shooter's target, each along its own random spread.
 class Weapon : public Component {
   public:
-    Transform* shootT = nullptr;  // the muzzle: where bullets start
-    WeaponLevelData weaponLevelData;  // the level in force, set when equipped
+    Transform* shootT = nullptr;             // the muzzle: where bullets start
+    WeaponLevelData weaponLevelData;         // the level in force, set when equipped
     ParticleBurst* shootParticle = nullptr;  // muzzle flash
     ParticleBurst* feverParticle = nullptr;  // plays while fever mode is on
 

@@ -71,7 +71,8 @@ void WeaponSelector::SetDps() {
 }
 
 std::string WeaponSelector::DpsText(const WeaponLevelData& level) {
-    const float dps = static_cast<float>(level.damage) / level.shootDelay * static_cast<float>(level.shotsCount);
+    const float dps =
+        static_cast<float>(level.damage) / level.shootDelay * static_cast<float>(level.shotsCount);
     return "<size=40>" + StringFormats::FormatInt(MathUtil::RoundToInt(dps), kDpsDigits) + "<size=35>/s";
 }
 

@@ -140,12 +140,13 @@ void ReadValue(const JsonReader& at, std::vector<WeaponKindContent>& target, con
         WeaponKindContent& kind = target.emplace_back();
         ReadValue(element, kind, bullets);
         if (at.errors().count() == errorsBefore && static_cast<int32_t>(kind.weaponType) != index)
-            element.Member("weaponType").Expected(
-                "the kind " + WeaponData::WeaponTypeName(static_cast<WeaponType>(index)) +
-                " (one entry per WeaponType, in the order " +
-                NameList(WeaponData::kWeaponTypeCount, &WeaponData::WeaponTypeName) + ")");
+            element.Member("weaponType")
+                .Expected("the kind " + WeaponData::WeaponTypeName(static_cast<WeaponType>(index)) +
+                          " (one entry per WeaponType, in the order " +
+                          NameList(WeaponData::kWeaponTypeCount, &WeaponData::WeaponTypeName) + ")");
     });
     if (at.json().is_array() && !target.empty() && target.size() != WeaponData::kWeaponTypeCount)
-        at.Expected("one entry for each of the " + std::to_string(WeaponData::kWeaponTypeCount) + " weapon kinds",
-                    "an array of " + std::to_string(target.size()) + " values");
+        at.Expected(
+            "one entry for each of the " + std::to_string(WeaponData::kWeaponTypeCount) + " weapon kinds",
+            "an array of " + std::to_string(target.size()) + " values");
 }

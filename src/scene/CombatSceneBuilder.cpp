@@ -12,6 +12,7 @@
 #include "combat/WeaponSelector.h"
 #include "combat/WeaponsController.h"
 #include "combat/WeaponsRenderer.h"
+#include "components/CharacterRig.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/objects/LayerMask.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
-#include "player/CharacterRig.h"
 #include "player/PlayerController.h"
 #include "scene/CombatContent.h"
 
@@ -80,7 +80,8 @@ ParticleBurst* AddImpact(Scene& scene, GameObject& parent, const BulletKindConte
 }
 
 AudioSource* AddShotSound(Scene& scene, GameObject& parent, const BulletKindContent& kind) {
-    GameObject* object = scene.CreateObject("ShotSound_" + BulletData::BulletTypeName(kind.bulletType), &parent);
+    GameObject* object =
+        scene.CreateObject("ShotSound_" + BulletData::BulletTypeName(kind.bulletType), &parent);
     auto* source = object->AddComponent<AudioSource>();
     source->clip = AudioClips::Get(kind.shootSound);
     source->playOnAwake = false;
@@ -186,10 +187,14 @@ void CombatSceneBuilder::BuildShooter(Scene& scene, GameObject& player) {
     shooter->handAimingSpeed = kHandAimingSpeed;
 }
 
-WeaponsController* CombatSceneBuilder::BuildWeapons(Scene& scene, const CombatContent& combat, GameObject& player) {
+WeaponsController* CombatSceneBuilder::BuildWeapons(Scene& scene, const CombatContent& combat,
+                                                    GameObject& player) {
     auto* weapons = scene.CreateObject("WeaponsController")->AddComponent<WeaponsController>();
     const auto* rig = player.GetComponent<CharacterRig>();
     GameObject* hand = rig && rig->gun ? rig->gun->gameObject : &player;
+    // The weapon models take the place of the body's plain barrel.
+    if (Transform* barrel = hand->transform.Find("Barrel"); barrel && !combat.weapons.empty())
+        barrel->gameObject->SetActive(false);
     GameObject* holder = scene.CreateObject("Weapons", hand);
     holder->AddComponent<WeaponsRenderer>();
     for (const WeaponKindContent& kind : combat.weapons) {
@@ -206,14 +211,16 @@ WeaponsController* CombatSceneBuilder::BuildWeapons(Scene& scene, const CombatCo
 
 // The model hangs from the hand joint, whose -y points along the aimed arm: the barrel runs that way
 // and the muzzle sits at its end.
-Weapon* CombatSceneBuilder::BuildWeaponModel(Scene& scene, GameObject& holder, const WeaponKindContent& kind) {
+Weapon* CombatSceneBuilder::BuildWeaponModel(Scene& scene, GameObject& holder,
+                                             const WeaponKindContent& kind) {
     GameObject* object = scene.CreateObject("Weapon_" + WeaponData::WeaponTypeName(kind.weaponType), &holder);
-    object->SetActive(false);  // shown when equipped
+    object->SetActive(false);                // shown when equipped
     const glm::vec3 size = kind.model.size;  // width, height, length
     GameObject* barrel = scene.CreateObject("Barrel", object);
     barrel->transform.SetLocalPosition({0.0f, -size.z * 0.5f + 0.1f, 0.0f});
     barrel->transform.SetLocalScale({size.x, size.z, size.y});
-    barrel->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>(glm::vec4(kind.model.colour, 1.0f), 2.0f));
+    barrel->AddComponent<MeshRenderer>(Shapes::Box(),
+                                       std::make_shared<Material>(glm::vec4(kind.model.colour, 1.0f), 2.0f));
     GameObject* muzzle = scene.CreateObject("Muzzle", object);
     muzzle->transform.SetLocalPosition({0.0f, -size.z + 0.1f, 0.0f});
     auto* weapon = object->AddComponent<Weapon>();

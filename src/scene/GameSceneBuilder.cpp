@@ -6,6 +6,7 @@
 #include "platform/objects/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "player/PlayerStartPlacer.h"
+#include "scene/CombatSceneBuilder.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
 #include "scene/LevelSceneBuilder.h"
@@ -45,6 +46,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     LootBarsBuilder::Build(scene, *interface, PlayerBag(scene));
     PlayerBuilder::Build(scene);
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
+        CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
         character->AddComponent<PlayerStartPlacer>();
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }

@@ -4,17 +4,14 @@
 #include <memory>
 
 #include "combat/DetectRadar.h"
-#include "combat/EnemyHitable.h"
 #include "combat/Health.h"
-#include "platform/audio/AudioClips.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "player/PlayerController.h"
+#include "scene/HitTargetBuilder.h"
 #include "scene/WorldContent.h"
 #include "scene/WorldSceneBuilder.h"
 
@@ -22,19 +19,27 @@ namespace {
 
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.45f;
-constexpr float kHitHeight = 1.1f;
 const glm::vec4 kBodyColour{0.92f, 0.36f, 0.34f, 1.0f};
 const glm::vec4 kHeadColour{0.98f, 0.92f, 0.85f, 1.0f};
 
 void AddModel(Scene& scene, GameObject& target) {
     GameObject* body = scene.CreateObject("Body", &target);
     body->transform.SetLocalPosition({0.0f, kHeight * 0.4f, 0.0f});
-    body->transform.SetLocalScale({kRadius * 2.0f, kHeight * 0.4f, kRadius * 2.0f});
+    body->transform.SetLocalScale({kRadius * 2.0f, kHeight * 0.8f, kRadius * 2.0f});
     body->AddComponent<MeshRenderer>(Shapes::Cylinder(), std::make_shared<Material>(kBodyColour, 2.0f));
     GameObject* head = scene.CreateObject("Head", &target);
-    head->transform.SetLocalPosition({0.0f, kHeight * 0.88f, 0.0f});
-    head->transform.SetLocalScale(glm::vec3(kRadius * 1.2f));
+    head->transform.SetLocalPosition({0.0f, kHeight * 0.9f, 0.0f});
+    head->transform.SetLocalScale(glm::vec3(kRadius * 1.3f));
     head->AddComponent<MeshRenderer>(Shapes::Sphere(), std::make_shared<Material>(kHeadColour, 2.0f));
+}
+
+// A trigger, so that a target neither blocks walking nor cuts the navigation mesh.
+void AddCollider(GameObject& target) {
+    auto* collider = target.AddComponent<CapsuleCollider>();
+    collider->isTrigger = true;
+    collider->center = {0.0f, kHeight * 0.5f, 0.0f};
+    collider->radius = kRadius;
+    collider->height = kHeight;
 }
 
 // A dead target leaves the view at once, as a dead enemy does, so the character turns to the next.
@@ -50,7 +55,8 @@ void TargetSceneBuilder::Build(Scene& scene, const WorldContent& world) {
     for (size_t index = 0; index < world.rooms.size(); ++index) {
         const auto& targets = world.rooms[index].targets;
         const int roomNumber = static_cast<int>(index) + 1;
-        GameObject* room = targets.empty() ? nullptr : scene.Find(WorldSceneBuilder::RoomName(world.worldName, roomNumber));
+        GameObject* room =
+            targets.empty() ? nullptr : scene.Find(WorldSceneBuilder::RoomName(world.worldName, roomNumber));
         Transform* dynamicObjects = room ? room->transform.Find(WorldSceneBuilder::kDynamicObjects) : nullptr;
         if (!dynamicObjects)
             continue;
@@ -62,27 +68,15 @@ void TargetSceneBuilder::Build(Scene& scene, const WorldContent& world) {
 void TargetSceneBuilder::BuildTarget(Scene& scene, GameObject& parent, const TargetContent& target) {
     GameObject* object = scene.CreateObject("Target", &parent);
     object->transform.SetPosition(target.position);
-    object->tag = "Enemy";
-    object->layer = LayerMask::NameToLayer("Enemy");
-    auto* collider = object->AddComponent<CapsuleCollider>();
-    collider->isTrigger = true;
-    collider->center = {0.0f, kHeight * 0.5f, 0.0f};
-    collider->radius = kRadius;
-    collider->height = kHeight;
+    AddCollider(*object);
     AddModel(scene, *object);
-
-    GameObject* hitPoint = scene.CreateObject("HitPoint", object);
-    hitPoint->transform.SetLocalPosition({0.0f, kHitHeight, 0.0f});
-    auto* hitable = object->AddComponent<EnemyHitable>();
-    hitable->hitTransform = &hitPoint->transform;
-    auto* health = object->AddComponent<Health>();
-    health->ResetHealth(target.health);
-    hitable->onGetHitBoundEvent.AddListener([health = WeakRef<Health>(health)](int damage) {
-        if (health)
-            health->OnGetDamage(damage);
-    });
-    health->onDie.AddListener([target = WeakRef<GameObject>(object)] {
-        if (target)
-            Fall(*target);
+    HitTargetSettings settings;
+    settings.healthAmount = target.health;
+    settings.hitPointHeight = kHeight * 0.6f;
+    settings.barHeight = kHeight + 0.5f;
+    const HitTarget built = HitTargetBuilder::Build(scene, *object, settings);
+    built.health->onDie.AddListener([object = WeakRef<GameObject>(object)] {
+        if (object)
+            Fall(*object);
     });
 }

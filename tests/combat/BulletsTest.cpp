@@ -2,12 +2,12 @@
 
 #include "combat/Bullet.h"
 #include "combat/CombatSceneFixture.h"
-#include "combat/EnemyHitable.h"
 #include "combat/Health.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleBurst.h"
+#include "scene/HitTargetBuilder.h"
 
 namespace {
 
@@ -47,24 +47,14 @@ class BulletsTest : public CombatSceneFixture {
     // A hittable dummy of 20 health whose box faces the bullets at `z`.
     Health* AddTarget(float z, const char* tag = "Enemy") {
         GameObject* target = scene->CreateObject("Target");
-        target->layer = LayerMask::NameToLayer("Enemy");
-        target->tag = tag;
         target->transform.SetPosition({0.0f, 1.0f, z});
         target->AddComponent<BoxCollider>()->size = {1.0f, 2.0f, 0.4f};
-        auto* hitable = target->AddComponent<EnemyHitable>();
-        hitable->hitTransform = &target->transform;
-        auto* health = target->AddComponent<Health>();
-        health->ResetHealth(20);
-        hitable->onGetHitBoundEvent.AddListener([health](int damage) { health->OnGetDamage(damage); });
+        HitTargetSettings settings;
+        settings.healthAmount = 20;
+        settings.tag = tag;
+        Health* health = HitTargetBuilder::Build(*scene, *target, settings).health;
         Physics::SyncTransforms();
         return health;
-    }
-
-    static size_t Idle() {
-        size_t idle = 0;
-        for (const BulletsPoolData& record : Pool().bulletsPoolDatas)
-            idle += record.bulletsQueue.size();
-        return idle;
     }
 };
 
@@ -163,7 +153,7 @@ TEST_F(BulletsTest, WhenThePlayerDiesEveryFlyingBulletIsTakenBackOnItsNextFrame)
     dead = true;
     RunFrames(1);
     EXPECT_EQ(Idle(), 2u) << "turret bullets too, once their kind exists";
-    EXPECT_EQ(BulletsInFlight(), 0);
+    EXPECT_EQ(BulletsInFlight(), 0u);
 }
 
 TEST_F(BulletsTest, ATurretBulletHurtsThePlayer) {
@@ -176,7 +166,7 @@ TEST_F(BulletsTest, ATurretBulletHurtsThePlayer) {
     Bullets().SpawnNewBullet(BulletType::Turret_Bullet_1, {0.0f, 1.0f, -5.0f}, {0.0f, 0.0f, 1.0f}, 9, false);
     RunFrames(30);
     EXPECT_EQ(taken, 9);
-    EXPECT_EQ(BulletsInFlight(), 0);
+    EXPECT_EQ(BulletsInFlight(), 0u);
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ class CombatSceneFixture : public StoreSceneFixture {
     // Gun owned at level 1, the others not owned.
     static CombatContent Content() {
         CombatContent combat;
-        for (BulletType type : {BulletType::Gun_Bullet_1, BulletType::MicroSMG_Bullte_1, BulletType::ARifle_Bullet_1,
-                                BulletType::Shotgun_Bullet_1})
+        for (BulletType type : {BulletType::Gun_Bullet_1, BulletType::MicroSMG_Bullte_1,
+                                BulletType::ARifle_Bullet_1, BulletType::Shotgun_Bullet_1})
             combat.bullets.push_back(BulletKind(type));
         combat.weapons = {
             Kind(WeaponType::Gun, 1,
@@ -118,13 +118,14 @@ class CombatSceneFixture : public StoreSceneFixture {
     static PlayerShooter& Shooter() { return *PlayerShooter::instance; }
     static DetectRadar& Radar() { return *Shooter().playerEnemiesRadar; }
 
-    // The bullets out of the pool now.
-    static int32_t BulletsInFlight() {
-        const BulletsPool& pool = *BulletsPool::instance;
-        int32_t idle = 0;
-        for (const BulletsPoolData& record : pool.bulletsPoolDatas)
-            idle += static_cast<int32_t>(record.bulletsQueue.size());
-        return pool.madeCount() - idle;
+    // The bullets out of the pool now, and those waiting in it.
+    static size_t BulletsInFlight() { return BulletsPool::instance->bulletsPoolDatas.inUseCount(); }
+    static size_t Idle() {
+        const BulletsPool::BulletsQueues& queues = BulletsPool::instance->bulletsPoolDatas;
+        size_t idle = 0;
+        for (BulletType kind : queues.kinds())
+            idle += queues.idleCount(kind);
+        return idle;
     }
 
     // The weapon objects shown, by name.

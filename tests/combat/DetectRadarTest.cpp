@@ -85,15 +85,16 @@ TEST_P(SightTest, ListsTargetsInsideTheConeWithinReachAndInSight) {
 
 INSTANTIATE_TEST_SUITE_P(
     AnglesDistancesBlockers, SightTest,
-    ::testing::Values(SightCase{"straight ahead", {0.0f, 0.0f, 5.0f}, std::nullopt, true},
-                      SightCase{"40 degrees right", {5.0f * 0.6428f, 0.0f, 5.0f * 0.766f}, std::nullopt, true},
-                      SightCase{"50 degrees left", {-5.0f * 0.766f, 0.0f, 5.0f * 0.6428f}, std::nullopt, false},
-                      SightCase{"behind", {0.0f, 0.0f, -5.0f}, std::nullopt, false},
-                      SightCase{"at the edge of reach", {0.0f, 0.0f, 10.3f}, std::nullopt, true},
-                      SightCase{"out of reach", {0.0f, 0.0f, 11.0f}, std::nullopt, false},
-                      SightCase{"behind a wall", {0.0f, 0.0f, 6.0f}, glm::vec3(0.0f, 0.0f, 3.0f), false},
-                      SightCase{"in front of a wall", {0.0f, 0.0f, 3.0f}, glm::vec3(0.0f, 0.0f, 6.0f), true},
-                      SightCase{"beside a wall", {3.0f, 0.0f, 6.0f}, glm::vec3(-2.5f, 0.0f, 3.0f), true}),
+    ::testing::Values(
+        SightCase{"straight ahead", {0.0f, 0.0f, 5.0f}, std::nullopt, true},
+        SightCase{"40 degrees right", {5.0f * 0.6428f, 0.0f, 5.0f * 0.766f}, std::nullopt, true},
+        SightCase{"50 degrees left", {-5.0f * 0.766f, 0.0f, 5.0f * 0.6428f}, std::nullopt, false},
+        SightCase{"behind", {0.0f, 0.0f, -5.0f}, std::nullopt, false},
+        SightCase{"at the edge of reach", {0.0f, 0.0f, 10.3f}, std::nullopt, true},
+        SightCase{"out of reach", {0.0f, 0.0f, 11.0f}, std::nullopt, false},
+        SightCase{"behind a wall", {0.0f, 0.0f, 6.0f}, glm::vec3(0.0f, 0.0f, 3.0f), false},
+        SightCase{"in front of a wall", {0.0f, 0.0f, 3.0f}, glm::vec3(0.0f, 0.0f, 6.0f), true},
+        SightCase{"beside a wall", {3.0f, 0.0f, 6.0f}, glm::vec3(-2.5f, 0.0f, 3.0f), true}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');

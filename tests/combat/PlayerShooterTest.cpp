@@ -125,7 +125,8 @@ TEST_P(ShotIntervalTest, FiresAtTheLevelsIntervalWithItsBulletCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShotIntervalTest,
-                         ::testing::Values(IntervalCase{WeaponType::Gun, 1, 6, 1}, IntervalCase{WeaponType::Gun, 3, 10, 1},
+                         ::testing::Values(IntervalCase{WeaponType::Gun, 1, 6, 1},
+                                           IntervalCase{WeaponType::Gun, 3, 10, 1},
                                            IntervalCase{WeaponType::MicroSMG, 3, 39, 1},
                                            IntervalCase{WeaponType::Shotgun, 1, 3, 5},
                                            IntervalCase{WeaponType::Shotgun, 3, 5, 8}));

@@ -65,11 +65,12 @@ TEST_P(DamagedLevelTest, ADamagedSavedLevelFallsBackToTheDefaultAndTheGameGoesOn
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DamagedLevelTest,
-    ::testing::Values(DamagedLevelCase{"text", [](const std::string& key) { PreferenceStore::SetString(key, "3"); }},
-                      DamagedLevelCase{"negative", [](const std::string& key) { PreferenceStore::SetInt(key, -2); }},
-                      DamagedLevelCase{"past the last level",
-                                       [](const std::string& key) { PreferenceStore::SetInt(key, 4); }},
-                      DamagedLevelCase{"a float", [](const std::string& key) { PreferenceStore::SetFloat(key, 2.0f); }}),
+    ::testing::Values(
+        DamagedLevelCase{"text", [](const std::string& key) { PreferenceStore::SetString(key, "3"); }},
+        DamagedLevelCase{"negative", [](const std::string& key) { PreferenceStore::SetInt(key, -2); }},
+        DamagedLevelCase{"past the last level",
+                         [](const std::string& key) { PreferenceStore::SetInt(key, 4); }},
+        DamagedLevelCase{"a float", [](const std::string& key) { PreferenceStore::SetFloat(key, 2.0f); }}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -79,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WeaponsTest, ADamagedSelectedKindFallsBackToGun) {
     PreferenceStore::SetInt("WeaponID_level ARiffle", 1);
     for (auto write : std::vector<std::function<void()>>{[] { PreferenceStore::SetString("weaponID", "2"); },
-                                                          [] { PreferenceStore::SetInt("weaponID", -1); },
-                                                          [] { PreferenceStore::SetInt("weaponID", 4); }}) {
+                                                         [] { PreferenceStore::SetInt("weaponID", -1); },
+                                                         [] { PreferenceStore::SetInt("weaponID", 4); }}) {
         write();
         LoadWeapons();
         EXPECT_EQ(Weapons().currWeaponType, WeaponType::Gun);
