@@ -15,6 +15,7 @@
 #include "components/CharacterRig.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/math/MathUtil.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Prefab.h"
 #include "platform/objects/Scene.h"
@@ -46,6 +47,7 @@ constexpr float kHandHeight = 1.3f;
 // The weapon bar, reference units.
 constexpr glm::vec2 kBarSize{176.0f, 64.0f};
 constexpr float kBarMargin = 14.0f;
+constexpr float kBarTop = 86.0f;  // below the bag bars
 constexpr float kBarIconSize = 60.0f;
 const glm::vec4 kInk(0.27f, 0.2f, 0.36f, 1.0f);
 const glm::vec4 kCream(1.0f, 0.98f, 0.93f, 1.0f);
@@ -154,8 +156,10 @@ Prefab CombatSceneBuilder::BulletPrefab(const BulletKindContent& kind) {
         sphere->radius = kind.radius;
         sphere->SetEnabled(false);
         bullet->checkSphereCollider = sphere;
+        // The capsule's long axis (y, 2 units) is laid along the flight.
         GameObject* model = scene.CreateObject("Model", root);
-        model->transform.SetLocalScale(kind.size);
+        model->transform.SetLocalRotation(MathUtil::Euler({90.0f, 0.0f, 0.0f}));
+        model->transform.SetLocalScale({kind.size.x, kind.size.z * 0.5f, kind.size.y});
         model->AddComponent<MeshRenderer>(Shapes::Capsule(), material);
         return root;
     });
@@ -229,14 +233,14 @@ Weapon* CombatSceneBuilder::BuildWeaponModel(Scene& scene, GameObject& holder,
     return weapon;
 }
 
-// The bar in the top right corner: the weapon's icon and its damage per second; a press switches to the
-// next owned weapon.
+// The bar at the right under the bag bars: the weapon's icon and its damage per second; a press switches to
+// the next owned weapon.
 void CombatSceneBuilder::BuildWeaponBar(Scene& scene, GameObject& interface, WeaponsController& weapons) {
     GameObject* bar = scene.CreateObject("WeaponBar", &interface);
     auto* rect = bar->AddComponent<UIRect>();
     rect->anchorMin = rect->anchorMax = {1.0f, 0.0f};
     rect->pivot = {1.0f, 0.0f};
-    rect->anchoredPosition = {-kBarMargin, kBarMargin};
+    rect->anchoredPosition = {-kBarMargin, kBarTop};
     rect->sizeDelta = kBarSize;
     auto* back = bar->AddComponent<UIImage>();
     back->shape = UIImage::Shape::RoundedRectangle;

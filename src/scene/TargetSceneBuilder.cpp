@@ -25,7 +25,7 @@ const glm::vec4 kHeadColour{0.98f, 0.92f, 0.85f, 1.0f};
 void AddModel(Scene& scene, GameObject& target) {
     GameObject* body = scene.CreateObject("Body", &target);
     body->transform.SetLocalPosition({0.0f, kHeight * 0.4f, 0.0f});
-    body->transform.SetLocalScale({kRadius * 2.0f, kHeight * 0.8f, kRadius * 2.0f});
+    body->transform.SetLocalScale({kRadius * 2.0f, kHeight * 0.4f, kRadius * 2.0f});  // 0.8 of the height
     body->AddComponent<MeshRenderer>(Shapes::Cylinder(), std::make_shared<Material>(kBodyColour, 2.0f));
     GameObject* head = scene.CreateObject("Head", &target);
     head->transform.SetLocalPosition({0.0f, kHeight * 0.9f, 0.0f});
