@@ -4,13 +4,18 @@
 
 #include "combat/CombatSceneFixture.h"
 #include "combat/EnemyHitable.h"
+#include "components/CharacterStateMachine.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioPlayLog.h"
 #include "platform/math/MathUtil.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/store/PreferenceStore.h"
+#include "player/PlayerAnimsController.h"
 
 namespace {
+
+using Machine = CharacterStateMachine;
 
 // Shots are told apart by their sound: one per bullet, all of a shot in the same frame.
 class PlayerShooterTest : public CombatSceneFixture {
@@ -184,6 +189,21 @@ TEST_F(PlayerShooterTest, FeverModeAimsAndFiresFasterAndHitsHarder) {
     for (const Bullet* bullet : BulletsPool::instance->gameObject->GetComponentsInChildren<Bullet>(true))
         damage = std::max(damage, bullet->damage);
     EXPECT_EQ(damage, 15);
+}
+
+// One-handed kinds fire the pistol shot on the one-handed aiming layer, two-handed ones the rifle shot.
+TEST_F(PlayerShooterTest, EachShotPlaysTheFiringStateOfTheKindInHand) {
+    LoadWeapons();
+    const Animator& anims = *PlayerAnimsController::instance->anims;
+    HoldOnly(AddTarget({0.0f, 0.0f, 30.0f}));
+    RunFrames(31);
+    ASSERT_EQ(ShotCount(), 1);
+    EXPECT_EQ(anims.GetCurrentStateInfo(Machine::kGunAimLayer).name, Machine::kGunShootState);
+    EXPECT_GT(anims.GetLayerWeight(Machine::kGunAimLayer), 0.99f) << "fully aimed";
+    Weapons().OnWeaponUpgraded(WeaponType::ARiffle, 1);
+    RunFrames(13);
+    EXPECT_EQ(anims.GetCurrentStateInfo(Machine::kRiffleFireLayer).name, Machine::kRiffleShootState);
+    EXPECT_GT(anims.GetLayerWeight(Machine::kRiffleFireLayer), 0.99f);
 }
 
 TEST_F(PlayerShooterTest, TheHandsAimingPointClimbsTowardTheTargetOverIt) {

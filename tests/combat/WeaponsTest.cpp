@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "combat/CombatSceneFixture.h"
+#include "core/LevelController.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
@@ -127,6 +128,21 @@ TEST_F(WeaponsTest, SaveAllWritesEveryKindsLevelBackAfterAWipe) {
     EXPECT_EQ(PreferenceStore::GetInt("WeaponID_level ARiffle", -1), 0);
     EXPECT_EQ(PreferenceStore::GetInt("WeaponID_level Shotgun", -1), 0);
     EXPECT_EQ(PreferenceStore::GetInt("weaponID", -1), 0);
+}
+
+// Finishing the last world wipes the store; the weapon levels and the selected kind are written back.
+TEST_F(WeaponsTest, TheWipeAfterTheLastWorldKeepsTheWeaponLevelsAndTheSelectedKind) {
+    PreferenceStore::SetInt("WeaponID_level Shotgun", 2);
+    PreferenceStore::SetInt("weaponID", 3);
+    LoadWeapons();
+    scene->CreateObject("LevelController")->AddComponent<LevelController>();
+    RunFrames(1);
+    PreferenceStore::SetInt("Yard_Room_2_isOpen", 1);
+    LevelController::instance->AddLvl();
+    EXPECT_FALSE(PreferenceStore::HasKey("Yard_Room_2_isOpen"));
+    EXPECT_EQ(PreferenceStore::GetInt("WeaponID_level Shotgun", -1), 2);
+    EXPECT_EQ(PreferenceStore::GetInt("WeaponID_level Gun", -1), 1);
+    EXPECT_EQ(PreferenceStore::GetInt("weaponID", -1), 3);
 }
 
 struct DpsCase {
