@@ -185,6 +185,8 @@ void CombatSceneBuilder::BuildShooter(Scene& scene, GameObject& player) {
     shooter->playerEnemiesRadar = radar;
     shooter->handAimingTransform = &aimPoint->transform;
     shooter->handAimingSpeed = kHandAimingSpeed;
+    if (auto* rig = player.GetComponent<CharacterRig>())
+        rig->aimTarget = &aimPoint->transform;
 }
 
 WeaponsController* CombatSceneBuilder::BuildWeapons(Scene& scene, const CombatContent& combat,
