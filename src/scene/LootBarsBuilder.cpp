@@ -1,5 +1,6 @@
 #include "scene/LootBarsBuilder.h"
 
+#include "components/ScalePunch.h"
 #include "loot/LootBar.h"
 #include "loot/LootBarsController.h"
 #include "loot/LootBarsLayout.h"
@@ -36,6 +37,7 @@ void LootBarsBuilder::Build(Scene& scene, GameObject& canvas, LootContainer* bag
 void LootBarsBuilder::BuildBar(Scene& scene, GameObject& row) {
     GameObject* object = scene.CreateObject("LootBar", &row);
     PillBarBuilder::AddPill(*object, kStyle, false);  // the bars only show; presses on them still steer
+    object->AddComponent<ScalePunch>();
     auto* bar = object->AddComponent<LootBar>();
     bar->lootImage = PillBarBuilder::AddIcon(scene, *object, kStyle);
     bar->amountText = PillBarBuilder::AddText(scene, *object, kStyle, "Amount");
