@@ -202,6 +202,13 @@ void ReadValue(const JsonReader& at, DropAreaContent& target, const CatalogueKin
     });
 }
 
+void ReadValue(const JsonReader& at, TargetContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("position", target.position);
+        in.Optional("health", target.health, NumberLimits::Between(1, 1000000));
+    });
+}
+
 void ReadValue(const JsonReader& at, FinishContent& target) {
     at.ReadObject([&](JsonReader::Fields& in) {
         in.Required("position", target.position);
@@ -221,6 +228,7 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("fences", target.fences);
         in.Optional("props", target.props);
         in.Optional("doors", target.doors);
+        in.Optional("targets", target.targets);
         in.Optional("camera", target.camera);
     });
 }
