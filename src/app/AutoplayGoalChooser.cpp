@@ -5,6 +5,7 @@
 
 #include "app/AutoplayEconomyGoals.h"
 #include "app/AutoplayRoomGoals.h"
+#include "app/AutoplayTargets.h"
 #include "core/WorldFinish.h"
 #include "loot/Exchanger.h"
 #include "loot/Loot.h"
@@ -93,6 +94,8 @@ std::function<bool()> WhileExchanging(Exchanger& exchanger, LootData::LootType k
 }  // namespace
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, double now) {
+    if (auto goal = TargetInSight(from, now))
+        return goal;
     LootContainer* bag = PlayerBag();
     const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
     if (bag) {
@@ -198,6 +201,22 @@ void AutoplayGoalChooser::AddChestsToOpen(const glm::vec3& from, double now,
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+}
+
+// Walks toward the nearest standing target until the radar lists it (the character then fires).
+std::optional<AutoplayGoal> AutoplayGoalChooser::TargetInSight(const glm::vec3& from, double now) const {
+    for (GameObject* target : AutoplayTargets::StandingInSight(from)) {
+        if (IsGivenUp(*target, now))
+            continue;
+        if (auto path = CompletePath(from, target->transform.position())) {
+            auto untilInView = [ref = WeakRef<GameObject>(target)] {
+                const GameObject* standing = ref.get();
+                return standing && AutoplayTargets::IsStanding(*standing) && !AutoplayTargets::IsFiring();
+            };
+            return AutoplayGoal{target, std::move(*path), untilInView};
+        }
+    }
+    return std::nullopt;
 }
 
 void AutoplayGoalChooser::GiveUp(const AutoplayGoal& goal, double now) {

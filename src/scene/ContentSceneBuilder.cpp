@@ -7,6 +7,7 @@
 #include "scene/ContentPackage.h"
 #include "scene/EconomySceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
+#include "scene/TargetSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
@@ -14,6 +15,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildPlayerLootContainer(scene, content.game.loot);
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
+    TargetSceneBuilder::Build(scene, rooms);
     EconomySceneBuilder::Build(scene, content, rooms);
 }
 

@@ -236,6 +236,13 @@ void ReadValue(const JsonReader& at, DropAreaContent& target, const CatalogueKin
     });
 }
 
+void ReadValue(const JsonReader& at, TargetContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("position", target.position);
+        in.Optional("health", target.health, NumberLimits::Between(1, 1000000));
+    });
+}
+
 void ReadValue(const JsonReader& at, FinishContent& target) {
     at.ReadObject([&](JsonReader::Fields& in) {
         in.Required("position", target.position);
@@ -255,6 +262,7 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("fences", target.fences);
         in.Optional("props", target.props);
         in.Optional("doors", target.doors);
+        in.Optional("targets", target.targets);
         in.Optional("camera", target.camera);
         in.Optional("chests", target.chests);
         in.Optional("exchangers", target.exchangers, catalogue);
