@@ -12,8 +12,8 @@
 #include "platform/render/Shapes.h"
 #include "player/PlayerController.h"
 #include "scene/HitTargetBuilder.h"
+#include "scene/RoomParts.h"
 #include "scene/WorldContent.h"
-#include "scene/WorldSceneBuilder.h"
 
 namespace {
 
@@ -51,18 +51,11 @@ void Fall(GameObject& target) {
 
 }  // namespace
 
-void TargetSceneBuilder::Build(Scene& scene, const WorldContent& world) {
-    for (size_t index = 0; index < world.rooms.size(); ++index) {
-        const auto& targets = world.rooms[index].targets;
-        const int roomNumber = static_cast<int>(index) + 1;
-        GameObject* room =
-            targets.empty() ? nullptr : scene.Find(WorldSceneBuilder::RoomName(world.worldName, roomNumber));
-        Transform* dynamicObjects = room ? room->transform.Find(WorldSceneBuilder::kDynamicObjects) : nullptr;
-        if (!dynamicObjects)
-            continue;
-        for (const TargetContent& target : targets)
-            BuildTarget(scene, *dynamicObjects->gameObject, target);
-    }
+void TargetSceneBuilder::Build(Scene& scene, const RoomParts& room) {
+    if (!room.dynamicObjects)
+        return;
+    for (const TargetContent& target : room.content().targets)
+        BuildTarget(scene, *room.dynamicObjects, target);
 }
 
 void TargetSceneBuilder::BuildTarget(Scene& scene, GameObject& parent, const TargetContent& target) {

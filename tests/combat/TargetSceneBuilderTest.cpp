@@ -3,6 +3,7 @@
 #include "combat/CombatSceneFixture.h"
 #include "combat/Health.h"
 #include "platform/physics/Physics.h"
+#include "scene/RoomParts.h"
 #include "scene/TargetSceneBuilder.h"
 #include "scene/WorldContent.h"
 #include "scene/WorldSceneBuilder.h"
@@ -16,15 +17,17 @@ class TargetSceneBuilderTest : public CombatSceneFixture {
     void SetUp() override {
         CombatSceneFixture::SetUp();
         BuildCombat();
-        WorldContent world;
         world.worldName = "Yard";
         world.rooms.resize(2);
         world.rooms[1].targets = {{{0.0f, 0.0f, 5.0f}, 20}, {{2.0f, 0.0f, 8.0f}, 50}};
-        for (int room = 1; room <= 2; ++room) {
-            GameObject* object = scene->CreateObject(WorldSceneBuilder::RoomName("Yard", room));
-            scene->CreateObject(WorldSceneBuilder::kDynamicObjects, object);
+        for (int number = 1; number <= 2; ++number) {
+            RoomParts room;
+            room.world = &world;
+            room.roomNumber = number;
+            room.root = scene->CreateObject(WorldSceneBuilder::RoomName("Yard", number));
+            room.dynamicObjects = scene->CreateObject(WorldSceneBuilder::kDynamicObjects, room.root);
+            TargetSceneBuilder::Build(*scene, room);
         }
-        TargetSceneBuilder::Build(*scene, world);
         LoadWeapons();
         RunFrames(1);
     }
@@ -32,6 +35,8 @@ class TargetSceneBuilderTest : public CombatSceneFixture {
     std::vector<Health*> Targets() const {
         return scene->Find("Yard_Room_2")->GetComponentsInChildren<Health>(true);
     }
+
+    WorldContent world;
 };
 
 TEST_F(TargetSceneBuilderTest, TargetsStandInTheirRoomsDynamicObjectsAtFullHealth) {
