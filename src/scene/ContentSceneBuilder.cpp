@@ -14,8 +14,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildPlayerLootContainer(scene, content.game.loot);
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
-    for (const RoomParts& room : rooms)
-        TargetSceneBuilder::Build(scene, room);
+    TargetSceneBuilder::Build(scene, rooms);
 }
 
 LootContainer* ContentSceneBuilder::PlayerBag(const Scene& scene) {

@@ -12,7 +12,6 @@
 #include "platform/render/Shapes.h"
 #include "player/PlayerController.h"
 #include "scene/HitTargetBuilder.h"
-#include "scene/RoomParts.h"
 #include "scene/WorldContent.h"
 
 namespace {
@@ -51,11 +50,10 @@ void Fall(GameObject& target) {
 
 }  // namespace
 
-void TargetSceneBuilder::Build(Scene& scene, const RoomParts& room) {
-    if (!room.dynamicObjects)
-        return;
-    for (const TargetContent& target : room.content().targets)
-        BuildTarget(scene, *room.dynamicObjects, target);
+void TargetSceneBuilder::Build(Scene& scene, const BuiltRooms& rooms) {
+    for (const RoomParts& parts : rooms)
+        for (const TargetContent& target : parts.content().targets)
+            BuildTarget(scene, *parts.dynamicObjects, target);
 }
 
 void TargetSceneBuilder::BuildTarget(Scene& scene, GameObject& parent, const TargetContent& target) {

@@ -3,7 +3,6 @@
 #include "combat/CombatSceneFixture.h"
 #include "combat/Health.h"
 #include "platform/physics/Physics.h"
-#include "scene/RoomParts.h"
 #include "scene/TargetSceneBuilder.h"
 #include "scene/WorldContent.h"
 #include "scene/WorldSceneBuilder.h"
@@ -20,23 +19,25 @@ class TargetSceneBuilderTest : public CombatSceneFixture {
         world.worldName = "Yard";
         world.rooms.resize(2);
         world.rooms[1].targets = {{{0.0f, 0.0f, 5.0f}, 20}, {{2.0f, 0.0f, 8.0f}, 50}};
-        for (int number = 1; number <= 2; ++number) {
-            RoomParts room;
-            room.world = &world;
-            room.roomNumber = number;
-            room.root = scene->CreateObject(WorldSceneBuilder::RoomName("Yard", number));
-            room.dynamicObjects = scene->CreateObject(WorldSceneBuilder::kDynamicObjects, room.root);
-            TargetSceneBuilder::Build(*scene, room);
+        BuiltRooms rooms;
+        for (int room = 1; room <= 2; ++room) {
+            RoomParts parts;
+            parts.world = &world;
+            parts.roomNumber = room;
+            parts.root = scene->CreateObject(WorldSceneBuilder::RoomName("Yard", room));
+            parts.dynamicObjects = scene->CreateObject(WorldSceneBuilder::kDynamicObjects, parts.root);
+            rooms.push_back(parts);
         }
+        TargetSceneBuilder::Build(*scene, rooms);
         LoadWeapons();
         RunFrames(1);
     }
 
+    WorldContent world;
+
     std::vector<Health*> Targets() const {
         return scene->Find("Yard_Room_2")->GetComponentsInChildren<Health>(true);
     }
-
-    WorldContent world;
 };
 
 TEST_F(TargetSceneBuilderTest, TargetsStandInTheirRoomsDynamicObjectsAtFullHealth) {
