@@ -20,4 +20,12 @@ class Rotator : public Component {
     void Update() override;
     // Turns the object back to the rotation it had at start-up.
     void ResetRot();
+
+  private:
+    // This frame's turn as a rotation. Fixed steps give the same turn every frame, so it is worked out
+    // again only when the turn changes.
+    const glm::quat& StepRotation(const glm::vec3& turn);
+
+    glm::vec3 lastTurn_{0.0f};
+    glm::quat lastStep_{1.0f, 0.0f, 0.0f, 0.0f};
 };
