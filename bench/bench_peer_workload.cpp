@@ -17,6 +17,7 @@
 #include "LootField.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
@@ -69,7 +70,10 @@ class PeerWorkload {
     explicit PeerWorkload(int agentCount) : random_(1) {
         Time::Reset();
         scene_ = std::make_unique<Scene>(BuildArena);
+        // Waiting for the worker instead of running frames meanwhile keeps the count of frames run (and
+        // of instructions, under callgrind) the same from run to run.
         const auto built = scene_->Find("arena")->GetComponent<NavMeshSurface>()->UpdateNavMesh();
+        scene_->service<NavigationWorld>().WaitForBuilds();
         while (!built->isDone())
             RunFrame();
         std::uniform_real_distribution<float> spread(-kSpread, kSpread);
