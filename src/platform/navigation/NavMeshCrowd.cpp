@@ -63,10 +63,10 @@ NavMeshCrowd::~NavMeshCrowd() {
 dtCrowdAgentParams NavMeshCrowd::AgentParams(const NavMeshAgent& agent, bool halted, Steering steering) {
     using Avoidance = NavMeshAgent::ObstacleAvoidanceType;
     const bool avoids = agent.obstacleAvoidanceType != Avoidance::NoObstacleAvoidance;
+    const bool crowded = steering == Steering::Crowded;
     const Avoidance avoidance =
-        steering == Steering::Crowded
-            ? std::min(agent.obstacleAvoidanceType, Avoidance::LowQualityObstacleAvoidance)
-            : agent.obstacleAvoidanceType;
+        crowded ? std::min(agent.obstacleAvoidanceType, Avoidance::LowQualityObstacleAvoidance)
+                : agent.obstacleAvoidanceType;
     dtCrowdAgentParams params{};
     params.radius = AtLeast(agent.radius, 0.01f);
     params.height = AtLeast(agent.height, 0.01f);
@@ -77,7 +77,11 @@ dtCrowdAgentParams NavMeshCrowd::AgentParams(const NavMeshAgent& agent, bool hal
     params.collisionQueryRange = params.radius * (avoids ? 6.0f : 1.0f);
     params.pathOptimizationRange = params.radius * 30.0f;
     params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    // The shortcut along the path, looked for every frame, is lost on a crowded agent that its neighbours
+    // push off its line; the topology pass every half second still straightens its way.
+    if (!crowded)
+        params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     if (avoids) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
         params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(avoidance) - 1);

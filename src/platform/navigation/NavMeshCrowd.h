@@ -27,7 +27,8 @@ class NavMeshCrowd {
     NavMeshCrowd(const NavMeshCrowd&) = delete;
     NavMeshCrowd& operator=(const NavMeshCrowd&) = delete;
 
-    // How an agent steers around others: as it asks, or, crowded, with low-quality avoidance at most.
+    // How an agent steers around others: as it asks, or, crowded, with low-quality avoidance at most and
+    // no per-frame shortcut along its path.
     // Each sampled velocity is checked against every neighbour, so full-quality sampling among several
     // neighbours is most of what a dense crowd's update costs; with fewer samples where there are more
     // neighbours, an agent costs about as much in a dense crowd as in a sparse one. Packed agents mostly
