@@ -278,8 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Two squads of four (squares of 1.2 units) cross head-on along z = -5. Each agent has squad mates
-// near enough to count as crowded, so they steer with the cheaper avoidance, and still no one runs into
-// anyone of the other squad, and every agent gets to its own end point.
+// near enough to count as crowded, so they steer with the cheaper avoidance, and still no one comes
+// nearer anyone of the other squad than almost touching, and every agent gets to its own end point.
 TEST_F(NavigationAgent, CrowdedSquadsCrossingHeadOnStepAroundEachOtherAndArrive) {
     agent->SetEnabled(false);
     struct Walker {
@@ -308,7 +308,7 @@ TEST_F(NavigationAgent, CrowdedSquadsCrossingHeadOnStepAroundEachOtherAndArrive)
                     closest, glm::distance(a.agent->transform().position(), b.agent->transform().position()));
         }
     }
-    EXPECT_GT(closest, 2.0f * agent->radius * 0.75f);
+    EXPECT_GT(closest, 2.0f * agent->radius * 0.95f);
     for (const std::vector<Walker>* squad : {&east, &west}) {
         for (const Walker& walker : *squad)
             EXPECT_LT(glm::distance(walker.agent->transform().position(), walker.end), 0.75f);
