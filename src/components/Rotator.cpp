@@ -8,12 +8,18 @@ void Rotator::Start() {
 }
 
 void Rotator::Update() {
-    const glm::vec3 turn = dir * (mul * Time::deltaTime());
-    const glm::quat& step = StepRotation(turn);
+    ApplyStep(transform(), StepRotation(dir * (mul * Time::deltaTime())), space);
+}
+
+void Rotator::Turn(Transform& turned, const glm::vec3& degrees, Space space) {
+    ApplyStep(turned, MathUtil::Euler(degrees), space);
+}
+
+void Rotator::ApplyStep(Transform& turned, const glm::quat& step, Space space) {
     if (space == Space::Self)
-        transform().SetLocalRotation(transform().localRotation() * step);
+        turned.SetLocalRotation(turned.localRotation() * step);
     else
-        transform().SetRotation(step * transform().rotation());
+        turned.SetRotation(step * turned.rotation());
 }
 
 void Rotator::ResetRot() {
