@@ -5,7 +5,9 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
+#include "scene/EconomySceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
+#include "scene/TargetSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
@@ -13,6 +15,8 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildPlayerLootContainer(scene, content.game.loot);
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
+    TargetSceneBuilder::Build(scene, rooms);
+    EconomySceneBuilder::Build(scene, content, rooms);
 }
 
 LootContainer* ContentSceneBuilder::PlayerBag(const Scene& scene) {
