@@ -230,11 +230,13 @@ async function main() {
     const reloaded = playerPosition(afterReload);
     const drift = Math.hypot(reloaded[0] - after[0], reloaded[2] - after[2]);
     if (drift > 0.5) fail(`a reload lost the saved position: ${after} -> ${reloaded}`);
-    const progress = [...afterDrag.keys()].filter((key) => key.includes('_currAmount_'));
-    if (progress.length === 0) fail(`the drag delivered nothing to the room: ${[...afterDrag.keys()]}`);
-    for (const [key, value] of afterDrag) {
-      if (!key.endsWith('_PlayerPos') && afterReload.get(key) !== value)
-        fail(`a reload changed ${key}: ${value} -> ${afterReload.get(key)}`);
+    // The bag, what the rooms were paid and which are open; timers run on while the page reloads.
+    const progress = [...afterDrag.keys()].filter((key) => /_currAmount_|^bag_|_isOpen$/.test(key));
+    if (!progress.some((key) => key.includes('_currAmount_')))
+      fail(`the drag delivered nothing to the room: ${[...afterDrag.keys()]}`);
+    for (const key of progress) {
+      if (afterReload.get(key) !== afterDrag.get(key))
+        fail(`a reload changed ${key}: ${afterDrag.get(key)} -> ${afterReload.get(key)}`);
     }
     console.log(`a reload kept the saved progress (${progress.join(', ')})`);
   } finally {
