@@ -188,6 +188,11 @@ async function play(tab, base) {
   await tab.waitFor('window.framesDrawn > 120', 20, '120 frames');
   const colours = await distinctColours(tab, await tab.screenshot());
   if (colours < 20) fail(`the frame looks undrawn: ${colours} distinct colours`);
+  // Drawn at the screen's own pixels: the phone's whole height, and its width in portrait.
+  const drawn = await tab.evaluate('[Module.canvas.width, Module.canvas.height]');
+  const expected = [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor];
+  if (drawn[0] !== expected[0] || drawn[1] !== expected[1])
+    fail(`the canvas draws ${drawn.join(' x ')} pixels, not the screen's ${expected.join(' x ')}`);
   return colours;
 }
 
