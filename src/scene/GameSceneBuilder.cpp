@@ -9,6 +9,7 @@
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
 #include "scene/FeedbackSceneBuilder.h"
+#include "scene/IndicatorsBuilder.h"
 #include "scene/LevelSceneBuilder.h"
 #include "scene/LootBarsBuilder.h"
 #include "scene/PauseMenuBuilder.h"
@@ -46,6 +47,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     LootBarsBuilder::Build(scene, *interface, ContentSceneBuilder::PlayerBag(scene));
     FeedbackSceneBuilder::Build(scene, *interface);
     PlayerBuilder::Build(scene);
+    IndicatorsBuilder::Build(scene, *interface);  // after the camera, which the ring projects through
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
         CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
         character->AddComponent<PlayerStartPlacer>();
