@@ -15,6 +15,7 @@
 #include "scene/PauseMenuBuilder.h"
 #include "scene/PlayerBuilder.h"
 #include "ui/GameSounds.h"
+#include "ui/MenusQueueController.h"
 
 namespace {
 
@@ -53,12 +54,13 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
         character->AddComponent<PlayerStartPlacer>();
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
-    PauseMenuBuilder::Build(scene);
+    PauseMenuBuilder::Build(scene, *interface);
 }
 
 GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game) {
     GameObject* interface = scene.CreateObject("Interface");
     interface->AddComponent<Canvas>();
+    interface->AddComponent<MenusQueueController>();
     GameObject* loadingCover = scene.CreateObject("LoadingMenu", interface);
     loadingCover->SetActive(false);
     game.loadingMenu = loadingCover;
