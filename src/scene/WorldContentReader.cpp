@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <limits>
 
+#include "scene/PropBehaviourReader.h"
 #include "scene/ShapeKindContent.h"
 
 namespace {
@@ -155,6 +156,7 @@ void ReadValue(const JsonReader& at, PropContent& target) {
         in.Optional("rotationY", target.rotationY, NumberLimits::Between(-360, 360));
         in.Optional("colour", target.colour, NumberLimits::Between(0, 1));
         in.Optional("solid", target.solid);
+        ReadPropBehaviours(in, target);
     });
 }
 
