@@ -5,6 +5,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
+#include "scene/EconomySceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "scene/PropBehavioursBuilder.h"
 #include "scene/TargetSceneBuilder.h"
@@ -16,6 +17,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
     TargetSceneBuilder::Build(scene, rooms);
+    EconomySceneBuilder::Build(scene, content, rooms);
     PropBehavioursBuilder::Build(scene, rooms);
 }
 
