@@ -1,6 +1,5 @@
 #include "scene/PropBehaviourReader.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "scene/PropBehavioursBuilder.h"
 
 #include <functional>
+#include <optional>
 
 #include "components/ActionListInvoker.h"
 #include "components/MaterialValueByPlayerDistance.h"
