@@ -18,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Vibrator.h"
 #include "platform/ui/InterfacePointer.h"
 #include "platform/ui/InterfaceRenderer.h"
 #include "ui/PauseMenu.h"
@@ -51,7 +52,7 @@ void DrawFrame(RenderWindow& window, Painters& painters, Scene& scene) {
 bool PumpEvents(const RenderWindow& window, Painters& painters, GameSession& session) {
     WindowEvents::Handlers handlers;
     handlers.onFocusChanged = [&session](bool focused) { session.SetFocus(focused); };
-    handlers.onBack = [] { PauseMenu::Toggle(); };
+    handlers.onBack = [] { PauseMenu::OnBack(); };
     return WindowEvents::Pump(window, painters.interface, session.scene(), handlers);
 }
 
@@ -81,6 +82,7 @@ bool PlayFrame(WindowRun& run) {
     const Clock::time_point frameStart = Clock::now();
     const double frameSeconds = std::chrono::duration<double>(frameStart - run.previousFrame).count();
     run.recorder.BeginFrame(*run.session, frameSeconds);
+    Vibrator::Advance(frameSeconds);
     run.session->BeginFrame(frameSeconds);
     run.previousFrame = frameStart;
     DrawFrame(run.window, *run.painters, run.session->scene());
@@ -154,10 +156,12 @@ int WindowRunner::Run(const LaunchOptions& options) {
     }
     if (!options.screenshotPath.empty())
         return RunScreenshot(run->window, *run->painters, *run->session, options);
-    // Sound only when a person plays; without an audio device the game runs silently.
+    // Sound and rumble only when a person plays; without the devices the game runs silently and still.
     AudioDevice::Open();
+    Vibrator::OpenDevice();
     run->previousFrame = Clock::now();
     FrameLoop::Run([run] { return PlayFrame(*run); });
+    Vibrator::CloseDevice();
     AudioDevice::Close();
     if (options.stats)
         std::cout << run->recorder.Summary() << '\n';
