@@ -72,10 +72,12 @@ class Browser {
     return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
   }
 
+  // Asks the browser to close, so that its helper processes go too; kills it if it does not.
   close() {
     const exited = new Promise((resolve) => this.process.once('exit', resolve));
-    this.process.kill();
-    return exited;
+    this.send('Browser.close').catch(() => {});
+    const killer = setTimeout(() => this.process.kill('SIGKILL'), 5000);
+    return exited.then(() => clearTimeout(killer));
   }
 }
 
@@ -196,6 +198,15 @@ async function play(tab, base) {
   return colours;
 }
 
+// Chromium's helper processes may still write to the profile for a moment after the browser exits.
+function removeProfile(profile) {
+  try {
+    rmSync(profile, { recursive: true, force: true, maxRetries: 50, retryDelay: 200 });
+  } catch (error) {
+    console.warn(`could not remove the browser profile ${profile}: ${error.message}`);
+  }
+}
+
 async function main() {
   const profile = mkdtempSync(join(tmpdir(), 'brickhaul-chromium-'));
   const server = await serve(buildDir);
@@ -247,7 +258,7 @@ async function main() {
   } finally {
     await browser.close();
     server.close();
-    rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
+    removeProfile(profile);
   }
 }
 
