@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/objects/Component.h"
+
+class GameObject;
+class TextLabel;
+class UIButton;
+class UIImage;
+
+// The view of one weapon upgrade in the weapons panel: level, price, damage per second, the weapon's
+// picture, and which of buy button, "next world" sign and "maxed" sign shows.
+class UpgradeButton : public Component {
+  public:
+    TextLabel* levelText = nullptr;
+    TextLabel* priceText = nullptr;
+    TextLabel* dpsText = nullptr;
+    UIImage* icoImage = nullptr;
+    UIImage* bgImage = nullptr;
+    std::string bgImageActiveSprite;
+    std::string bgImageDActiveSprite;
+    UIButton* upgradeButton = nullptr;
+    UIImage* buttonImage = nullptr;
+    std::string buttonImageActiveSprite;
+    std::string buttonImageDActiveSprite;
+    GameObject* upgradeArrowObj = nullptr;
+    GameObject* onNextStageObj = nullptr;
+    GameObject* maxedObj = nullptr;
+
+    void SetData(int32_t level, uint64_t price, int32_t dps, const std::string& icoSprite, bool isActive,
+                 bool isLastUpgrade, bool onNextStage);
+    void SetActiveButton(bool canBuy, bool onNextStage, bool isLastUpgrade);
+    void SetLast(bool value);
+};
