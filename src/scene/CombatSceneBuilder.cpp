@@ -24,12 +24,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/Shapes.h"
-#include "platform/ui/TextLabel.h"
 #include "platform/ui/UIButton.h"
-#include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "player/PlayerController.h"
 #include "scene/CombatContent.h"
+#include "scene/PillBarBuilder.h"
 
 namespace {
 
@@ -44,13 +43,10 @@ constexpr float kAimingTime = 4.0f;
 constexpr float kHandAimingSpeed = 3.0f;
 constexpr float kHandHeight = 1.3f;
 
-// The weapon bar, reference units.
-constexpr glm::vec2 kBarSize{176.0f, 64.0f};
+// The weapon bar, reference units: a larger pill than the bag bars', at the right under them.
+const PillBarBuilder::Style kBarStyle{{176.0f, 64.0f}, 60.0f, 6.0f, 30.0f};
 constexpr float kBarMargin = 14.0f;
-constexpr float kBarTop = 86.0f;  // below the bag bars
-constexpr float kBarIconSize = 60.0f;
-const glm::vec4 kInk(0.27f, 0.2f, 0.36f, 1.0f);
-const glm::vec4 kCream(1.0f, 0.98f, 0.93f, 1.0f);
+constexpr float kBarTop = 86.0f;
 
 bool IsTurretBullet(BulletData::BulletType type) {
     return type == BulletData::BulletType::Turret_Bullet_1;
@@ -189,6 +185,8 @@ void CombatSceneBuilder::BuildShooter(Scene& scene, GameObject& player) {
     shooter->playerEnemiesRadar = radar;
     shooter->handAimingTransform = &aimPoint->transform;
     shooter->handAimingSpeed = kHandAimingSpeed;
+    if (auto* rig = player.GetComponent<CharacterRig>())
+        rig->aimTarget = &aimPoint->transform;
 }
 
 WeaponsController* CombatSceneBuilder::BuildWeapons(Scene& scene, const CombatContent& combat,
@@ -233,47 +231,20 @@ Weapon* CombatSceneBuilder::BuildWeaponModel(Scene& scene, GameObject& holder,
     return weapon;
 }
 
-// The bar at the right under the bag bars: the weapon's icon and its damage per second; a press switches to
-// the next owned weapon.
+// The bar at the right under the bag bars: the weapon's icon and its damage per second; a press switches
+// to the next owned weapon.
 void CombatSceneBuilder::BuildWeaponBar(Scene& scene, GameObject& interface, WeaponsController& weapons) {
     GameObject* bar = scene.CreateObject("WeaponBar", &interface);
-    auto* rect = bar->AddComponent<UIRect>();
+    UIRect* rect = PillBarBuilder::AddPill(*bar, kBarStyle, true);
     rect->anchorMin = rect->anchorMax = {1.0f, 0.0f};
     rect->pivot = {1.0f, 0.0f};
     rect->anchoredPosition = {-kBarMargin, kBarTop};
-    rect->sizeDelta = kBarSize;
-    auto* back = bar->AddComponent<UIImage>();
-    back->shape = UIImage::Shape::RoundedRectangle;
-    back->cornerRadius = kBarSize.y * 0.5f;
-    back->color = kCream;
-    back->outlineWidth = 3.5f;
-    back->outlineColor = kInk;
-    back->shadowOffset = {0.0f, 5.0f};
     auto* button = bar->AddComponent<UIButton>();
-
-    GameObject* icon = scene.CreateObject("Icon", bar);
-    auto* iconRect = icon->AddComponent<UIRect>();
-    iconRect->anchorMin = iconRect->anchorMax = {0.0f, 0.5f};
-    iconRect->pivot = {0.0f, 0.5f};
-    iconRect->anchoredPosition = {6.0f, 0.0f};
-    iconRect->sizeDelta = glm::vec2(kBarIconSize);
-    auto* image = icon->AddComponent<UIImage>();
-    image->shape = UIImage::Shape::Sprite;
-    image->raycastTarget = false;
-
-    GameObject* text = scene.CreateObject("Dps", bar);
-    auto* textRect = text->AddComponent<UIRect>();
-    textRect->Stretch();
-    textRect->sizeDelta = {-kBarIconSize, 0.0f};
-    textRect->anchoredPosition = {kBarIconSize * 0.5f, 0.0f};
-    auto* label = text->AddComponent<TextLabel>();
-    label->fontSize = 30.0f;
-    label->color = kInk;
 
     auto* selector = scene.CreateObject("WeaponSelector")->AddComponent<WeaponSelector>();
     selector->barObj = bar;
-    selector->barWeaponImage = image;
-    selector->dpsText = label;
+    selector->barWeaponImage = PillBarBuilder::AddIcon(scene, *bar, kBarStyle);
+    selector->dpsText = PillBarBuilder::AddText(scene, *bar, kBarStyle, "Dps");
     button->onClick.AddListener([selector = WeakRef<WeaponSelector>(selector)] {
         if (selector)
             selector->SwitchWeapon();

@@ -13,7 +13,6 @@
 #include "player/PlayerController.h"
 #include "scene/HitTargetBuilder.h"
 #include "scene/WorldContent.h"
-#include "scene/WorldSceneBuilder.h"
 
 namespace {
 
@@ -51,18 +50,10 @@ void Fall(GameObject& target) {
 
 }  // namespace
 
-void TargetSceneBuilder::Build(Scene& scene, const WorldContent& world) {
-    for (size_t index = 0; index < world.rooms.size(); ++index) {
-        const auto& targets = world.rooms[index].targets;
-        const int roomNumber = static_cast<int>(index) + 1;
-        GameObject* room =
-            targets.empty() ? nullptr : scene.Find(WorldSceneBuilder::RoomName(world.worldName, roomNumber));
-        Transform* dynamicObjects = room ? room->transform.Find(WorldSceneBuilder::kDynamicObjects) : nullptr;
-        if (!dynamicObjects)
-            continue;
-        for (const TargetContent& target : targets)
-            BuildTarget(scene, *dynamicObjects->gameObject, target);
-    }
+void TargetSceneBuilder::Build(Scene& scene, const BuiltRooms& rooms) {
+    for (const RoomParts& parts : rooms)
+        for (const TargetContent& target : parts.content().targets)
+            BuildTarget(scene, *parts.dynamicObjects, target);
 }
 
 void TargetSceneBuilder::BuildTarget(Scene& scene, GameObject& parent, const TargetContent& target) {

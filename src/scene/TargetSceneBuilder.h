@@ -1,7 +1,8 @@
 #pragma once
 
+#include "scene/RoomParts.h"
+
 struct TargetContent;
-struct WorldContent;
 class GameObject;
 class Scene;
 
@@ -10,7 +11,7 @@ class Scene;
 // is open. A target that dies is hidden and leaves the character's radar at once.
 class TargetSceneBuilder {
   public:
-    static void Build(Scene& scene, const WorldContent& world);
+    static void Build(Scene& scene, const BuiltRooms& rooms);
 
   private:
     static void BuildTarget(Scene& scene, GameObject& parent, const TargetContent& target);

@@ -16,18 +16,24 @@ class TargetSceneBuilderTest : public CombatSceneFixture {
     void SetUp() override {
         CombatSceneFixture::SetUp();
         BuildCombat();
-        WorldContent world;
         world.worldName = "Yard";
         world.rooms.resize(2);
         world.rooms[1].targets = {{{0.0f, 0.0f, 5.0f}, 20}, {{2.0f, 0.0f, 8.0f}, 50}};
+        BuiltRooms rooms;
         for (int room = 1; room <= 2; ++room) {
-            GameObject* object = scene->CreateObject(WorldSceneBuilder::RoomName("Yard", room));
-            scene->CreateObject(WorldSceneBuilder::kDynamicObjects, object);
+            RoomParts parts;
+            parts.world = &world;
+            parts.roomNumber = room;
+            parts.root = scene->CreateObject(WorldSceneBuilder::RoomName("Yard", room));
+            parts.dynamicObjects = scene->CreateObject(WorldSceneBuilder::kDynamicObjects, parts.root);
+            rooms.push_back(parts);
         }
-        TargetSceneBuilder::Build(*scene, world);
+        TargetSceneBuilder::Build(*scene, rooms);
         LoadWeapons();
         RunFrames(1);
     }
+
+    WorldContent world;
 
     std::vector<Health*> Targets() const {
         return scene->Find("Yard_Room_2")->GetComponentsInChildren<Health>(true);
