@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/AutoplayRoomGoals.h"
+#include "app/AutoplayShopping.h"
 #include "app/AutoplayTargets.h"
 #include "core/WorldFinish.h"
 #include "loot/Loot.h"
@@ -64,6 +65,8 @@ std::function<bool()> WhilePaying(LootDropArea& area, LootContainer& bag) {
 std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, double now) {
     if (auto goal = TargetInSight(from, now))
         return goal;
+    if (auto goal = VisitShop(from, now))
+        return goal;
     LootContainer* bag = PlayerBag();
     const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
     if (bag) {
@@ -122,6 +125,18 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLoot(const glm::vec3& fr
         best = AutoplayGoal{candidate.object, std::move(*path), WhileLyingAbout(*loot)};
     }
     return best;
+}
+
+// Walks onto a shop's spot and stays while it has something to buy (the bot presses the button).
+std::optional<AutoplayGoal> AutoplayGoalChooser::VisitShop(const glm::vec3& from, double now) const {
+    GameObject* spot = AutoplayShopping::ShopToVisit(from, kSearchRadius);
+    if (spot == nullptr || IsGivenUp(*spot, now))
+        return std::nullopt;
+    auto path = CompletePath(from, spot->transform.position());
+    if (!path)
+        return std::nullopt;
+    return AutoplayGoal{spot, std::move(*path), AutoplayShopping::WhileWorthIt(*spot, from, kSearchRadius),
+                        true};
 }
 
 // Walks toward the nearest standing target until the radar lists it (the character then fires).

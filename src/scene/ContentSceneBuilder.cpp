@@ -6,6 +6,7 @@
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
 #include "scene/LootSceneBuilder.h"
+#include "scene/ShopSpotsBuilder.h"
 #include "scene/TargetSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
@@ -15,6 +16,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
     TargetSceneBuilder::Build(scene, rooms);
+    ShopSpotsBuilder::Build(scene, rooms);
 }
 
 LootContainer* ContentSceneBuilder::PlayerBag(const Scene& scene) {

@@ -13,6 +13,7 @@
 #include "scene/LootBarsBuilder.h"
 #include "scene/PauseMenuBuilder.h"
 #include "scene/PlayerBuilder.h"
+#include "scene/ShopSceneBuilder.h"
 #include "ui/GameSounds.h"
 
 namespace {
@@ -48,6 +49,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     PlayerBuilder::Build(scene);
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
         CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
+        ShopSceneBuilder::Build(scene, content.game, *character, *interface);
         character->AddComponent<PlayerStartPlacer>();
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "scene/ShapeKindContent.h"
+#include "scene/ShopContentReaders.h"
 
 namespace {
 
@@ -117,6 +118,12 @@ void SettleFinish(const JsonReader::Fields& in, const WorldContent& target) {
     });
     if (!overLast)
         in.object().Member("finish").Member("position").Expected("a point over a floor of the last room");
+}
+
+void SettleShop(const JsonReader::Fields& in, const WorldContent& target, const char* key,
+                const std::optional<glm::vec3>& shop) {
+    if (shop && !IsOverAFloor(target, *shop))
+        in.object().Member(key).Expected(kOverAFloor);
 }
 
 }  // namespace
@@ -241,12 +248,17 @@ void ReadValue(const JsonReader& at, WorldContent& target, const CatalogueKinds&
         in.Optional("playerStart", target.playerStart);
         in.Optional("finish", target.finish);
         in.Optional("respawnPoints", target.respawnPoints);
+        in.Optional("weaponShop", target.weaponShop);
+        in.Optional("hatShop", target.hatShop);
+        in.Optional("upgradeLimits", target.upgradeLimits);
         // The places are checked against the floors only when they and the places themselves read well.
         if (at.errors().count() == errorsBefore) {
             SettlePlayerStart(in, target);
             SettleDropAreaRooms(at, target);
             SettleFinish(in, target);
             SettleRespawnPoints(at, target);
+            SettleShop(in, target, "weaponShop", target.weaponShop);
+            SettleShop(in, target, "hatShop", target.hatShop);
         }
     });
 }

@@ -19,6 +19,11 @@ void ShopView::SetSprite(UIImage* image, const std::string& sprite) {
         image->sprite = sprite;
 }
 
+void ShopView::SetColour(UIImage* image, glm::vec4 colour) {
+    if (image != nullptr)
+        image->color = colour;
+}
+
 void ShopView::SetShown(GameObject* object, bool shown) {
     if (object != nullptr)
         object->SetActive(shown);

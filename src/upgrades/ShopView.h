@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <string>
 
 class GameObject;
@@ -14,5 +15,6 @@ class ShopView {
     static std::string PriceText(uint64_t price);
     static void SetText(TextLabel* label, const std::string& text);
     static void SetSprite(UIImage* image, const std::string& sprite);
+    static void SetColour(UIImage* image, glm::vec4 colour);
     static void SetShown(GameObject* object, bool shown);
 };

@@ -1,13 +1,13 @@
 #include "upgrades/Upgrade.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "combat/WeaponsController.h"
 #include "core/World.h"
 #include "core/WorldGlobalSettings.h"
 #include "core/WorldsController.h"
 #include "loot/LootContainer.h"
+#include "platform/math/MathUtil.h"
 #include "platform/store/PreferenceStore.h"
 #include "upgrades/UpgradeButton.h"
 #include "upgrades/UpgradeUIController.h"
@@ -16,7 +16,7 @@
 namespace {
 
 LootContainer* Bag() {
-    return UpgradesController::instance ? UpgradesController::instance->lootContainer : nullptr;
+    return UpgradesController::instance ? UpgradesController::instance->lootContainer.get() : nullptr;
 }
 
 const WorldGlobalSettings* CurrentWorldSettings() {
@@ -35,14 +35,26 @@ void Upgrade::Init() {
     CheckActiveButton();
     SetButtonData();
     onInit.Invoke(weaponType, level);
-    if (LootContainer* bag = Bag())
+    SubscribeToBag();
+}
+
+// A second Init (the scene's wiring run twice) must not leave a first subscription behind.
+void Upgrade::SubscribeToBag() {
+    UnsubscribeFromBag();
+    subscribedBag_ = Bag();
+    if (LootContainer* bag = subscribedBag_.get())
         lootToken_ = bag->onLootChanged.Subscribe(
             [this](const LootContainerData& obj, bool saved) { LootContainer_onLootChanged(obj, saved); });
 }
 
-void Upgrade::OnDestroy() {
-    if (LootContainer* bag = Bag(); bag != nullptr && lootToken_ != 0)
+void Upgrade::UnsubscribeFromBag() {
+    if (LootContainer* bag = subscribedBag_.get())
         bag->onLootChanged.Unsubscribe(lootToken_);
+    subscribedBag_ = nullptr;
+}
+
+void Upgrade::OnDestroy() {
+    UnsubscribeFromBag();
 }
 
 void Upgrade::LoadLevel() {
@@ -100,7 +112,7 @@ int32_t Upgrade::DamagePerSecond(const WeaponLevelData& levelData) {
         return 0;
     const float dps = static_cast<float>(levelData.damage) / levelData.shootDelay *
                       static_cast<float>(levelData.shotsCount);
-    return static_cast<int32_t>(std::nearbyint(dps));
+    return MathUtil::RoundToInt(dps);
 }
 
 void Upgrade::SetButtonData() {

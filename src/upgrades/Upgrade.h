@@ -8,7 +8,9 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/EventList.h"
 #include "platform/objects/Notification.h"
+#include "platform/objects/WeakRef.h"
 
+class LootContainer;
 class LootContainerData;
 class UpgradeButton;
 
@@ -52,7 +54,10 @@ class Upgrade : public Component {
 
   private:
     void RaiseLevel();
+    void SubscribeToBag();
+    void UnsubscribeFromBag();
     const WeaponLevelData* NextLevelData() const;
 
+    WeakRef<LootContainer> subscribedBag_;
     Notification<const LootContainerData&, bool>::Token lootToken_ = 0;
 };

@@ -17,8 +17,8 @@ void UpgradeButton::SetData(int32_t level, uint64_t price, int32_t dps, const st
 }
 
 void UpgradeButton::SetActiveButton(bool canBuy, bool onNextStage, bool isLastUpgrade) {
-    ShopView::SetSprite(bgImage, canBuy ? bgImageActiveSprite : bgImageDActiveSprite);
-    ShopView::SetSprite(buttonImage, canBuy ? buttonImageActiveSprite : buttonImageDActiveSprite);
+    ShopView::SetColour(bgImage, canBuy ? bgImageActiveSprite : bgImageDActiveSprite);
+    ShopView::SetColour(buttonImage, canBuy ? buttonImageActiveSprite : buttonImageDActiveSprite);
     if (upgradeButton != nullptr) {
         upgradeButton->interactable = canBuy;
         upgradeButton->gameObject->SetActive(!onNextStage);
@@ -31,7 +31,7 @@ void UpgradeButton::SetActiveButton(bool canBuy, bool onNextStage, bool isLastUp
 void UpgradeButton::SetLast(bool value) {
     if (!value)
         return;
-    ShopView::SetSprite(bgImage, bgImageActiveSprite);
+    ShopView::SetColour(bgImage, bgImageActiveSprite);
     if (upgradeButton != nullptr)
         upgradeButton->gameObject->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <string>
 
 #include "platform/objects/Component.h"
@@ -11,7 +12,8 @@ class UIButton;
 class UIImage;
 
 // The view of one weapon upgrade in the weapons panel: level, price, damage per second, the weapon's
-// picture, and which of buy button, "next world" sign and "maxed" sign shows.
+// picture, and which of buy button, "next world" sign and "maxed" sign shows. The interface draws shapes,
+// so the background's and the button face's looks for buyable and not buyable are colours.
 class UpgradeButton : public Component {
   public:
     TextLabel* levelText = nullptr;
@@ -19,12 +21,12 @@ class UpgradeButton : public Component {
     TextLabel* dpsText = nullptr;
     UIImage* icoImage = nullptr;
     UIImage* bgImage = nullptr;
-    std::string bgImageActiveSprite;
-    std::string bgImageDActiveSprite;
+    glm::vec4 bgImageActiveSprite{1.0f};
+    glm::vec4 bgImageDActiveSprite{1.0f};
     UIButton* upgradeButton = nullptr;
     UIImage* buttonImage = nullptr;
-    std::string buttonImageActiveSprite;
-    std::string buttonImageDActiveSprite;
+    glm::vec4 buttonImageActiveSprite{1.0f};
+    glm::vec4 buttonImageDActiveSprite{1.0f};
     GameObject* upgradeArrowObj = nullptr;
     GameObject* onNextStageObj = nullptr;
     GameObject* maxedObj = nullptr;

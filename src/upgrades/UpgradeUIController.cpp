@@ -20,7 +20,7 @@ void UpgradeUIController::SetActiveUI(UpgradeUIType upgradeUIType, bool value, U
         onUIOpen.Invoke(upgradeUIType);
         if (UpgradesController::instance)
             UpgradesController::instance->UpdateButtonsOnUIOpen();
-    } else if (currUIInstance != nullptr) {
+    } else if (currUIInstance) {
         currUIInstance->onUIClose.Invoke();
     }
 }

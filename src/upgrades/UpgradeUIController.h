@@ -3,6 +3,7 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/Notification.h"
 #include "platform/objects/SingleInstance.h"
+#include "platform/objects/WeakRef.h"
 
 class Animator;
 class UpgradeUIInstance;
@@ -15,8 +16,8 @@ class UpgradeUIController : public Component, public SingleInstance<UpgradeUICon
 
     Animator* weaponsCanvasAnims = nullptr;  // triggers "Open" and "Hide"
     Animator* hatsCanvasAnims = nullptr;
-    bool isActive = false;  // a panel is open
-    UpgradeUIInstance* currUIInstance = nullptr;
+    bool isActive = false;                      // a panel is open
+    WeakRef<UpgradeUIInstance> currUIInstance;  // an opener can go with its world
     Notification<UpgradeUIType> onUIOpen;
 
     void Awake() override;

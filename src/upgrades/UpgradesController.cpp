@@ -25,10 +25,7 @@ void UpgradesController::Awake() {
 }
 
 void UpgradesController::OnDestroy() {
-    if (UpgradeUIController::instance && panelToken_ != 0)
-        UpgradeUIController::instance->onUIOpen.Unsubscribe(panelToken_);
-    if (World* world = CurrentWorld(); world != nullptr && roomToken_ != 0)
-        world->onRoomOpen.Unsubscribe(roomToken_);
+    Unsubscribe();
 }
 
 void UpgradesController::Init() {
@@ -64,12 +61,25 @@ void UpgradesController::GrantTestLevels() {
             upgrades[i]->TestBuyUpgrade();
 }
 
+// A second Init must not leave the first subscriptions behind.
 void UpgradesController::Subscribe() {
-    if (UpgradeUIController::instance)
-        panelToken_ = UpgradeUIController::instance->onUIOpen.Subscribe(
+    Unsubscribe();
+    subscribedPanels_ = UpgradeUIController::instance;
+    if (UpgradeUIController* panels = subscribedPanels_.get())
+        panelToken_ = panels->onUIOpen.Subscribe(
             [this](UpgradeUIController::UpgradeUIType type) { UpdateButtonsOnUIOpen(type); });
-    if (World* world = CurrentWorld())
+    subscribedWorld_ = CurrentWorld();
+    if (World* world = subscribedWorld_.get())
         roomToken_ = world->onRoomOpen.Subscribe([this](Room& room) { CurrentWorld_onRoomOpen(room); });
+}
+
+void UpgradesController::Unsubscribe() {
+    if (UpgradeUIController* panels = subscribedPanels_.get())
+        panels->onUIOpen.Unsubscribe(panelToken_);
+    if (World* world = subscribedWorld_.get())
+        world->onRoomOpen.Unsubscribe(roomToken_);
+    subscribedPanels_ = nullptr;
+    subscribedWorld_ = nullptr;
 }
 
 void UpgradesController::SaveAll() const {

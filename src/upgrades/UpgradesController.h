@@ -5,18 +5,20 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/Notification.h"
 #include "platform/objects/SingleInstance.h"
+#include "platform/objects/WeakRef.h"
 #include "upgrades/UpgradeUIController.h"
 
 class LootContainer;
 class Room;
 class UIIndicator;
+class World;
 class Upgrade;
 
 // The weapons shop: every weapon's upgrade entry, paid from the player's bag, and the help arrows (with
 // their edge indicators) that show the way to the shop while something there can be bought.
 class UpgradesController : public Component, public SingleInstance<UpgradesController> {
   public:
-    LootContainer* lootContainer = nullptr;
+    WeakRef<LootContainer> lootContainer;
     std::vector<Upgrade*> upgrades;  // found among the children at Init, in child order
     bool test = false;               // grants the development levels once per save
     std::vector<UIIndicator*> uIIndicators;
@@ -40,8 +42,11 @@ class UpgradesController : public Component, public SingleInstance<UpgradesContr
     void CreateIndicators();
     void GrantTestLevels();
     void Subscribe();
+    void Unsubscribe();
     bool CanBuyAny() const;
 
+    WeakRef<UpgradeUIController> subscribedPanels_;
+    WeakRef<World> subscribedWorld_;
     Notification<UpgradeUIController::UpgradeUIType>::Token panelToken_ = 0;
     Notification<Room&>::Token roomToken_ = 0;
 };
