@@ -24,18 +24,21 @@ using UpgradeUIType = UpgradeUIController::UpgradeUIType;
 
 // Reference units of a 540 x 960 portrait screen.
 constexpr float kPanelWidth = 504.0f;
-constexpr float kBottomMargin = 24.0f;
+// Under the bag bars, so that the character (in the screen's middle) shows below the hat panel and the
+// lower half stays free for walking off.
+constexpr float kTopMargin = 80.0f;
 constexpr float kTitleHeight = 76.0f;
 constexpr float kPadding = 18.0f;
 const glm::vec2 kRowSize{470.0f, 96.0f};
 constexpr float kRowStep = 106.0f;
-const glm::vec2 kCellSize{148.0f, 190.0f};
+const glm::vec2 kCellSize{148.0f, 150.0f};
 constexpr float kCellStep = 158.0f;
-constexpr float kCellRowStep = 200.0f;
+constexpr float kCellRowStep = 158.0f;
 constexpr int kColumns = 3;
-constexpr float kBonusLineHeight = 44.0f;
+constexpr float kBonusLineHeight = 40.0f;
+const glm::vec2 kHealthLineSize{260.0f, 34.0f};
 const glm::vec2 kBuySize{150.0f, 64.0f};
-const glm::vec2 kCellButtonSize{132.0f, 52.0f};
+const glm::vec2 kCellButtonSize{132.0f, 46.0f};
 
 const glm::vec4 kCloseColour{0.98f, 0.55f, 0.45f, 1.0f};
 const glm::vec4 kWearColour{0.55f, 0.72f, 0.98f, 1.0f};
@@ -43,7 +46,7 @@ const glm::vec4 kGold{1.0f, 0.84f, 0.35f, 1.0f};
 
 constexpr std::array<const char*, 4> kWeaponNames{"Pistol", "SMG", "Rifle", "Shotgun"};
 
-// The sheet's top edge lies `height` above the screen's bottom margin; children place from its centre.
+// The sheet hangs from the top margin; children place from its centre.
 GameObject* BuildSheet(Scene& scene, GameObject& canvas, const char* name, float height, UpgradeUIType type,
                        Animator*& anims) {
     GameObject* holder = scene.CreateObject(name, &canvas);
@@ -52,10 +55,10 @@ GameObject* BuildSheet(Scene& scene, GameObject& canvas, const char* name, float
     PopPanel::Define(*anims);
     GameObject* sheet = scene.CreateObject("Sheet", holder);
     auto* rect = sheet->AddComponent<UIRect>();
-    rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
-    rect->pivot = {0.5f, 1.0f};
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
+    rect->pivot = {0.5f, 0.0f};
     rect->sizeDelta = {kPanelWidth, height};
-    rect->anchoredPosition = {0.0f, -kBottomMargin};
+    rect->anchoredPosition = {0.0f, kTopMargin};
     PanelParts::AddRounded(*sheet, PanelParts::kCream);
     auto* pop = holder->AddComponent<PopPanel>();
     pop->anims = anims;
@@ -110,8 +113,14 @@ ShopPanelBuilder::Panels ShopPanelBuilder::Build(Scene& scene, const std::vector
     GameObject* hatsSheet =
         BuildSheet(scene, *canvas, "HatsPanel", hatsHeight, UpgradeUIType::Hats, panels.hatsCanvasAnims);
     const float gridTop = -hatsHeight * 0.5f + kTitleHeight + kBonusLineHeight;
-    panels.bonusText = PanelParts::AddLabel(scene, *hatsSheet, "HealthLine", {kPanelWidth, kBonusLineHeight},
-                                            {0.0f, gridTop - kBonusLineHeight * 0.5f}, 30.0f);
+    // The health line writes white and green, so it stands on an ink pill.
+    GameObject* line = PanelParts::Place(scene, *hatsSheet, "HealthLine", kHealthLineSize,
+                                         {0.0f, gridTop - kBonusLineHeight * 0.5f});
+    auto* pill = PanelParts::AddRounded(*line, PanelParts::kInk);
+    pill->cornerRadius = kHealthLineSize.y * 0.5f;
+    pill->raycastTarget = false;
+    panels.bonusText = PanelParts::AddLabel(scene, *line, "Text", kHealthLineSize, {}, 28.0f);
+    panels.bonusText->color = PanelParts::kCream;
     GameObject* grid = PanelParts::Place(scene, *hatsSheet, "Hats", {kPanelWidth, hatsHeight}, {});
     panels.buttonsTransform = &grid->transform;
     for (size_t id = 0; id < hats.size(); ++id) {
@@ -180,13 +189,13 @@ SkinButton* ShopPanelBuilder::BuildHatCell(Scene& scene, GameObject& grid, const
     view->bgImageActiveSprite = PanelParts::kCream;
     view->bgImageDActiveSprite = PanelParts::kGrey;
 
-    GameObject* icon = PanelParts::Place(scene, *cell, "Icon", glm::vec2(64.0f), {0.0f, -54.0f});
+    GameObject* icon = PanelParts::Place(scene, *cell, "Icon", glm::vec2(48.0f), {0.0f, -44.0f});
     view->icoImage = PanelParts::AddRounded(*icon, glm::vec4(hat.colour, 1.0f));
     view->icoImage->shape = UIImage::Shape::Circle;
     view->icoImage->raycastTarget = false;
-    view->statText = PanelParts::AddLabel(scene, *cell, "Stat", {kCellSize.x, 30.0f}, {0.0f, 4.0f}, 26.0f);
+    view->statText = PanelParts::AddLabel(scene, *cell, "Stat", {kCellSize.x, 28.0f}, {0.0f, 2.0f}, 24.0f);
 
-    const glm::vec2 buttonAt{0.0f, 56.0f};
+    const glm::vec2 buttonAt{0.0f, 44.0f};
     ClickableButton* buy = PanelParts::AddButton(scene, *cell, "Buy", kCellButtonSize, buttonAt,
                                                  PanelParts::kBuyGreen, [owner = WeakRef<SkinButton>(view)] {
                                                      if (owner)

@@ -238,9 +238,16 @@ void SkinsController::CurrentWorld_onRoomOpen(Room&) {
 void SkinsController::Subscribe() {
     Unsubscribe();
     subscribedBag_ = Bag();
-    if (LootContainer* bag = subscribedBag_.get())
+    if (LootContainer* bag = subscribedBag_.get()) {
         lootToken_ = bag->onLootChanged.Subscribe(
             [this](const LootContainerData& obj, bool saved) { LootContainer_onLootChanged(obj, saved); });
+        // The bag loads its saved amounts after the world set-up: the entries and arrows look again then.
+        loadedToken_ = bag->onLootLoaded.Subscribe([this] {
+            UpdateAllCanBuyDatas();
+            UpdateAllButtons();
+            UpdateHelpArrows();
+        });
+    }
     subscribedPanels_ = UpgradeUIController::instance;
     if (UpgradeUIController* panels = subscribedPanels_.get())
         panelToken_ =
@@ -251,8 +258,10 @@ void SkinsController::Subscribe() {
 }
 
 void SkinsController::Unsubscribe() {
-    if (LootContainer* bag = subscribedBag_.get())
+    if (LootContainer* bag = subscribedBag_.get()) {
         bag->onLootChanged.Unsubscribe(lootToken_);
+        bag->onLootLoaded.Unsubscribe(loadedToken_);
+    }
     if (UpgradeUIController* panels = subscribedPanels_.get())
         panels->onUIOpen.Unsubscribe(panelToken_);
     if (World* world = subscribedWorld_.get())

@@ -85,4 +85,5 @@ class SkinsController : public Component, public SingleInstance<SkinsController>
     Notification<const LootContainerData&, bool>::Token lootToken_ = 0;
     Notification<UpgradeUIController::UpgradeUIType>::Token panelToken_ = 0;
     Notification<Room&>::Token roomToken_ = 0;
+    Notification<>::Token loadedToken_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "core/World.h"
 #include "core/WorldsController.h"
+#include "loot/LootContainer.h"
 #include "platform/store/PreferenceStore.h"
 #include "player/HelpArrow.h"
 #include "player/HelpArrows.h"
@@ -71,6 +72,13 @@ void UpgradesController::Subscribe() {
     subscribedWorld_ = CurrentWorld();
     if (World* world = subscribedWorld_.get())
         roomToken_ = world->onRoomOpen.Subscribe([this](Room& room) { CurrentWorld_onRoomOpen(room); });
+    // The bag loads its saved amounts after the world set-up: the entries and arrows look again then.
+    subscribedBag_ = lootContainer;
+    if (LootContainer* bag = subscribedBag_.get())
+        loadedToken_ = bag->onLootLoaded.Subscribe([this] {
+            UpdateButtonsOnUIOpen();
+            UpdateHelpArrows();
+        });
 }
 
 void UpgradesController::Unsubscribe() {
@@ -78,8 +86,11 @@ void UpgradesController::Unsubscribe() {
         panels->onUIOpen.Unsubscribe(panelToken_);
     if (World* world = subscribedWorld_.get())
         world->onRoomOpen.Unsubscribe(roomToken_);
+    if (LootContainer* bag = subscribedBag_.get())
+        bag->onLootLoaded.Unsubscribe(loadedToken_);
     subscribedPanels_ = nullptr;
     subscribedWorld_ = nullptr;
+    subscribedBag_ = nullptr;
 }
 
 void UpgradesController::SaveAll() const {

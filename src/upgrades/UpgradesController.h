@@ -47,6 +47,8 @@ class UpgradesController : public Component, public SingleInstance<UpgradesContr
 
     WeakRef<UpgradeUIController> subscribedPanels_;
     WeakRef<World> subscribedWorld_;
+    WeakRef<LootContainer> subscribedBag_;
     Notification<UpgradeUIController::UpgradeUIType>::Token panelToken_ = 0;
     Notification<Room&>::Token roomToken_ = 0;
+    Notification<>::Token loadedToken_ = 0;
 };

@@ -61,6 +61,12 @@ class ShopSceneFixture : public StoreSceneFixture {
     }
 
     void BuildShops() {
+        BuildScene();
+        RunFrames(1);  // the bag loads
+    }
+
+    // The scene before its first frame: the bag has not loaded yet.
+    void BuildScene() {
         Build([&](Scene& s) {
             auto* loot = s.CreateObject("LootController")->AddComponent<LootController>();
             for (LootType kind : {LootType::Coin_1, LootType::Brick_1})
@@ -87,7 +93,6 @@ class ShopSceneFixture : public StoreSceneFixture {
             ShopSceneBuilder::Build(s, content, *player, *interface);
         });
         worlds->currentWorld = world;
-        RunFrames(1);  // the bag loads
     }
 
     // The world set-up: the weapon levels (which start the weapons shop), then the hats.

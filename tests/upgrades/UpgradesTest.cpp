@@ -133,6 +133,18 @@ TEST_F(UpgradesTest, HelpArrowsAndIndicatorsFollowTheCoinsAndOtherLootChangesNot
     EXPECT_FALSE(IndicatorsShown(Shop().uIIndicators));
 }
 
+TEST_F(UpgradesTest, SavedCoinsShowTheShopsOnceTheBagLoadsAfterTheWorldSetUp) {
+    PreferenceStore::SetString("bag_Coin_1_LA", "150");
+    BuildScene();
+    StartShops();  // the world set-up comes before the bag's first frame
+    EXPECT_FALSE(Gun().canBuy);
+    RunFrames(1);
+    EXPECT_TRUE(Gun().canBuy);
+    EXPECT_TRUE(ArrowShown(world->weaponsUpgradeArrows.get()));
+    EXPECT_TRUE(ArrowShown(world->hatsUpgradeArrows.get()));
+    EXPECT_TRUE(Hats().skinDatas[0].canBuy);
+}
+
 TEST_F(UpgradesTest, TheTestLevelsAreGrantedOncePerSave) {
     BuildShops();
     Shop().test = true;
