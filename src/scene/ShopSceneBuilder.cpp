@@ -31,6 +31,7 @@ namespace {
 using IndicatorType = UIIndicatorsController::IndicatorType;
 
 constexpr float kIndicatorSize = 54.0f;
+const glm::vec4 kChestArrowColour{1.0f, 0.8f, 0.25f, 1.0f};
 const glm::vec4 kWeaponArrowColour{0.35f, 0.62f, 0.98f, 1.0f};
 const glm::vec4 kHatArrowColour{0.98f, 0.45f, 0.7f, 1.0f};
 
@@ -115,6 +116,7 @@ void ShopSceneBuilder::BuildIndicators(Scene& scene, GameObject& interface) {
     ringObject->AddComponent<UIRect>()->Stretch();
     auto* ring = ringObject->AddComponent<UIIndicatorsController>();
     ring->canvasRect = interface.GetComponent<Canvas>();
+    ring->indicators.push_back({IndicatorType::Chest, IndicatorPrefab(kChestArrowColour)});
     ring->indicators.push_back({IndicatorType::WeaponUpgrade, IndicatorPrefab(kWeaponArrowColour)});
     ring->indicators.push_back({IndicatorType::HatsUpgrade, IndicatorPrefab(kHatArrowColour)});
 }

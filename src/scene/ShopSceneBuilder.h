@@ -7,7 +7,8 @@ struct GameContent;
 // The shops' logic from the upgrade and hat tables: the panel controller over the two panels, the
 // weapons shop with one upgrade entry per table row (started by the weapons' onInit, its purchases
 // handed to WeaponsController::OnWeaponUpgraded), the hat shop and the hats on the character's head,
-// and the ring of edge indicators that point at the shop spots. Built after the character and combat.
+// and the ring of edge indicators that point at the shop spots and the chests. Built after the character and
+// combat.
 class ShopSceneBuilder {
   public:
     static constexpr const char* kShopsObject = "Shops";
