@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/LevelController.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIButton.h"
@@ -167,6 +168,28 @@ TEST_F(UpgradesTest, SaveAllWritesTheLevelsBackAfterAWipe) {
     Shop().SaveAll();
     EXPECT_EQ(PreferenceStore::GetInt(kGunKey, 0), 2);
     EXPECT_EQ(PreferenceStore::GetInt(kSmgKey, -1), 0);
+}
+
+// The world set-up starts both shops; finishing the last world wipes the store and writes the bought
+// levels, hats and the worn hat back, so the wrap to world 1 keeps them.
+TEST_F(UpgradesTest, TheWorldSetUpStartsTheShopsAndTheWrapAfterTheLastWorldKeepsThePurchases) {
+    PreferenceStore::SetString("bag_Coin_1_LA", "500");
+    BuildShops();
+    scene->CreateObject("LevelController")->AddComponent<LevelController>();
+    RunFrames(1);
+    ASSERT_EQ(weaponsLoaded, 1);
+    ASSERT_EQ(Shop().upgrades.size(), 2u) << "the weapons' onInit started the weapons shop";
+    Press(Gun());
+    Hats().Buy(2);
+    PreferenceStore::SetInt("Yard_Room_2_isOpen", 1);
+    LevelController::instance->AddLvl();
+    EXPECT_FALSE(PreferenceStore::HasKey("Yard_Room_2_isOpen"));
+    EXPECT_FALSE(PreferenceStore::HasKey("bag_Coin_1_LA"));
+    EXPECT_EQ(PreferenceStore::GetInt(kGunKey, 0), 2);
+    EXPECT_EQ(PreferenceStore::GetInt(kSmgKey, -1), 0);
+    EXPECT_EQ(PreferenceStore::GetInt("2skinOpen", 0), 1);
+    EXPECT_EQ(PreferenceStore::GetInt("0skinOpen", -1), 0);
+    EXPECT_EQ(PreferenceStore::GetInt("skinID", -1), 2);
 }
 
 class UpgradePanelsTest : public UpgradesTest {
