@@ -1,25 +1,17 @@
 #include "scene/ShopSceneBuilder.h"
 
-#include <glm/vec4.hpp>
-
 #include "combat/WeaponsController.h"
 #include "components/CharacterLook.h"
 #include "components/CharacterRig.h"
 #include "loot/LootContainer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIButton.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UIRect.h"
 #include "scene/ContentSceneBuilder.h"
 #include "scene/GameContent.h"
 #include "scene/HatBuilder.h"
 #include "scene/ShopPanelBuilder.h"
 #include "ui/ClickableButton.h"
-#include "ui/UIIndicator.h"
-#include "ui/UIIndicatorsController.h"
 #include "upgrades/SkinsController.h"
 #include "upgrades/Upgrade.h"
 #include "upgrades/UpgradeButton.h"
@@ -27,29 +19,6 @@
 #include "upgrades/UpgradesController.h"
 
 namespace {
-
-using IndicatorType = UIIndicatorsController::IndicatorType;
-
-constexpr float kIndicatorSize = 54.0f;
-const glm::vec4 kChestArrowColour{1.0f, 0.8f, 0.25f, 1.0f};
-const glm::vec4 kWeaponArrowColour{0.35f, 0.62f, 0.98f, 1.0f};
-const glm::vec4 kHatArrowColour{0.98f, 0.45f, 0.7f, 1.0f};
-
-// An arrow on the ring; its top points outwards, at the shop.
-Prefab IndicatorPrefab(glm::vec4 colour) {
-    return Prefab([colour](Scene& scene, GameObject* parent) {
-        GameObject* arrow = scene.CreateObject("Indicator", parent);
-        arrow->AddComponent<UIRect>()->sizeDelta = glm::vec2(kIndicatorSize);
-        arrow->AddComponent<CanvasGroup>()->interactable = false;
-        auto* image = arrow->AddComponent<UIImage>();
-        image->shape = UIImage::Shape::Sprite;
-        image->sprite = "arrow";
-        image->color = colour;
-        image->raycastTarget = false;
-        arrow->AddComponent<UIIndicator>();
-        return arrow;
-    });
-}
 
 void BuildUpgrades(Scene& scene, UpgradesController& shop, const std::vector<UpgradeContent>& upgrades,
                    const std::vector<UpgradeButton*>& rows) {
@@ -85,9 +54,7 @@ void BuildSkins(SkinsController& skins, const std::vector<HatContent>& hats,
 
 }  // namespace
 
-void ShopSceneBuilder::Build(Scene& scene, const GameContent& content, GameObject& player,
-                             GameObject& interface) {
-    BuildIndicators(scene, interface);
+void ShopSceneBuilder::Build(Scene& scene, const GameContent& content, GameObject& player) {
     const ShopPanelBuilder::Panels panels = ShopPanelBuilder::Build(scene, content.upgrades, content.hats);
     GameObject* shops = scene.CreateObject(kShopsObject);
     auto* ui = shops->AddComponent<UpgradeUIController>();
@@ -109,14 +76,4 @@ void ShopSceneBuilder::Build(Scene& scene, const GameContent& content, GameObjec
     BuildSkins(*skins, content.hats, panels);
     if (const auto* rig = player.GetComponent<CharacterRig>(); rig && rig->torso)
         HatBuilder::Build(scene, *rig->torso->gameObject, CharacterLook{}.headSize, content.hats);
-}
-
-void ShopSceneBuilder::BuildIndicators(Scene& scene, GameObject& interface) {
-    GameObject* ringObject = scene.CreateObject("Indicators", &interface);
-    ringObject->AddComponent<UIRect>()->Stretch();
-    auto* ring = ringObject->AddComponent<UIIndicatorsController>();
-    ring->canvasRect = interface.GetComponent<Canvas>();
-    ring->indicators.push_back({IndicatorType::Chest, IndicatorPrefab(kChestArrowColour)});
-    ring->indicators.push_back({IndicatorType::WeaponUpgrade, IndicatorPrefab(kWeaponArrowColour)});
-    ring->indicators.push_back({IndicatorType::HatsUpgrade, IndicatorPrefab(kHatArrowColour)});
 }

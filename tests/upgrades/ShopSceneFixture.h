@@ -18,6 +18,7 @@
 #include "scene/GameContent.h"
 #include "scene/HatBuilder.h"
 #include "scene/HelpArrowBuilder.h"
+#include "scene/IndicatorsBuilder.h"
 #include "scene/ShopSceneBuilder.h"
 #include "support/StoreSceneFixture.h"
 #include "ui/UIIndicator.h"
@@ -90,7 +91,8 @@ class ShopSceneFixture : public StoreSceneFixture {
             GameObject* player = s.CreateObject("Player");
             GameObject* torso = s.CreateObject("Torso", player);
             HatBuilder::Build(s, *torso, 0.44f, content.hats);
-            ShopSceneBuilder::Build(s, content, *player, *interface);
+            IndicatorsBuilder::Build(s, *interface);
+            ShopSceneBuilder::Build(s, content, *player);
         });
         worlds->currentWorld = world;
     }
