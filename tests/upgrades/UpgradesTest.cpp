@@ -79,6 +79,18 @@ TEST_F(UpgradesTest, ABuyTakesThePriceSavesTheLevelAndHandsItToTheWeapons) {
     EXPECT_FALSE(Smg().canBuy) << "every entry is refreshed after a purchase";
 }
 
+TEST_F(UpgradesTest, TwoTapsInOneFrameBuyOneLevel) {
+    limits = {{WeaponType::Gun, 5}};  // a second level could be bought
+    BuildAndStart(100);
+    Panels().SetActiveUI(UpgradeUIType::Weapons, true);
+    RunFrames(5);
+    UIButton* buy = Row(Gun()).upgradeButton;
+    buy->onClick.Invoke();
+    buy->onClick.Invoke();
+    EXPECT_EQ(Gun().level, 2);
+    EXPECT_EQ(Coins(), 80u);
+}
+
 TEST_F(UpgradesTest, BuyingWithTooFewCoinsTakesNothing) {
     BuildAndStart(9);
     int upgraded = 0;
