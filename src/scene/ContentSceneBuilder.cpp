@@ -8,6 +8,7 @@
 #include "scene/EconomySceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "scene/PropBehavioursBuilder.h"
+#include "scene/ShopSpotsBuilder.h"
 #include "scene/TargetSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
@@ -17,6 +18,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
     TargetSceneBuilder::Build(scene, rooms);
+    ShopSpotsBuilder::Build(scene, rooms);
     EconomySceneBuilder::Build(scene, content, rooms);
     PropBehavioursBuilder::Build(scene, rooms);
 }

@@ -9,6 +9,7 @@
 #include "scene/CombatContentReaders.h"
 #include "scene/LootContentReaders.h"
 #include "scene/ShapeKindContent.h"
+#include "scene/ShopContentReaders.h"
 
 void ReadValue(const JsonReader& at, LootLook& target) {
     at.ReadObject([&](JsonReader::Fields& in) {
@@ -86,5 +87,7 @@ void ReadValue(const JsonReader& at, GameContent& target) {
         in.Required("loot", target.loot);
         in.Optional("bullets", target.combat.bullets);
         in.Optional("weapons", target.combat.weapons, KindsOf(target.combat.bullets));
+        in.Optional("upgrades", target.upgrades, target.combat.weapons);
+        in.Optional("hats", target.hats);
     });
 }

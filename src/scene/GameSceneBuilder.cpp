@@ -14,6 +14,7 @@
 #include "scene/LootBarsBuilder.h"
 #include "scene/PauseMenuBuilder.h"
 #include "scene/PlayerBuilder.h"
+#include "scene/ShopSceneBuilder.h"
 #include "ui/GameSounds.h"
 #include "ui/MenusQueueController.h"
 
@@ -51,6 +52,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     IndicatorsBuilder::Build(scene, *interface);  // after the camera, which the ring projects through
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
         CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
+        ShopSceneBuilder::Build(scene, content.game, *character);
         character->AddComponent<PlayerStartPlacer>();
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
