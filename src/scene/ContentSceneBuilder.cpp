@@ -5,6 +5,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
+#include "scene/EnemiesSceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
@@ -13,6 +14,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildPlayerLootContainer(scene, content.game.loot);
     WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content);
+    EnemiesSceneBuilder::Build(scene, content);
 }
 
 void ContentSceneBuilder::BuildLootController(Scene& scene, const LootContent& loot) {

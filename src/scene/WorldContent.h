@@ -9,6 +9,7 @@
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
 #include "player/FollowCameraSettings.h"
+#include "scene/EnemyContent.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/ShapeKind.h"
 
@@ -99,6 +100,8 @@ struct RoomContent {
     std::vector<DoorContent> doors;
     // The follow camera's framing while the character is in the room; keys left out keep the default's.
     FollowCameraSettings camera = PlayerBuilder::Framing();
+    std::optional<EnemieRoomSpawnerContent> enemieRoomSpawner;
+    std::optional<BoosRoomSpawnerContent> boosRoomSpawner;
 };
 
 // One world file.

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <limits>
+#include <set>
 
+#include "scene/EnemyContentReaders.h"
 #include "scene/ShapeKindContent.h"
 
 namespace {
@@ -119,6 +121,39 @@ void SettleFinish(const JsonReader::Fields& in, const WorldContent& target) {
         in.object().Member("finish").Member("position").Expected("a point over a floor of the last room");
 }
 
+bool IsOverRoomFloor(const RoomContent& room, const glm::vec3& point) {
+    return std::any_of(room.floors.begin(), room.floors.end(),
+                       [&](const BoxContent& floor) { return IsOver(floor, point); });
+}
+
+// Enemies land on their own room's floor; a boss's kill is saved under its key, which no other boss of
+// the world may share.
+void SettleEnemySpawners(const JsonReader& world, const WorldContent& target) {
+    std::set<std::string> bossKeys;
+    for (size_t index = 0; index < target.rooms.size(); ++index) {
+        const RoomContent& room = target.rooms[index];
+        const JsonReader at = world.Member("rooms").Element(index);
+        if (room.enemieRoomSpawner) {
+            const auto& points = room.enemieRoomSpawner->enemieSpawners;
+            for (size_t point = 0; point < points.size(); ++point) {
+                if (!IsOverRoomFloor(room, points[point].position))
+                    at.Member("enemieRoomSpawner")
+                        .Member("enemieSpawners")
+                        .Element(point)
+                        .Member("position")
+                        .Expected("a point over a floor of the same room");
+            }
+        }
+        if (!room.boosRoomSpawner)
+            continue;
+        const JsonReader boss = at.Member("boosRoomSpawner");
+        if (!IsOverRoomFloor(room, room.boosRoomSpawner->enemieSpawner.position))
+            boss.Member("enemieSpawner").Member("position").Expected("a point over a floor of the same room");
+        if (!bossKeys.insert(room.boosRoomSpawner->key).second)
+            boss.Member("key").Expected("a key no other boss of the world has");
+    }
+}
+
 }  // namespace
 
 void ReadValue(const JsonReader& at, BoxContent& target) {
@@ -222,6 +257,8 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("props", target.props);
         in.Optional("doors", target.doors);
         in.Optional("camera", target.camera);
+        in.Optional("enemieRoomSpawner", target.enemieRoomSpawner);
+        in.Optional("boosRoomSpawner", target.boosRoomSpawner);
     });
 }
 
@@ -239,6 +276,7 @@ void ReadValue(const JsonReader& at, WorldContent& target, const CatalogueKinds&
             SettleDropAreaRooms(at, target);
             SettleFinish(in, target);
             SettleRespawnPoints(at, target);
+            SettleEnemySpawners(at, target);
         }
     });
 }
