@@ -1,5 +1,6 @@
 #include "enemies/EnemieAnims.h"
 
+#include "components/CharacterStateMachine.h"
 #include "platform/animation/Animator.h"
 
 namespace {
@@ -14,6 +15,19 @@ const char* TransitionParameter(Enemie::EnemieTransitionState state) {
             break;
     }
     return "Idle";
+}
+
+// The pace of the shared body's walk cycle: none standing, half a stride walking, full strides running.
+float WalkPace(Enemie::EnemieTransitionState state) {
+    switch (state) {
+        case Enemie::EnemieTransitionState::Walking:
+            return 1.0f;
+        case Enemie::EnemieTransitionState::Running:
+            return 2.0f;
+        case Enemie::EnemieTransitionState::Idle:
+            break;
+    }
+    return 0.0f;
 }
 
 }  // namespace
@@ -42,6 +56,7 @@ void EnemieAnims::UpdateTransitionAnims() {
                        Enemie::EnemieTransitionState::Running})
         anims->SetBool(TransitionParameter(state), false);
     anims->SetBool(TransitionParameter(enemie->enemieTransitionState), true);
+    anims->SetFloat(CharacterStateMachine::kWalkTime, WalkPace(enemie->enemieTransitionState));
 }
 
 void EnemieAnims::OnBeginAtack() {

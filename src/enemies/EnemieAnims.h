@@ -8,8 +8,9 @@
 
 class Animator;
 
-// Turns an enemy's state into its animation: the bools "Idle", "Walking" and "Running" follow the
-// movement state, a begun attack cross-fades into "Attack" at the attack speed, a hit stops it.
+// Turns an enemy's state into its animation: the bools "Idle", "Walking" and "Running" (and the walk
+// pace of the shared body) follow the movement state, a begun attack cross-fades into "Attack" at the attack
+// speed, a hit stops it.
 class EnemieAnims : public Component {
   public:
     static constexpr int kAttackLayer = 1;
