@@ -146,6 +146,25 @@ TEST_F(EnemyLife, AHitCutsTheAttackAndHaltsItUntilTheReactionEnds) {
     EXPECT_TRUE(blows.empty()) << "the pending blow was cut";
     EXPECT_TRUE(RunUntil([enemie] { return enemie->enemieGetHitState == Hit::Deactive; }, 0.5));
     EXPECT_EQ(enemie->enemieRageState, Rage::Raged);
+
+    RunSeconds(1.5);
+    EXPECT_EQ(enemie->enemieAttackState, Attack::Deactive)
+        << "no new attack until the character has left its reach and come back";
+    EXPECT_TRUE(blows.empty());
+    PutPlayerBy(*enemie, enemie->enemieData.hitStartRadius + 2.0f);
+    PutPlayerBy(*enemie, 1.0f);
+    EXPECT_TRUE(RunUntil([this] { return !blows.empty(); }, 2.0));
+}
+
+TEST_F(EnemyLife, ADeadCharacterCalmsItsAttackerAndTakesNoMoreBlows) {
+    BuildGame();
+    Enemie* enemie = EnemyInReach();
+    ASSERT_TRUE(enemie);
+    ASSERT_TRUE(RunUntil([this] { return !blows.empty(); }, 2.0));
+    PlayerHealthHook::instance->isDead = true;
+    RunSeconds(3.0);
+    EXPECT_EQ(blows.size(), 1u);
+    EXPECT_EQ(enemie->enemieRageState, Rage::Normal);
 }
 
 TEST_F(EnemyLife, DeathHidesItScattersItsLootAndQueuesItForTheRefillWhichReusesItClean) {
