@@ -20,7 +20,6 @@
 #include "platform/ui/TextLabel.h"
 #include "scene/ContentPackage.h"
 #include "scene/EnemyBuilder.h"
-#include "scene/WorldSceneBuilder.h"
 #include "world/Room.h"
 #include "world/RoomPlayerEnterSpawnArea.h"
 
@@ -100,24 +99,17 @@ void BuildBossSpawner(Scene& scene, GameObject& parent, Room& room, const BoosRo
 
 }  // namespace
 
-void EnemiesSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
+void EnemiesSceneBuilder::Build(Scene& scene, const ContentPackage& content, const BuiltRooms& rooms) {
     BuildControllers(scene, content.game.enemies);
     BuildDamageNumbers(scene);
-    for (const WorldContent& world : content.worlds) {
-        for (size_t index = 0; index < world.rooms.size(); ++index) {
-            const int roomNumber = static_cast<int>(index) + 1;
-            GameObject* roomObject = scene.Find(WorldSceneBuilder::RoomName(world.worldName, roomNumber));
-            Room* room = roomObject ? roomObject->GetComponent<Room>() : nullptr;
-            Transform* dynamicObjects =
-                roomObject ? roomObject->transform.Find(WorldSceneBuilder::kDynamicObjects) : nullptr;
-            if (room && dynamicObjects)
-                BuildRoomSpawners(scene, *dynamicObjects->gameObject, *room, world.rooms[index]);
-        }
-    }
+    for (const RoomParts& room : rooms)
+        BuildRoomSpawners(scene, room);
 }
 
-void EnemiesSceneBuilder::BuildRoomSpawners(Scene& scene, GameObject& parent, Room& room,
-                                            const RoomContent& content) {
+void EnemiesSceneBuilder::BuildRoomSpawners(Scene& scene, const RoomParts& parts) {
+    const RoomContent& content = parts.content();
+    GameObject& parent = *parts.dynamicObjects;
+    Room& room = *parts.room;
     if (content.enemieRoomSpawner) {
         AddSpawnArea(scene, parent, content);
         BuildRoomSpawner(scene, parent, room, *content.enemieRoomSpawner);

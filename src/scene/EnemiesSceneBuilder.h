@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
+#include "scene/RoomParts.h"
 
 class GameObject;
-class Room;
 class Scene;
 struct ContentPackage;
 struct EnemiesContent;
-struct RoomContent;
 
 // Makes the fighting half of what content describes: the enemy controllers with a template per kind,
 // the enemy pool, the damage numbers and, in every room of the played world that has them, its enemy
@@ -18,11 +16,11 @@ class EnemiesSceneBuilder {
     static constexpr const char* kSpawnAreaTag = "RPESPA";
     static constexpr float kSpawnAreaHeight = 4.0f;
 
-    static void Build(Scene& scene, const ContentPackage& content);
+    static void Build(Scene& scene, const ContentPackage& content, const BuiltRooms& rooms);
     // What ties the player to the enemies: where their blows land.
     static void AddPlayerParts(GameObject& player);
-    // The room's spawners as content gives them, under `parent`, started by the room.
-    static void BuildRoomSpawners(Scene& scene, GameObject& parent, Room& room, const RoomContent& content);
+    // The room's spawners as content gives them, in its DynamicObjects, started by the room.
+    static void BuildRoomSpawners(Scene& scene, const RoomParts& room);
 
   private:
     static void BuildControllers(Scene& scene, const EnemiesContent& enemies);

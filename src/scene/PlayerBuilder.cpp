@@ -1,6 +1,5 @@
 #include "scene/PlayerBuilder.h"
 
-#include "loot/LootContainer.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
@@ -24,6 +23,7 @@
 #include "player/PlayerSaveLoadPosition.h"
 #include "player/VJHandler.h"
 #include "scene/CharacterBuilder.h"
+#include "scene/ContentSceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "ui/VJTouchArea.h"
 #include "world/RoomChecker.h"
@@ -52,8 +52,7 @@ void AddRoomParts(GameObject& player, PlayerController& controller) {
     player.AddComponent<PlayerSaveLoadPosition>();
     player.AddComponent<PlayerRoomSpawnChecker>();
     auto* dropper = player.AddComponent<PlayerLootDropperToDropArea>();
-    if (GameObject* bag = player.scene().Find("PlayerLootContainer"))
-        dropper->lootContainer = bag->GetComponent<LootContainer>();
+    dropper->lootContainer = ContentSceneBuilder::PlayerBag(player.scene());
     dropper->dropStartTransform = &player.transform;
     auto* roomChecker = player.AddComponent<RoomChecker>();
     roomChecker->layerMask = LayerMask::GetMask({"Ground"});

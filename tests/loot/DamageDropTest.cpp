@@ -18,7 +18,7 @@ class DamageDrops : public SceneFixture {
   protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Build([](Scene& s) { EnemiesSceneBuilder::Build(s, ContentPackage{}); });
+        Build([](Scene& s) { EnemiesSceneBuilder::Build(s, ContentPackage{}, {}); });
         RunFrames(1);
         controller = DamageDropController::instance;
     }
