@@ -15,7 +15,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/objects/Scene.h"
-#include "platform/physics/Rigidbody.h"
 #include "scene/CharacterBuilder.h"
 #include "scene/HitTargetBuilder.h"
 
@@ -112,9 +111,6 @@ GameObject* BuildEnemy(Scene& scene, GameObject* parent, const EnemyKindContent&
     GameObject& root = *parts.root;
     if (parent)
         root.transform.SetParent(&parent->transform, false);
-    auto* body = root.GetComponent<Rigidbody>();
-    body->isKinematic = true;  // the navigation crowd moves it
-    body->useGravity = false;
     CharacterBuilder::AddAnimation(parts, look);
     AddEnemyStates(*parts.anims, kind.enemieData);
     const HitTarget target = HitTargetBuilder::Build(scene, root, HitSettings(kind, look.scale));
