@@ -4,7 +4,10 @@
 #include <glm/geometric.hpp>
 
 #include "app/AutoplayRoomGoals.h"
+#include "app/AutoplayTargets.h"
 #include "core/WorldFinish.h"
+#include "enemies/BoosRoomSpawner.h"
+#include "enemies/EnemieSpawner.h"
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
@@ -58,9 +61,25 @@ std::function<bool()> WhilePaying(LootDropArea& area, LootContainer& bag) {
     };
 }
 
+// A target this close is faced straight on: a step toward it turns the character's view onto it.
+NavMeshPath StraightAt(const glm::vec3& from, const glm::vec3& to) {
+    NavMeshPath path;
+    path.status = NavMeshPathStatus::PathComplete;
+    path.corners = {from, to};
+    return path;
+}
+
+std::optional<NavMeshPath> PathToTarget(const glm::vec3& from, const glm::vec3& to) {
+    if (glm::distance(from, to) <= AutoplayGoalChooser::kFaceDistance)
+        return StraightAt(from, to);
+    return CompletePath(from, to);
+}
+
 }  // namespace
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, double now) {
+    if (auto goal = TargetInSight(from, now))
+        return goal;
     LootContainer* bag = PlayerBag();
     const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
     if (bag) {
@@ -73,7 +92,31 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::IsPaying))
             return goal;
     }
-    return areas.empty() ? GoToFinish(from) : std::nullopt;
+    if (!areas.empty())
+        return std::nullopt;
+    if (auto goal = MeetTheBoss(from))
+        return goal;
+    return GoToFinish(from);
+}
+
+// A person finishing a world fights its boss first: it walks to a few steps short of where the boss
+// comes in (the boss comes once the character is in its room) and fights it when it lands.
+std::optional<AutoplayGoal> AutoplayGoalChooser::MeetTheBoss(const glm::vec3& from) {
+    BoosRoomSpawner* boss = AutoplayRoomGoals::BossToKill();
+    if (!boss || !boss->enemieSpawner)
+        return std::nullopt;
+    const glm::vec3 landing = boss->enemieSpawner->transform().position();
+    glm::vec3 away = from - landing;
+    away.y = 0.0f;
+    const float distance = glm::length(away);
+    const glm::vec3 meet =
+        distance > kBossMeetDistance ? landing + away * (kBossMeetDistance / distance) : from;
+    const auto onMesh = NavMesh::SamplePosition(meet, kBossMeetDistance);
+    auto path = onMesh ? CompletePath(from, onMesh->position) : std::nullopt;
+    if (!path)
+        return std::nullopt;
+    auto untilKilled = [ref = WeakRef<BoosRoomSpawner>(boss)] { return ref && !ref->isKilled; };
+    return AutoplayGoal{boss->gameObject, std::move(*path), untilKilled, true};
 }
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::PayInto(const std::vector<LootDropArea*>& areas,
@@ -119,6 +162,22 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLoot(const glm::vec3& fr
         best = AutoplayGoal{candidate.object, std::move(*path), WhileLyingAbout(*loot)};
     }
     return best;
+}
+
+// Walks toward the nearest standing target until the radar lists it (the character then fires).
+std::optional<AutoplayGoal> AutoplayGoalChooser::TargetInSight(const glm::vec3& from, double now) const {
+    for (GameObject* target : AutoplayTargets::StandingInSight(from)) {
+        if (IsGivenUp(*target, now))
+            continue;
+        if (auto path = PathToTarget(from, target->transform.position())) {
+            auto untilInView = [ref = WeakRef<GameObject>(target)] {
+                const GameObject* standing = ref.get();
+                return standing && AutoplayTargets::IsStanding(*standing) && !AutoplayTargets::IsFiring();
+            };
+            return AutoplayGoal{target, std::move(*path), untilInView};
+        }
+    }
+    return std::nullopt;
 }
 
 void AutoplayGoalChooser::GiveUp(const AutoplayGoal& goal, double now) {

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+class BoosRoomSpawner;
 class LootContainer;
 class LootDropArea;
 class WorldFinish;
@@ -20,4 +21,6 @@ class AutoplayRoomGoals {
     static bool IsPaying(const LootDropArea& area, const LootContainer& bag);
     // The finish of the world being played within `radius` of `from`; null without one.
     static WorldFinish* FinishNear(const glm::vec3& from, float radius);
+    // A boss of an open room of the world being played that is not killed yet; null when none is left.
+    static BoosRoomSpawner* BossToKill();
 };

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/DetectRadar.h"
 #include "combat/Health.h"
 #include "enemies/EnemieAnims.h"
 #include "enemies/EnemieRoomSpawner.h"
@@ -9,6 +10,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/ui/FieldPanel.h"
+#include "player/PlayerController.h"
 
 void Enemie::Awake() {
     enemieAnims_ = GetComponent<EnemieAnims>();
@@ -133,8 +135,11 @@ void Enemie::OnDie() {
     onDie.Invoke();
 }
 
-// Until the player's radar exists nothing lists the enemy.
-void Enemie::LeaveRadar() {}
+// The character turns to its next target at once instead of aiming at an empty spot.
+void Enemie::LeaveRadar() {
+    if (const PlayerController* player = PlayerController::instance; player && player->detectRadar)
+        std::erase(player->detectRadar->visibleTargets, colliderTransform->gameObject);
+}
 
 // Until the fever mode exists kills fill no gauge.
 void Enemie::TellFeverOfKill() {}

@@ -1,5 +1,6 @@
 #include "loot/DamageDropController.h"
 
+#include "combat/BulletsController.h"
 #include "loot/DamageDrop.h"
 #include "platform/objects/Scene.h"
 #include "platform/render/Camera.h"
@@ -13,6 +14,12 @@ void DamageDropController::Start() {
         camTransform = &Camera::main()->transform();
     for (int i = 0; i < kStartCopies; ++i)
         Enqueue(GetNewDamageDrop());
+    if (BulletsController* bullets = BulletsController::instance) {
+        bullets->onDamageNumber.Subscribe(
+            [this](const glm::vec3& position, int32_t damage, bool isEnemy, bool fevered) {
+                DropNew(position, damage, isEnemy, fevered);
+            });
+    }
 }
 
 void DamageDropController::DropNew(const glm::vec3& startPos, int32_t damageAmount, bool isEnemy,

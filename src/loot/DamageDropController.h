@@ -13,8 +13,8 @@
 class DamageDrop;
 
 // Shows the floating damage numbers of hits: on enemies (in the player's colour, or the fever's
-// colour and size), and on the player (in the enemies' colour). Numbers are pooled; ten are made at
-// start-up so that the first hits make none.
+// colour and size), and on the player (in the enemies' colour): the bullets' numbers and the enemies'
+// blows. Numbers are pooled; ten are made at start-up so that the first hits make none.
 class DamageDropController : public Component, public SingleInstance<DamageDropController> {
   public:
     static constexpr int kStartCopies = 10;

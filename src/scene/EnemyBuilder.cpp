@@ -1,5 +1,7 @@
 #include "scene/EnemyBuilder.h"
 
+#include <algorithm>
+
 #include "combat/EnemyHitable.h"
 #include "combat/Health.h"
 #include "components/CharacterStateMachine.h"
@@ -27,6 +29,7 @@ struct BuildLook {
     glm::vec4 outlineColor;
 };
 
+constexpr float kHighestAimPoint = 1.2f;
 constexpr glm::vec4 kInkOutline{0.2f, 0.17f, 0.27f, 1.0f};
 constexpr glm::vec4 kSteelOutline{0.32f, 0.36f, 0.42f, 1.0f};
 constexpr glm::vec4 kBossOutline{0.62f, 0.08f, 0.12f, 1.0f};
@@ -79,7 +82,9 @@ HitTargetSettings HitSettings(const EnemyKindContent& kind, float scale) {
     settings.restoreHPSpeed = kind.restoreHPSpeed;
     settings.hitTime = kind.hitTime;
     settings.hitAnimName = EnemyBuilder::kHitState;
-    settings.hitPointHeight = 1.0f * scale;
+    // The chest of small and large builds; a boss is aimed at no higher, so that it stays in the
+    // character's view up close.
+    settings.hitPointHeight = std::min(scale, kHighestAimPoint);
     settings.barHeight = 2.3f * scale;
     return settings;
 }

@@ -13,6 +13,7 @@
 #include "loot/MinMaxSlider.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/BezierPath.h"
+#include "scene/CombatContent.h"
 #include "scene/EnemyContent.h"
 #include "scene/ShapeKind.h"
 
@@ -68,4 +69,6 @@ struct GameContent {
     std::vector<std::string> worlds;
     LootContent loot;
     EnemiesContent enemies;
+    // The "bullets" and "weapons" tables; without them the character carries no weapon.
+    CombatContent combat;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/render/ItemPictures.h"
+#include "scene/CombatContentReaders.h"
 #include "scene/EnemyContentReaders.h"
 #include "scene/LootContentReaders.h"
 #include "scene/ShapeKindContent.h"
@@ -85,5 +86,7 @@ void ReadValue(const JsonReader& at, GameContent& target) {
             in.object().Member("worlds").Expected("at least one world");
         in.Required("loot", target.loot);
         in.Optional("enemies", target.enemies, target.loot.dropTables);
+        in.Optional("bullets", target.combat.bullets);
+        in.Optional("weapons", target.combat.weapons, KindsOf(target.combat.bullets));
     });
 }

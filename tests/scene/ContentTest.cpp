@@ -66,6 +66,34 @@ std::string Room(const std::string& members) {
     return R"([{"floors": [{"position": [0, 0, 0], "size": [10, 0.5, 10]}])" + members + "}]";
 }
 
+const std::string kBullet =
+    R"({"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1, "colour": [1, 1, 0],
+        "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0], "shootSound": "pistolShot"})";
+
+std::string WeaponLevel(const std::string& extra = "") {
+    return R"({"bulletType": "Gun_Bullet_1", "weaponSprite": "pistol", "shootDelay": 0.4, "damage": 10,
+               "angleRange": {"minVal": 0, "maxVal": 2})" +
+           extra + "}";
+}
+
+std::string WeaponKind(const std::string& type, int level, const std::string& levels) {
+    return R"({"weaponType": ")" + type + R"(", "weaponLevel": )" + std::to_string(level) +
+           R"(, "model": {"colour": [0.2, 0.2, 0.3], "size": [0.1, 0.2, 0.5]}, "weaponLevelDatas": )" +
+           levels + "}";
+}
+
+// game.json with the bullets table and the four weapon kinds of one level each; the Gun's level, type and
+// default level are given.
+std::string GameWithWeapons(const std::string& gunLevels = "[" + WeaponLevel() + "]",
+                            const std::string& gunType = "Gun", int gunLevel = 1,
+                            const std::string& bullets = "[" + kBullet + "]") {
+    const std::string game = Game();
+    const std::string one = "[" + WeaponLevel() + "]";
+    return game.substr(0, game.size() - 1) + R"(, "bullets": )" + bullets + R"(, "weapons": [)" +
+           WeaponKind(gunType, gunLevel, gunLevels) + ", " + WeaponKind("MicroSMG", 0, one) + ", " +
+           WeaponKind("ARiffle", 0, one) + ", " + WeaponKind("Shotgun", 0, one) + "]}";
+}
+
 const Files kValid = {
     {"game.json", Game(Table(Row("")))},
     {"worlds/1.json", World(Room(R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2]}])"))},
@@ -433,6 +461,56 @@ const BrokenCase kBroken[] = {
            R"(, "boosRoomSpawner": {"enemieType": "Enemie_L1_Yellow_Boss", "enemieSpawner": {"position": [0, 0.25, 0], "from": [0, 3, 8]}})"))}},
      "worlds/1.json",
      "$.rooms[0].boosRoomSpawner: expected a key \"key\", got an object without it"},
+    {"UnknownWeaponKind",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Pistol")}},
+     "game.json",
+     "$.weapons[0].weaponType: expected a WeaponType name (Gun, MicroSMG, ARiffle, Shotgun), got \"Pistol\""},
+    {"UnknownBulletKind",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "bulletType": "Laser_1")") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].bulletType: expected a BulletType name (Gun_Bullet_1, "},
+    {"LevelFiringABulletKindNotInTheTable",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "bulletType": "ARifle_Bullet_1")") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].bulletType: expected a BulletType listed in the bullets table"},
+    {"LevelWithoutBullets",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "shotsCount": 0)") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].shotsCount: expected an integer from 1 to 100, got 0"},
+    {"NegativeShotInterval",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "shootDelay": -0.2)") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].shootDelay: expected a number from 0.01 to 60, got -0.2"},
+    {"WeaponKindWithoutLevels",
+     {{"game.json", GameWithWeapons("[]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas: expected at least one level, got an empty array"},
+    {"WeaponKindsOutOfOrder",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "MicroSMG")}},
+     "game.json",
+     "$.weapons[0].weaponType: expected the kind Gun (one entry per WeaponType, in the order Gun, "
+     "MicroSMG, "},
+    {"GunNotOwnedByDefault",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 0)}},
+     "game.json",
+     "$.weapons[0].weaponLevel: expected a level from 1 to 1 (Gun is selected when nothing is saved), got 0"},
+    {"DefaultLevelPastTheLast",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 2)}},
+     "game.json",
+     "$.weapons[0].weaponLevel: expected a level from 1 to 1 (Gun is selected when nothing is saved), got 2"},
+    {"BulletKindListedTwice",
+     {{"game.json",
+       GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 1, "[" + kBullet + ", " + kBullet + "]")}},
+     "game.json",
+     "$.bullets[1].bulletType: expected a BulletType not listed earlier in the bullets table"},
+    {"UnknownShotSound",
+     {{"game.json",
+       GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 1,
+                       R"([{"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1,
+                                         "colour": [1, 1, 0], "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0],
+                                         "shootSound": "bang"}])")}},
+     "game.json",
+     "$.bullets[0].shootSound: expected a sound clip name"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentRejects, ::testing::ValuesIn(kBroken),
@@ -611,6 +689,23 @@ std::map<LootData::LootType, int64_t> Demand(const WorldContent& world) {
             demand[kind] += amount;
     }
     return demand;
+}
+
+// A steady gun, a fast small gun, a rifle and a shotgun's cone, each firing a bullet kind of the table.
+TEST(ContentLoader, EmbeddedWeaponsAreFourKindsOfAtLeastThreeLevels) {
+    const ContentPackage& content = *ContentLoader::Embedded();
+    const CombatContent& combat = content.game.combat;
+    ASSERT_EQ(combat.weapons.size(), 4u);
+    for (const WeaponKindContent& kind : combat.weapons)
+        EXPECT_GE(kind.weaponLevelDatas.size(), 3u) << WeaponData::WeaponTypeName(kind.weaponType);
+    const auto first = [&](WeaponType type) {
+        return combat.weapons[static_cast<size_t>(type)].weaponLevelDatas[0];
+    };
+    EXPECT_LT(first(WeaponType::MicroSMG).shootDelay, first(WeaponType::Gun).shootDelay);
+    EXPECT_LT(first(WeaponType::ARiffle).angleRange.maxVal, first(WeaponType::MicroSMG).angleRange.maxVal);
+    EXPECT_GT(first(WeaponType::Shotgun).shotsCount, 1);
+    EXPECT_GT(first(WeaponType::Shotgun).angleRange.minVal, 0.0f);
+    EXPECT_EQ(combat.weapons[0].weaponLevel, 1) << "Gun is owned from the start";
 }
 
 TEST(ContentLoader, EachEmbeddedWorldLaysAtLeastWhatItsRoomsAskFor) {
