@@ -7,6 +7,7 @@
 #include "core/WorldFinish.h"
 #include "core/WorldsController.h"
 #include "enemies/BoosRoomSpawner.h"
+#include "loot/LineExchanger.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
 #include "platform/objects/LayerMask.h"
@@ -39,6 +40,7 @@ std::vector<LootDropArea*> AutoplayRoomGoals::DropAreasToPay(const glm::vec3& fr
             continue;
         LootDropArea* area = collider->gameObject->GetComponentInParent<LootDropArea>();
         if (area && !area->isComplete && area->gameObject->activeInHierarchy() &&
+            !area->gameObject->GetComponentInParent<LineExchanger>() &&
             std::find(found.begin(), found.end(), area) == found.end())
             found.push_back(area);
     }

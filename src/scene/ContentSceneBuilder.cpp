@@ -5,6 +5,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
+#include "scene/EconomySceneBuilder.h"
 #include "scene/EnemiesSceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
@@ -15,6 +16,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
     EnemiesSceneBuilder::Build(scene, content, rooms);
+    EconomySceneBuilder::Build(scene, content, rooms);
 }
 
 LootContainer* ContentSceneBuilder::PlayerBag(const Scene& scene) {

@@ -190,7 +190,8 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, "
      "isOpenOnStart, isSafeRoom, dropAreas, fences, props, "
-     "doors, camera, enemieRoomSpawner, boosRoomSpawner), got "
+     "doors, camera, enemieRoomSpawner, boosRoomSpawner, chests, exchangers, lineExchangers, "
+     "completesQuest), got "
      "\"my "
      "\\\"key\\\"\""},
     {"WrongType",
@@ -461,6 +462,52 @@ const BrokenCase kBroken[] = {
            R"(, "boosRoomSpawner": {"enemieType": "Enemie_L1_Yellow_Boss", "enemieSpawner": {"position": [0, 0.25, 0], "from": [0, 3, 8]}})"))}},
      "worlds/1.json",
      "$.rooms[0].boosRoomSpawner: expected a key \"key\", got an object without it"},
+    {"ChestDroppingAnUnknownTable",
+     {{"worlds/1.json", World(Room(R"(, "chests": [{"position": [1, 0.25, 1], "dropTable": "strong"}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].chests[0].dropTable: expected the name of a drop table of game.json ($.loot.dropTables), "
+     "got "
+     "\"strong\""},
+    {"ChestOffItsRoomsFloor",
+     {{"worlds/1.json", World(Room(R"(, "chests": [{"position": [30, 0, 1], "dropTable": "weak"}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].chests[0].position: expected a point over a floor of this room, got an array of 3 values"},
+    {"ExchangerForNothing",
+     {{"worlds/1.json",
+       World(Room(R"(, "exchangers": [{"position": [1, 0, 1], "sourceLootType": "Coin_1", "souceValuel": 0,
+                     "resultLootType": "Coin_1", "resultValuel": 1}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].exchangers[0].souceValuel: expected an integer from 1 to 2147483647, got 0"},
+    {"LineExchangerWithoutSteps",
+     {{"worlds/1.json", World(Room(R"(, "lineExchangers": [{"start": [1, 0, 1], "steps": [],
+                     "gain": {"lootType": "Coin_1", "amount": 1}}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].lineExchangers[0].steps: expected at least one step, got an empty array"},
+    {"QuestNamingNoQuest",
+     {{"worlds/1.json",
+       R"({"worldName": "Yard", "quests": [{"key": "a", "reqQuests": ["b"]}], "rooms": )" + Room("") + "}"}},
+     "worlds/1.json",
+     "$.quests[0].reqQuests[0]: expected the key of a quest of this world ($.quests), got \"b\""},
+    {"QuestRequiringItself",
+     {{"worlds/1.json",
+       R"({"worldName": "Yard", "quests": [{"key": "a", "reqQuests": ["a"]}], "rooms": )" + Room("") + "}"}},
+     "worlds/1.json",
+     "$.quests[0].reqQuests[0]: expected another quest than the quest itself, got \"a\""},
+    {"TwoQuestsWithOneKey",
+     {{"worlds/1.json",
+       R"({"worldName": "Yard", "quests": [{"key": "a"}, {"key": "a"}], "rooms": )" + Room("") + "}"}},
+     "worlds/1.json",
+     "$.quests[1].key: expected a key no other quest has, got \"a\""},
+    {"RoomCompletingNoQuest",
+     {{"worlds/1.json", World(Room(R"(, "completesQuest": "a")"))}},
+     "worlds/1.json",
+     "$.rooms[0].completesQuest: expected the key of a quest of this world ($.quests), got \"a\""},
+    {"QuestKeyOfAnotherWorld",
+     {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")},
+      {"worlds/1.json", R"({"worldName": "Yard", "quests": [{"key": "a"}], "rooms": )" + Room("") + "}"},
+      {"worlds/2.json", R"({"worldName": "Docks", "quests": [{"key": "a"}], "rooms": )" + Room("") + "}"}},
+     "worlds/2.json",
+     "$.quests[0].key: expected a key no quest of another world has, got \"a\" (also a quest of "},
     {"UnknownWeaponKind",
      {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Pistol")}},
      "game.json",
@@ -531,7 +578,7 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
     TempDir dir;
     const std::string game = Game(Table(Row(", \"saveDroped\": 1", "Saw_1")) + ", \"extra\": {}");
     const std::string world =
-        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "chests": []}])");
+        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "turrets": []}])");
     const ContentLoadResult result = LoadFolder(dir, {{"game.json", game}, {"worlds/1.json", world}});
     const std::string gameFile = (dir.path() / "game.json").string() + ": ";
     const std::string worldFile = (dir.path() / "worlds/1.json").string() + ": ";
@@ -547,9 +594,11 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
-            worldFile + "$.rooms[0].chests: expected a known key (floors, walls, lootSpawners, floorColour, "
-                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, camera, "
-                        "enemieRoomSpawner, boosRoomSpawner), got \"chests\"",
+            worldFile +
+                "$.rooms[0].turrets: expected a known key (floors, walls, lootSpawners, floorColour, "
+                "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, camera, "
+                "enemieRoomSpawner, boosRoomSpawner, chests, exchangers, lineExchangers, completesQuest), "
+                "got \"turrets\"",
         }));
 }
 
@@ -665,13 +714,20 @@ TEST(ContentLoader, EmbeddedDefaultContentLoadsCleanly) {
     EXPECT_EQ(ContentLoader::Embedded().get(), ContentLoader::Embedded().get()) << "loaded once";
 }
 
-// What each kind adds up to: laid by the spawners of a world, or asked for by the costliest opener of
-// each of its rooms (only one opener of a room is ever paid).
+// What each kind adds up to: laid by the spawners of a world or made by its exchangers and line
+// exchangers (as often as their limits allow; without one, as often as wanted), or asked for by the
+// costliest opener of each of its rooms (only one opener of a room is ever paid).
 std::map<LootData::LootType, int64_t> Supply(const WorldContent& world) {
+    constexpr int64_t kAsOftenAsWanted = 1'000'000;
     std::map<LootData::LootType, int64_t> supply;
     for (const RoomContent& room : world.rooms) {
         for (const LootSpawnerContent& spawner : room.lootSpawners)
             supply[spawner.lootType] += spawner.amount;
+        for (const ExchangerContent& exchanger : room.exchangers)
+            supply[exchanger.resultLootType] +=
+                exchanger.resultValuel * exchanger.limitAmount.value_or(kAsOftenAsWanted);
+        for (const LineExchangerContent& line : room.lineExchangers)
+            supply[line.gain.lootType] += line.gain.amount * line.limitAmount.value_or(kAsOftenAsWanted);
     }
     return supply;
 }
