@@ -134,6 +134,7 @@ TEST_F(AutoplayCombatTest, WalksToEnemiesInSightShootsThemDownThenFetchesTheLoot
         40.0))
         << "enemies left: " << StandingEnemies();
     EXPECT_FALSE(fetchedWhileStanding) << "enemies in sight come before loot";
+    EXPECT_EQ(session_->autoplayReport()->kills(), 2);
     EXPECT_TRUE(RunUntil([&] { return HoldsCoins(); }, 30.0));
     const BulletsPool& pool = *BulletsPool::instance;
     EXPECT_GT(pool.madeCount(), 0);

@@ -81,6 +81,8 @@ TEST_F(Playthrough, TheFirstWorldIsOpenedAndFinishedAndTheSecondContinuesAfterAR
         EXPECT_EQ(store[RoomOpenKey(first, room)], "1") << RoomOpenKey(first, room);
     EXPECT_FALSE(store.contains(first.worldName + "_PlayerPos")) << "the finish forgets the world's position";
     ExpectEconomySaved(store, first);
+    ASSERT_TRUE(first.rooms.back().boosRoomSpawner);
+    EXPECT_EQ(store[first.rooms.back().boosRoomSpawner->key], "1") << "the bot fought the world's boss";
 
     Play(save, 60);
     store = Dump(save);
