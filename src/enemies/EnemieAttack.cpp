@@ -10,7 +10,6 @@
 void EnemieAttack::Awake() {
     enemie = GetComponent<Enemie>();
     enemie->onCanAtack.Subscribe([this] { OnCanAtack(); });
-    enemie->onNotCanAtack.Subscribe([this] { OnNotCanAtack(); });
     enemie->onStartGetHit.Subscribe([this] { Enemie_onStartGetHit(); });
 }
 

@@ -19,7 +19,6 @@ class EnemieAttack : public Component {
 
   private:
     void OnCanAtack();
-    void OnNotCanAtack() {}
     void Enemie_onStartGetHit();
     Routine AttackRoutine();
     Routine DoDamageRoutine();
