@@ -197,6 +197,17 @@ TEST_F(EnemyLife, DeathHidesItScattersItsLootAndQueuesItForTheRefillWhichReusesI
     EXPECT_EQ(RoomSpawner().currEnemiesCount, 1);
 }
 
+TEST_F(EnemyLife, TheFillSendsOneEnemyPerFreeSpawnPointAndTheNextOnceAFlightHasEnded) {
+    BuildGame({.smallCount = 5});
+    ASSERT_TRUE(RunUntil([this] { return !LiveEnemies().empty(); }, 2.0));
+    EXPECT_EQ(LiveEnemies().size(), 2u) << "both spawn points at once";
+    RunSeconds(0.3);
+    EXPECT_EQ(LiveEnemies().size(), 2u) << "both still in flight";
+    EXPECT_TRUE(RunUntil([this] { return LiveEnemies().size() == 4; }, 0.6));
+    EXPECT_TRUE(RunUntil([this] { return LiveEnemies().size() == 5; }, 1.5));
+    EXPECT_EQ(RoomSpawner().currEnemiesCount, 5);
+}
+
 TEST_F(EnemyLife, TwoDeathsAreReplacedInParallelEachAfterItsOwnDelay) {
     BuildGame({.smallCount = 2});
     ASSERT_TRUE(RunUntil([this] { return LiveEnemies().size() == 2 && LiveEnemies()[1]->isSpawned(); }, 4.0));
