@@ -61,7 +61,7 @@ void AddSpawnArea(Scene& scene, GameObject& parent, const RoomContent& content) 
     area->AddComponent<RoomPlayerEnterSpawnArea>();
     for (const BoxContent& floor : content.floors) {
         GameObject* box = scene.CreateObject("Area", area);
-        box->tag = EnemiesSceneBuilder::kSpawnAreaTag;
+        box->tag = RoomPlayerEnterSpawnArea::kTag;
         box->layer = LayerMask::NameToLayer("Trigger");
         const float top = floor.position.y + floor.size.y * 0.5f;
         box->transform.SetPosition(

@@ -13,7 +13,6 @@ struct EnemiesContent;
 // spawners once it has spawned (open at start-up, or once it has dropped in).
 class EnemiesSceneBuilder {
   public:
-    static constexpr const char* kSpawnAreaTag = "RPESPA";
     static constexpr float kSpawnAreaHeight = 4.0f;
 
     static void Build(Scene& scene, const ContentPackage& content, const BuiltRooms& rooms);
