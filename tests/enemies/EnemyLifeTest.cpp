@@ -3,10 +3,12 @@
 #include <glm/geometric.hpp>
 
 #include "combat/Health.h"
+#include "enemies/EnemieAnims.h"
 #include "enemies/EnemieWalking.h"
 #include "enemies/EnemiesPool.h"
 #include "enemies/EnemySceneFixture.h"
 #include "loot/Loot.h"
+#include "platform/animation/Animator.h"
 #include "platform/objects/LayerMask.h"
 
 namespace {
@@ -55,6 +57,9 @@ TEST_F(EnemyLife, AFilledRoomFliesItsEnemyInMaskedAndItWandersOnceLanded) {
     const glm::vec3 landed = enemie.transform().position();
     auto* walking = enemie.GetComponent<EnemieWalking>();
     EXPECT_TRUE(RunUntil([&] { return walking->isWalking; }, 4.0));
+    const Animator& anims = *enemie.GetComponent<EnemieAnims>()->anims;
+    EXPECT_TRUE(RunUntil([&] { return anims.GetBool("Walking"); }, 1.0));
+    EXPECT_FALSE(anims.GetBool("Idle"));
     RunSeconds(2.0);
     EXPECT_GT(glm::distance(enemie.transform().position(), landed), 1.0f) << "it wanders off";
     EXPECT_EQ(enemie.enemieRageState, Rage::Normal) << "the character is far away in room 1";
@@ -105,6 +110,9 @@ TEST_F(EnemyLife, InReachItWindsUpStrikesAtTheBlowsMomentAndStrikesAgainAfterThe
         ++frames;
     }
     EXPECT_NEAR(frames * kStep, data.attackStartDelay, 2 * kStep) << "the wind-up";
+    RunFrames(1);
+    EXPECT_EQ(enemie->GetComponent<EnemieAnims>()->anims->GetCurrentStateInfo(EnemieAnims::kAttackLayer).name,
+              EnemieAnims::kAttackState);
     EXPECT_TRUE(blows.empty());
     frames = 0;
     while (blows.empty() && frames < 120) {
