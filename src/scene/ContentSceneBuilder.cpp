@@ -8,6 +8,7 @@
 #include "scene/EconomySceneBuilder.h"
 #include "scene/EnemiesSceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
+#include "scene/PropBehavioursBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
@@ -17,6 +18,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     LootSceneBuilder::Build(scene, content, rooms);
     EnemiesSceneBuilder::Build(scene, content, rooms);
     EconomySceneBuilder::Build(scene, content, rooms);
+    PropBehavioursBuilder::Build(scene, rooms);
 }
 
 LootContainer* ContentSceneBuilder::PlayerBag(const Scene& scene) {
