@@ -6,10 +6,10 @@
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
 #include "scene/EconomySceneBuilder.h"
+#include "scene/EnemiesSceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "scene/PropBehavioursBuilder.h"
 #include "scene/ShopSpotsBuilder.h"
-#include "scene/TargetSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
@@ -17,7 +17,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildPlayerLootContainer(scene, content.game.loot);
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
-    TargetSceneBuilder::Build(scene, rooms);
+    EnemiesSceneBuilder::Build(scene, content, rooms);
     ShopSpotsBuilder::Build(scene, rooms);
     EconomySceneBuilder::Build(scene, content, rooms);
     PropBehavioursBuilder::Build(scene, rooms);

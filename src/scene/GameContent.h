@@ -14,6 +14,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/BezierPath.h"
 #include "scene/CombatContent.h"
+#include "scene/EnemyContent.h"
 #include "scene/ShapeKind.h"
 #include "scene/ShopContent.h"
 
@@ -68,6 +69,7 @@ struct GameContent {
     // The world files (worlds/<name>.json) in play order.
     std::vector<std::string> worlds;
     LootContent loot;
+    EnemiesContent enemies;
     // The "bullets" and "weapons" tables; without them the character carries no weapon.
     CombatContent combat;
     // The weapons shop: at most one entry per weapon kind. Empty: nothing is for sale.

@@ -8,6 +8,7 @@
 #include "scene/CombatSceneBuilder.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
+#include "scene/EnemiesSceneBuilder.h"
 #include "scene/FeedbackSceneBuilder.h"
 #include "scene/IndicatorsBuilder.h"
 #include "scene/LevelSceneBuilder.h"
@@ -54,6 +55,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
         CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
         ShopSceneBuilder::Build(scene, content.game, *character);
         character->AddComponent<PlayerStartPlacer>();
+        EnemiesSceneBuilder::AddPlayerParts(*character);
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
     PauseMenuBuilder::Build(scene, *interface);

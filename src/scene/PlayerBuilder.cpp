@@ -6,6 +6,7 @@
 #include "platform/math/MathUtil.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -79,6 +80,7 @@ GameObject* BuildCharacter(Scene& scene) {
     CharacterBuilder::Parts character = CharacterBuilder::BuildBody(scene, "Player", "Player", look);
     GameObject* player = character.root;
     player->tag = "Player";
+    player->AddComponent<Rigidbody>()->constraints = Rigidbody::Constraints::FreezeRotation;
     auto* controller = player->AddComponent<PlayerController>();
     player->AddComponent<PhysicsSimulateController>();
     controller->rotateTransform = character.body;
