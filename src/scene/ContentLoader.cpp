@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "scene/ContentErrors.h"
+#include "scene/DuplicateKeyFinder.h"
 #include "scene/GameContentReader.h"
 #include "scene/JsonReader.h"
 #include "scene/WorldContentReader.h"
@@ -63,11 +64,20 @@ class PackageLoad {
             return std::nullopt;
         }
         try {
-            return nlohmann::json::parse(*text);
+            nlohmann::json json = nlohmann::json::parse(*text);
+            ReportDuplicateKeys(relative, *text);
+            return json;
         } catch (const nlohmann::json::exception& error) {
             errors_.Add(source_.DisplayName(relative), "$", "valid JSON", ParserMessage(error));
             return std::nullopt;
         }
+    }
+
+    // The parsed document keeps only the last of two equal keys, so they are looked for in the text.
+    void ReportDuplicateKeys(const std::string& relative, const std::string& text) {
+        for (const std::string& path : DuplicateKeyFinder::Find(text))
+            errors_.Add(source_.DisplayName(relative), path, "a key given once in its object",
+                        "the key given again");
     }
 
     void ReadGame() {
