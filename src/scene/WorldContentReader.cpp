@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "scene/ShapeKindContent.h"
+#include "scene/WorldPlayabilityCheck.h"
 
 namespace {
 
@@ -240,5 +241,7 @@ void ReadValue(const JsonReader& at, WorldContent& target, const CatalogueKinds&
             SettleFinish(in, target);
             SettleRespawnPoints(at, target);
         }
+        if (at.errors().count() == errorsBefore)
+            WorldPlayabilityCheck::Run(at, target);
     });
 }
