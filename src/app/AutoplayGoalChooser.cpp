@@ -63,17 +63,21 @@ std::function<bool()> WhilePaying(LootDropArea& area, LootContainer& bag) {
 std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, double now) {
     LootContainer* bag = PlayerBag();
     const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
+    // With every room open the world is won at its finish; the loot still lying about (a resumed game
+    // lays its rooms' loot again) is no reason to stay.
+    if (areas.empty()) {
+        if (auto goal = GoToFinish(from))
+            return goal;
+    }
     if (bag) {
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::CanPayInFull))
             return goal;
     }
     if (auto goal = NearestLoot(from, now))
         return goal;
-    if (bag) {
-        if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::IsPaying))
-            return goal;
-    }
-    return areas.empty() ? GoToFinish(from) : std::nullopt;
+    if (bag)
+        return PayInto(areas, *bag, from, now, AutoplayRoomGoals::IsPaying);
+    return std::nullopt;
 }
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::PayInto(const std::vector<LootDropArea*>& areas,
@@ -89,15 +93,19 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::PayInto(const std::vector<LootD
 }
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::GoToFinish(const glm::vec3& from) {
-    WorldFinish* finish = AutoplayRoomGoals::FinishNear(from, kSearchRadius);
-    auto path = finish ? CompletePath(from, finish->transform().position()) : std::nullopt;
-    if (!path)
+    WorldFinish* finish = AutoplayRoomGoals::ShownFinish();
+    NavMeshPath path;
+    if (!finish || !NavMesh::CalculatePath(from, finish->transform().position(), path) ||
+        path.status == NavMeshPathStatus::PathInvalid)
         return std::nullopt;
     auto whileShown = [ref = WeakRef<GameObject>(finish->gameObject)] {
         const GameObject* shown = ref.get();
         return shown && shown->activeInHierarchy();
     };
-    return AutoplayGoal{finish->gameObject, std::move(*path), whileShown, true};
+    // A path search gives up on a finish far away and ends at the nearest point it found: the bot walks
+    // there and looks again from closer.
+    const bool complete = path.status == NavMeshPathStatus::PathComplete;
+    return AutoplayGoal{finish->gameObject, std::move(path), whileShown, complete};
 }
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLoot(const glm::vec3& from, double now) const {

@@ -22,10 +22,11 @@ struct AutoplayGoal {
     bool holdAtEnd = false;
 };
 
-// Picks what the autoplay bot does next, as a player would look round the screen: a drop area the bag
-// can pay in full, else the loot object lying about that the shortest complete path over the navigation
-// mesh reaches, else a drop area the bag can pay some of, and once no drop area is left to pay, the
-// world's finish. Goals the bot gave up on (it got stuck on the way) are left alone for a while.
+// Picks what the autoplay bot does next, as a player would look round the screen: once no drop area is
+// left to pay, the world's finish where it shows (by the path's nearest point when it is too far for one
+// path search); else a drop area the bag can pay in full, else the loot object lying about that the shortest
+// complete path over the navigation mesh reaches, else a drop area the bag can pay some of. Goals the bot
+// gave up on (it got stuck on the way) are left alone for a while.
 class AutoplayGoalChooser {
   public:
     static constexpr float kSearchRadius = 500.0f;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "core/World.h"
 #include "core/WorldFinish.h"
+#include "core/WorldsController.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
 #include "platform/objects/LayerMask.h"
@@ -61,11 +63,9 @@ bool AutoplayRoomGoals::IsPaying(const LootDropArea& area, const LootContainer& 
            });
 }
 
-WorldFinish* AutoplayRoomGoals::FinishNear(const glm::vec3& from, float radius) {
-    for (Collider* collider : TriggersNear(from, radius)) {
-        if (auto* finish = collider->gameObject->GetComponent<WorldFinish>();
-            finish && finish->gameObject->activeInHierarchy())
-            return finish;
-    }
-    return nullptr;
+WorldFinish* AutoplayRoomGoals::ShownFinish() {
+    const WorldsController* worlds = WorldsController::instance;
+    const World* world = worlds ? worlds->currentWorld.get() : nullptr;
+    WorldFinish* finish = world ? world->gameObject->GetComponentInChildren<WorldFinish>(true) : nullptr;
+    return finish && finish->gameObject->activeInHierarchy() ? finish : nullptr;
 }

@@ -18,6 +18,7 @@ class AutoplayRoomGoals {
     // The bag holds some of what the area still asks for, or loot is flying into it, or everything has
     // landed and the area is about to complete.
     static bool IsPaying(const LootDropArea& area, const LootContainer& bag);
-    // The finish of the world being played within `radius` of `from`; null without one.
-    static WorldFinish* FinishNear(const glm::vec3& from, float radius);
+    // The finish of the world being played once it shows; null before its room opens or without one. It
+    // is looked up in the world, not round the character, since a resumed game may start far from it.
+    static WorldFinish* ShownFinish();
 };
