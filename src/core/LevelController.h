@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 #include "platform/objects/SingleInstance.h"
 #include "platform/objects/WeakRef.h"
 
@@ -22,7 +23,7 @@ class LevelController : public Component, public SingleInstance<LevelController>
 
     // The world set-up must be complete before any other component's Start reads the current world
     // (the saved position does), so this Start runs before every other one.
-    static constexpr int kExecutionOrder = -1000;
+    static constexpr int kExecutionOrder = ExecutionOrders::kLevelSetUp;
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     void Awake() override;

@@ -27,39 +27,16 @@ void LootDropController::Update() {
     UpdateLootAreaDropDatas();
 }
 
-LootDropObjectsPool& LootDropController::PoolOf(LootType lootType) {
-    if (lastLootDropObjectsPool && lastLootDropObjectsPool->lootType == lootType)
-        return *lastLootDropObjectsPool;
-    for (const auto& pool : lootDropObjectsPools) {
-        if (pool->lootType == lootType) {
-            lastLootDropObjectsPool = pool.get();
-            return *pool;
-        }
-    }
-    auto& made = lootDropObjectsPools.emplace_back(std::make_unique<LootDropObjectsPool>());
-    made->lootType = lootType;
-    lastLootDropObjectsPool = made.get();
-    return *made;
-}
-
 Loot* LootDropController::SpawnLoot(LootType lootType) {
-    LootDropObjectsPool& pool = PoolOf(lootType);
-    if (pool.lootsQueue.empty())
-        return SpawnNewLoot(lootType);
-    Loot* loot = pool.lootsQueue.front();
-    pool.lootsQueue.pop_front();
-    return loot;
+    return lootDropObjectsPool.Take(lootType);
 }
 
 void LootDropController::EnqueueLoot(Loot* loot) {
     if (!loot)
         return;
-    // A spawner's object may have been its parent; pooled objects live under the pools' owner, so that
-    // hiding or destroying that parent cannot reach them.
-    if (loot->transform().parent() != &transform())
-        loot->transform().SetParent(&transform());
+    // A spawner's object may have been its parent; pooled objects live under this controller's object.
+    lootDropObjectsPool.Return(loot->lootType, *loot, transform());
     loot->RestoreTemplateSettings();
-    PoolOf(loot->lootType).lootsQueue.push_back(loot);
 }
 
 Loot* LootDropController::SpawnNewLoot(LootType lootType) {

@@ -51,8 +51,8 @@ class LootDropController : public Component, public SingleInstance<LootDropContr
     AnimationCurve dropToAreaHeightCurve{{{0.0f, 0.0f, 0.0f, 4.0f}, {1.0f, 0.0f, -4.0f, 0.0f}}};
 
     std::vector<std::shared_ptr<LootAreaRegisterDropData>> lootAreaDropDatas;  // in registration order
-    std::vector<std::unique_ptr<LootDropObjectsPool>> lootDropObjectsPools;    // in creation order
-    LootDropObjectsPool* lastLootDropObjectsPool = nullptr;                    // tried first
+    // New copies come from the catalogue's templates (SpawnNewLoot).
+    LootDropObjectsPool lootDropObjectsPool{[this](LootType lootType) { return SpawnNewLoot(lootType); }};
 
     void Awake() override;
     void Update() override;
@@ -76,8 +76,6 @@ class LootDropController : public Component, public SingleInstance<LootDropContr
     void UpdateLootAreaDropDatas();
 
   private:
-    // The pool of the kind, made on first use; it becomes the most recently used one.
-    LootDropObjectsPool& PoolOf(LootType lootType);
     // Launches the objects due this frame; true once the stream has sent its whole amount.
     bool SendDueObjects(LootAreaRegisterDropData& stream, float deltaTime);
     // Launches one object of `amount`; false when no object of the kind can be made.

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <deque>
-
 #include "loot/LootData.h"
+#include "platform/objects/ObjectPool.h"
 
 class Loot;
 
-// The idle loot objects of one kind, oldest first.
-class LootDropObjectsPool {
-  public:
-    LootData::LootType lootType = LootData::LootType::Brick_1;
-    std::deque<Loot*> lootsQueue;
-};
+// The idle loot objects, one queue per kind, oldest first.
+using LootDropObjectsPool = ObjectPool<LootData::LootType, Loot>;

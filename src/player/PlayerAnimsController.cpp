@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "components/CharacterStateMachine.h"
 #include "platform/animation/AimRig.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/MathUtil.h"
@@ -12,6 +13,8 @@
 #include "player/VJHandler.h"
 
 namespace {
+
+using States = CharacterStateMachine;
 
 constexpr float kSpeedSmoothing = 10.0f;  // per second
 constexpr float kDirSmoothing = 15.0f;    // per second, while walking
@@ -49,10 +52,14 @@ void PlayerAnimsController::SetAimingTime(float time) {
         return MathUtil::MoveTowards(current, twoHanded ? 1.0f : 0.0f, step);
     };
     if (anims) {
-        anims->SetLayerWeight(kGunAimLayer, aim(anims->GetLayerWeight(kGunAimLayer), !twoHanded));
-        anims->SetLayerWeight(kRiffleHoldLayer, hold(anims->GetLayerWeight(kRiffleHoldLayer)));
-        anims->SetLayerWeight(kRiffleAimLayer, aim(anims->GetLayerWeight(kRiffleAimLayer), twoHanded));
-        anims->SetLayerWeight(kRiffleFireLayer, aim(anims->GetLayerWeight(kRiffleFireLayer), twoHanded));
+        anims->SetLayerWeight(States::kGunAimLayer,
+                              aim(anims->GetLayerWeight(States::kGunAimLayer), !twoHanded));
+        anims->SetLayerWeight(States::kRiffleHoldLayer,
+                              hold(anims->GetLayerWeight(States::kRiffleHoldLayer)));
+        anims->SetLayerWeight(States::kRiffleAimLayer,
+                              aim(anims->GetLayerWeight(States::kRiffleAimLayer), twoHanded));
+        anims->SetLayerWeight(States::kRiffleFireLayer,
+                              aim(anims->GetLayerWeight(States::kRiffleFireLayer), twoHanded));
     }
     SetRigWeight(gunAimingRig, aim(RigWeight(gunAimingRig), !twoHanded));
     SetRigWeight(riffleHoldRig, hold(RigWeight(riffleHoldRig)));
@@ -60,11 +67,11 @@ void PlayerAnimsController::SetAimingTime(float time) {
 }
 
 void PlayerAnimsController::PlayGunShoot() {
-    CrossFadeAnim(kGunShootState, kShootFadeTime, kGunAimLayer);
+    CrossFadeAnim(States::kGunShootState, kShootFadeTime, States::kGunAimLayer);
 }
 
 void PlayerAnimsController::PlayRiffleShoot() {
-    CrossFadeAnim(kRiffleShootState, kShootFadeTime, kRiffleFireLayer);
+    CrossFadeAnim(States::kRiffleShootState, kShootFadeTime, States::kRiffleFireLayer);
 }
 
 void PlayerAnimsController::CrossFadeAnim(const std::string& name, float transitionDuration, int layer) {
@@ -101,9 +108,9 @@ void PlayerAnimsController::UpdateLocomotion(float deltaTime) {
     }
     if (!anims)
         return;
-    anims->SetFloat(kWalkTime, wTime);
-    anims->SetFloat(kSideDir, walkDir.x);
-    anims->SetFloat(kForwardDir, walkDir.y);
+    anims->SetFloat(States::kWalkTime, wTime);
+    anims->SetFloat(States::kSideDir, walkDir.x);
+    anims->SetFloat(States::kForwardDir, walkDir.y);
 }
 
 glm::vec2 PlayerAnimsController::TargetWalkDir() const {

@@ -4,29 +4,18 @@
 #include <string>
 
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 #include "platform/objects/SingleInstance.h"
 
 class AimRig;
 class Animator;
 class Rigidbody;
 
-// Feeds the character's state machine: a smoothed walking speed and a smoothed walking direction in the
-// body's own frame (so it can strafe and walk backwards while aiming), the aiming layers and rigs of the
-// weapon kind in hand, and the firing states.
+// Feeds the player's character state machine (CharacterStateMachine): a smoothed walking speed and a smoothed
+// walking direction in the body's own frame (so it can strafe and walk backwards while aiming), the aiming
+// layers and rigs of the weapon kind in hand, and the firing states.
 class PlayerAnimsController : public Component, public SingleInstance<PlayerAnimsController> {
   public:
-    // The state machine's parameters, layers and states this controller and the pose rely on.
-    static constexpr const char* kWalkTime = "WalkTime";
-    static constexpr const char* kSideDir = "SideDir";
-    static constexpr const char* kForwardDir = "ForwardDir";
-    static constexpr int kRiffleHoldLayer = 1;
-    static constexpr int kRiffleAimLayer = 2;
-    static constexpr int kGunAimLayer = 3;
-    static constexpr int kRiffleFireLayer = 4;
-    static constexpr int kFallLayer = 5;
-    static constexpr const char* kGunShootState = "Gun Shoot";
-    static constexpr const char* kRiffleShootState = "Firing_Riffle";
-    static constexpr const char* kFallingState = "Falling";
     static constexpr float kShootFadeTime = 0.05f;
 
     Animator* anims = nullptr;
@@ -47,7 +36,7 @@ class PlayerAnimsController : public Component, public SingleInstance<PlayerAnim
     void Awake() override;
     void Start() override;
     // After the character has moved, before the animator steps.
-    int ExecutionOrder() const override { return 50; }
+    int ExecutionOrder() const override { return ExecutionOrders::kPlayerAnimation; }
     void LateUpdate() override;
 
   private:

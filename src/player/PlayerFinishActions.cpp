@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "components/CharacterStateMachine.h"
 #include "core/GameController.h"
 #include "core/LevelController.h"
 #include "core/World.h"
@@ -68,8 +69,8 @@ void PlayerFinishActions::PlayFall() {
     if (auto* body = GetComponent<Rigidbody>())
         body->isKinematic = true;
     if (PlayerAnimsController::instance) {
-        PlayerAnimsController::instance->CrossFadeAnim(PlayerAnimsController::kFallingState, kFallFadeSeconds,
-                                                       PlayerAnimsController::kFallLayer);
+        PlayerAnimsController::instance->CrossFadeAnim(CharacterStateMachine::kFallingState, kFallFadeSeconds,
+                                                       CharacterStateMachine::kFallLayer);
     }
 }
 

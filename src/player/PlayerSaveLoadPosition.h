@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/LevelController.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 #include "platform/objects/SingleInstance.h"
 
 // Keeps the character's position per world: saved every saveInterval seconds under the world's name +
@@ -21,7 +21,7 @@ class PlayerSaveLoadPosition : public Component, public SingleInstance<PlayerSav
     float saveInterval = 2.0f;
 
     // After the world set-up and after the character is placed at the world's start.
-    int ExecutionOrder() const override { return LevelController::kExecutionOrder + 2; }
+    int ExecutionOrder() const override { return ExecutionOrders::kPlayerSavedPosition; }
     void Awake() override;
     void Start() override;
 

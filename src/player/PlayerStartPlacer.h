@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/LevelController.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 
 // Puts the character on the start point of the world being played. Every world carries its own start
 // (a "PlayerStart" child of the world's object), and which world is played is only known once the level
@@ -11,6 +11,6 @@ class PlayerStartPlacer : public Component {
   public:
     static constexpr const char* kStartObject = "PlayerStart";
 
-    int ExecutionOrder() const override { return LevelController::kExecutionOrder + 1; }
+    int ExecutionOrder() const override { return ExecutionOrders::kPlayerStartPlacement; }
     void Start() override;
 };

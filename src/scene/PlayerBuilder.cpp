@@ -2,21 +2,15 @@
 
 #include "loot/LootContainer.h"
 #include "loot/PlayerLootDropperToDropArea.h"
-#include "platform/animation/AimRig.h"
-#include "platform/animation/Animator.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "player/CMMenuController.h"
-#include "player/CharacterRig.h"
 #include "player/FollowCamera.h"
 #include "player/PhysicsSimulateController.h"
 #include "player/PlayerAnimsController.h"
@@ -24,6 +18,7 @@
 #include "player/PlayerRoomSpawnChecker.h"
 #include "player/PlayerSaveLoadPosition.h"
 #include "player/VJHandler.h"
+#include "scene/CharacterBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "ui/VJTouchArea.h"
 #include "world/RoomChecker.h"
@@ -31,73 +26,16 @@
 
 namespace {
 
-using Anims = PlayerAnimsController;
-
 constexpr float kJoystickSize = 200.0f;
 constexpr float kKnobSize = 84.0f;
 
-Animator::State Looping(const char* name) {
-    Animator::State state;
-    state.name = name;
-    return state;
-}
-
-Animator::State PlayedOnce(const char* name, float length) {
-    Animator::State state = Looping(name);
-    state.length = length;
-    state.loop = false;
-    return state;
-}
-
-Animator::Transition BackWhenPlayed(const char* from, const char* to, float fadeSeconds) {
-    Animator::Transition transition;
-    transition.from = from;
-    transition.to = to;
-    transition.duration = fadeSeconds;
-    transition.exitTime = 1.0f;
-    return transition;
-}
-
-// The character's state machine: a looping locomotion state, holding and aiming poses, shots that play
-// once and fall back to aiming, and the fall of the world finish on a layer that is always weighed in.
-void DefineStates(Animator& anims) {
-    anims.AddState(Animator::kBaseLayer, Looping("Locomotion"));
-    anims.AddState(anims.AddLayer("RiffleHold"), Looping("Hold"));
-    anims.AddState(anims.AddLayer("RiffleAim"), Looping("Aim"));
-    const int gunAim = anims.AddLayer("GunAim");
-    anims.AddState(gunAim, Looping("Aim"));
-    anims.AddState(gunAim, PlayedOnce(Anims::kGunShootState, 0.25f));
-    anims.AddTransition(gunAim, BackWhenPlayed(Anims::kGunShootState, "Aim", 0.1f));
-    const int riffleFire = anims.AddLayer("RiffleFire");
-    anims.AddState(riffleFire, Looping("Aim"));
-    anims.AddState(riffleFire, PlayedOnce(Anims::kRiffleShootState, 0.15f));
-    anims.AddTransition(riffleFire, BackWhenPlayed(Anims::kRiffleShootState, "Aim", 0.05f));
-    const int fall = anims.AddLayer("Fall", 1.0f);
-    anims.AddState(fall, Looping("Empty"));
-    anims.AddState(fall, PlayedOnce(Anims::kFallingState, 1.0f));
-}
-
-AimRig* AddRig(GameObject& rigs, const char* name) {
-    auto* rig = rigs.scene().CreateObject(name, &rigs)->AddComponent<AimRig>();
-    rig->weight = 0.0f;
-    return rig;
-}
-
-void BuildCharacterAnimation(GameObject& player, Transform& body) {
-    auto* anims = player.AddComponent<Animator>();
-    DefineStates(*anims);
-    GameObject* rigs = player.scene().CreateObject("AimRigs", &player);
-    auto* animation = player.AddComponent<PlayerAnimsController>();
-    animation->anims = anims;
-    animation->gunAimingRig = AddRig(*rigs, "GunAimingRig");
-    animation->riffleHoldRig = AddRig(*rigs, "RiffleHoldRig");
-    animation->riffleAimingRig = AddRig(*rigs, "RiffleAimingRig");
-    auto* rig = player.AddComponent<CharacterRig>();
-    rig->anims = anims;
-    rig->gunAimingRig = animation->gunAimingRig;
-    rig->riffleHoldRig = animation->riffleHoldRig;
-    rig->riffleAimingRig = animation->riffleAimingRig;
-    rig->Build(*body.gameObject, {0.98f, 0.62f, 0.18f, 1.0f}, {1.0f, 0.83f, 0.68f, 1.0f});
+// The player's animation feeder, tied to the character's animator and aim rigs.
+void AddAnimationFeeder(const CharacterBuilder::Parts& character) {
+    auto* animation = character.root->AddComponent<PlayerAnimsController>();
+    animation->anims = character.anims;
+    animation->gunAimingRig = character.gunAimingRig;
+    animation->riffleHoldRig = character.riffleHoldRig;
+    animation->riffleAimingRig = character.riffleAimingRig;
 }
 
 // What ties the character to the rooms: its saved position, the rooms it stands in, paying its bag into
@@ -115,25 +53,16 @@ void AddRoomParts(GameObject& player, PlayerController& controller) {
 }
 
 GameObject* BuildCharacter(Scene& scene) {
-    GameObject* player = scene.CreateObject("Player");
+    const CharacterLook look;
+    CharacterBuilder::Parts character = CharacterBuilder::BuildBody(scene, "Player", "Player", look);
+    GameObject* player = character.root;
     player->tag = "Player";
-    player->layer = LayerMask::NameToLayer("Player");
-    auto* body = player->AddComponent<Rigidbody>();
-    body->constraints = Rigidbody::Constraints::FreezeRotation;
-    auto* capsule = player->AddComponent<CapsuleCollider>();
-    capsule->center = {0.0f, 1.0f, 0.0f};
-    capsule->radius = 0.4f;
-    capsule->height = 2.0f;
-    player->AddComponent<BlobShadow>()->radius = 0.55f;
-
-    GameObject* visibleBody = scene.CreateObject("Body", player);
-    GameObject* bulletTarget = scene.CreateObject("BulletTarget", player);
-    bulletTarget->transform.SetLocalPosition({0.0f, 1.2f, 0.0f});
     auto* controller = player->AddComponent<PlayerController>();
     player->AddComponent<PhysicsSimulateController>();
-    controller->rotateTransform = &visibleBody->transform;
-    controller->getBulletTransform = &bulletTarget->transform;
-    BuildCharacterAnimation(*player, visibleBody->transform);
+    controller->rotateTransform = character.body;
+    controller->getBulletTransform = character.bulletTarget;
+    CharacterBuilder::AddAnimation(character, look);
+    AddAnimationFeeder(character);
     LootSceneBuilder::AddPlayerLootCollector(*player);
     AddRoomParts(*player, *controller);
     return player;

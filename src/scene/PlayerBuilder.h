@@ -4,11 +4,11 @@
 
 class Scene;
 
-// Makes the player's part of the scene: the character (body shapes, animator, aim rigs, movement and
-// animation controllers, and the once-per-frame physics step), the main camera with its camera brain, the
-// follow camera, the camera menu controller, and the joystick with the play-field touch area on an interface
-// canvas, and the room parts of the character (saved position, room checks, paying into drop areas)
-// with the room drop controller.
+// Makes the player's part of the scene: the character (the shared body of CharacterBuilder in the player's
+// look, with the movement and animation controllers and the once-per-frame physics step), the main camera
+// with its camera brain, the follow camera, the camera menu controller, and the joystick with the play-field
+// touch area on an interface canvas, and the room parts of the character (saved position, room checks, paying
+// into drop areas) with the room drop controller.
 class PlayerBuilder {
   public:
     static void Build(Scene& scene);

@@ -179,7 +179,7 @@ GameObject* Group(Scene& scene, GameObject& parent, const char* name) {
 
 void AddNavigationSurface(GameObject& world) {
     auto* surface = world.AddComponent<NavMeshSurface>();
-    surface->layerMask = static_cast<uint32_t>(LayerMask::GetMask({"Ground", "Obstacle"}));
+    surface->layerMask = LayerMask::GetMask({"Ground", "Obstacle"});
     world.AddComponent<NavigationController>()->navMeshSurface = surface;
 }
 

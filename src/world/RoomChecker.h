@@ -14,7 +14,7 @@ class Room;
 class RoomChecker : public Component {
   public:
     WeakRef<Room> currentRoom;
-    int32_t layerMask = LayerMask::Everything;
+    LayerMask layerMask = LayerMask::Everything;
     float castSphereRadius = 0.3f;
     float castHeight = 1.0f;
     float castDist = 3.0f;

@@ -24,9 +24,9 @@ TEST_F(LootPoolTest, FirstSpawnOfAKindMakesItsPoolAndACopy) {
     EXPECT_EQ(prefabCalls, 1);
     EXPECT_EQ(coin->lootType, LootType::Coin_1);
     EXPECT_EQ(coin->transform().parent(), &drops->transform());
-    ASSERT_EQ(drops->lootDropObjectsPools.size(), 1u);
-    EXPECT_EQ(drops->lootDropObjectsPools[0]->lootType, LootType::Coin_1);
-    EXPECT_EQ(drops->lastLootDropObjectsPool, drops->lootDropObjectsPools[0].get());
+    ASSERT_EQ(drops->lootDropObjectsPool.kinds().size(), 1u);
+    EXPECT_EQ(drops->lootDropObjectsPool.kinds()[0], LootType::Coin_1);
+    EXPECT_EQ(drops->lootDropObjectsPool.lastUsedKind(), drops->lootDropObjectsPool.kinds()[0]);
     EXPECT_FALSE(coin->gameObject->activeSelf()) << "a new copy waits hidden until it is started";
 }
 
@@ -37,7 +37,7 @@ TEST_F(LootPoolTest, WhileEveryObjectIsInUseEachSpawnMakesACopy) {
     EXPECT_EQ(prefabCalls, 3);
     EXPECT_NE(first, second);
     EXPECT_NE(second, third);
-    EXPECT_EQ(drops->lootDropObjectsPools.size(), 1u);
+    EXPECT_EQ(drops->lootDropObjectsPool.kinds().size(), 1u);
 }
 
 TEST_F(LootPoolTest, ReturnedObjectsAreHandedOutOldestFirstBeforeAnyNewCopy) {
@@ -57,20 +57,20 @@ TEST_F(LootPoolTest, ReturnedObjectsAreHandedOutOldestFirstBeforeAnyNewCopy) {
 TEST_F(LootPoolTest, KindsKeepSeparatePoolsAndTheLastUsedOneIsTriedFirst) {
     Returned(drops->SpawnLoot(LootType::Coin_1));
     Loot* brick = Returned(drops->SpawnLoot(LootType::Brick_1));
-    ASSERT_EQ(drops->lootDropObjectsPools.size(), 2u);
-    EXPECT_EQ(drops->lastLootDropObjectsPool->lootType, LootType::Brick_1);
+    ASSERT_EQ(drops->lootDropObjectsPool.kinds().size(), 2u);
+    EXPECT_EQ(drops->lootDropObjectsPool.lastUsedKind(), LootType::Brick_1);
     Loot* coin = drops->SpawnLoot(LootType::Coin_1);
     EXPECT_EQ(coin->lootType, LootType::Coin_1);
-    EXPECT_EQ(drops->lastLootDropObjectsPool, drops->lootDropObjectsPools[0].get());
+    EXPECT_EQ(drops->lootDropObjectsPool.lastUsedKind(), drops->lootDropObjectsPool.kinds()[0]);
     EXPECT_EQ(drops->SpawnLoot(LootType::Brick_1), brick);
     EXPECT_EQ(prefabCalls, 2);
 }
 
 TEST_F(LootPoolTest, AnObjectReturnedForAKindWithoutPoolStartsThatPool) {
     Loot* made = drops->SpawnNewLoot(LootType::Brick_1);
-    ASSERT_TRUE(drops->lootDropObjectsPools.empty());
+    ASSERT_TRUE(drops->lootDropObjectsPool.kinds().empty());
     drops->EnqueueLoot(made);
-    ASSERT_EQ(drops->lootDropObjectsPools.size(), 1u);
+    ASSERT_EQ(drops->lootDropObjectsPool.kinds().size(), 1u);
     EXPECT_EQ(drops->SpawnLoot(LootType::Brick_1), made);
     EXPECT_EQ(prefabCalls, 1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "components/CharacterStateMachine.h"
 #include "platform/animation/AimRig.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-using Anims = PlayerAnimsController;
+using Anims = CharacterStateMachine;
 
 constexpr glm::vec2 kScreenCentre{270.0f, 480.0f};
 

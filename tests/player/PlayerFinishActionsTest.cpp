@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "components/CharacterStateMachine.h"
 #include "core/GameController.h"
 #include "core/LevelController.h"
 #include "core/World.h"
@@ -106,7 +107,7 @@ TEST_F(PlayerFinishActionsTest, TheFallTakesControlAndCameraAwayAndPlaysTheFall)
     EXPECT_FALSE(PlayerController::instance->isInput);
     EXPECT_FALSE(FollowCamera::instance->virtualCamera->enabled());
     const Animator& anims = *PlayerAnimsController::instance->anims;
-    EXPECT_EQ(anims.GetCurrentStateInfo(PlayerAnimsController::kFallLayer).name, "Falling");
+    EXPECT_EQ(anims.GetCurrentStateInfo(CharacterStateMachine::kFallLayer).name, "Falling");
     PlayerController::instance->StartInput();
     EXPECT_FALSE(PlayerController::instance->isInput);
 }

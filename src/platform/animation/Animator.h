@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 
 // A layered animation state machine without clips: states are named spans of time that a procedural
 // pose reads (which state, how far into it, how far a cross-fade has come). Parameters drive automatic
@@ -99,7 +100,7 @@ class Animator : public Component {
     void Step(float seconds);
 
     // After game LateUpdates, before the poses that read the machine.
-    int ExecutionOrder() const override { return 100; }
+    int ExecutionOrder() const override { return ExecutionOrders::kAnimation; }
     void LateUpdate() override;
 
   private:

@@ -2,6 +2,7 @@
 
 #include "platform/camera/VirtualCamera.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 #include "platform/objects/WeakRef.h"
 
 // Sits on the main camera and, after everything else has moved in the frame, gives it the pose and the
@@ -21,7 +22,7 @@ class CameraBrain : public Component {
     const VirtualCamera::Pose& pose() const { return pose_; }
 
     // After the per-frame steps of everything the cameras follow.
-    int ExecutionOrder() const override { return 1000; }
+    int ExecutionOrder() const override { return ExecutionOrders::kCamera; }
     void LateUpdate() override;
     void Inspect(FieldPanel& inspector) override;
 

@@ -14,12 +14,8 @@
 
 namespace {
 
-bool InLayerMask(int32_t layer, uint32_t layerMask) {
-    return layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
-}
-
-bool IsSolid(const Collider& collider, uint32_t layerMask) {
-    return collider.enabled() && !collider.isTrigger && InLayerMask(collider.gameObject->layer, layerMask);
+bool IsSolid(const Collider& collider, LayerMask layerMask) {
+    return collider.enabled() && !collider.isTrigger && layerMask.Contains(collider.gameObject->layer);
 }
 
 bool IsFinite(const glm::vec3& point) {
@@ -36,7 +32,7 @@ glm::vec3 AbsoluteScale(const Transform& transform) {
 
 }  // namespace
 
-NavMeshGeometry NavMeshGeometryCollector::Collect(const GameObject& root, uint32_t layerMask) {
+NavMeshGeometry NavMeshGeometryCollector::Collect(const GameObject& root, LayerMask layerMask) {
     NavMeshGeometry geometry;
     NavMeshGeometryCollector collector(geometry);
     for (const Collider* collider : root.GetComponentsInChildren<Collider>()) {

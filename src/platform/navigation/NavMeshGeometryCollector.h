@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/navigation/NavMeshGeometry.h"
+#include "platform/objects/LayerMask.h"
 
 class BoxCollider;
 class CapsuleCollider;
@@ -17,7 +18,7 @@ class SphereCollider;
 // triangles; spheres and capsules their bounding boxes; mesh colliders their own triangles.
 class NavMeshGeometryCollector {
   public:
-    static NavMeshGeometry Collect(const GameObject& root, uint32_t layerMask);
+    static NavMeshGeometry Collect(const GameObject& root, LayerMask layerMask);
 
   private:
     explicit NavMeshGeometryCollector(NavMeshGeometry& geometry) : geometry_(geometry) {}

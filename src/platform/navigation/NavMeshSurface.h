@@ -6,13 +6,15 @@
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/objects/AsyncOperation.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 // The walkable surface of a world, built from the colliders below this object (see
 // NavMeshGeometryCollector for which count). Sits on the world's root object.
 class NavMeshSurface : public Component {
   public:
     NavMeshBuildSettings settings;
-    uint32_t layerMask = 0xFFFFFFFFu;  // layers whose colliders count; moving things belong outside it
+    LayerMask layerMask =
+        LayerMask::Everything;  // layers whose colliders count; moving things belong outside it
 
     // Snapshots the geometry now and rebuilds the scene's navigation mesh from it on the worker thread.
     // The operation is done once the new mesh is in use, at the start of a later frame's navigation step.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/objects/ExecutionOrders.h"
 #include "platform/objects/WeakRef.h"
 #include "platform/time/Routine.h"
 
@@ -44,7 +45,7 @@ class Component {
     int runningRoutineCount() const { return runningRoutines_; }
 
     // Lower values take their Start (and per-frame steps) before higher ones; 0 is the default.
-    virtual int ExecutionOrder() const { return 0; }
+    virtual int ExecutionOrder() const { return ExecutionOrders::kDefault; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -23,11 +23,9 @@ std::string_view LayerMask::LayerToName(int32_t layer) {
     return kLayerNames[static_cast<size_t>(layer)];
 }
 
-int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
-    uint32_t mask = 0;
-    for (std::string_view name : names) {
-        if (int32_t layer = NameToLayer(name); layer >= 0)
-            mask |= 1u << layer;
-    }
-    return static_cast<int32_t>(mask);
+LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    LayerMask mask;
+    for (std::string_view name : names)
+        mask.Add(NameToLayer(name));
+    return mask;
 }

@@ -6,7 +6,7 @@
 namespace {
 
 bool ValidLayer(int32_t layer) {
-    return layer >= 0 && layer < LayerMask::kLayerCount;
+    return LayerMask::IsLayer(layer);
 }
 
 }  // namespace
@@ -14,14 +14,12 @@ bool ValidLayer(int32_t layer) {
 void Physics::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2) || GetIgnoreLayerCollision(layer1, layer2) == ignore)
         return;
-    const uint32_t bit1 = 1u << layer1;
-    const uint32_t bit2 = 1u << layer2;
     if (ignore) {
-        collisionMasks_[layer1] &= ~bit2;
-        collisionMasks_[layer2] &= ~bit1;
+        collisionMasks_[layer1].Remove(layer2);
+        collisionMasks_[layer2].Remove(layer1);
     } else {
-        collisionMasks_[layer1] |= bit2;
-        collisionMasks_[layer2] |= bit1;
+        collisionMasks_[layer1].Add(layer2);
+        collisionMasks_[layer2].Add(layer1);
     }
     ++layerCollisionVersion_;
 }
@@ -31,7 +29,7 @@ bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) {
 }
 
 bool Physics::LayersCollide(int32_t layer1, int32_t layer2) {
-    return ValidLayer(layer1) && ValidLayer(layer2) && ((collisionMasks_[layer1] >> layer2) & 1u) != 0;
+    return ValidLayer(layer1) && ValidLayer(layer2) && collisionMasks_[layer1].Contains(layer2);
 }
 
 PhysicsWorld* Physics::ActiveWorld() {
@@ -56,18 +54,18 @@ bool Physics::HitsTriggers(QueryTriggerInteraction queryTriggers) {
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                      int32_t layerMask, QueryTriggerInteraction queryTriggers) {
+                      LayerMask layerMask, QueryTriggerInteraction queryTriggers) {
     RaycastHit ignored;
     return Raycast(origin, direction, ignored, maxDistance, layerMask, queryTriggers);
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hitInfo,
-                      float maxDistance, int32_t layerMask, QueryTriggerInteraction queryTriggers) {
+                      float maxDistance, LayerMask layerMask, QueryTriggerInteraction queryTriggers) {
     return SphereCast(origin, 0.0f, direction, hitInfo, maxDistance, layerMask, queryTriggers);
 }
 
 bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                         RaycastHit& hitInfo, float maxDistance, int32_t layerMask,
+                         RaycastHit& hitInfo, float maxDistance, LayerMask layerMask,
                          QueryTriggerInteraction queryTriggers) {
     hitInfo = {};
     PhysicsWorld* world = ActiveWorld();
@@ -77,7 +75,7 @@ bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3&
                                                       .direction = direction,
                                                       .maxDistance = maxDistance,
                                                       .radius = radius,
-                                                      .layerMask = static_cast<uint32_t>(layerMask),
+                                                      .layerMask = layerMask,
                                                       .hitTriggers = HitsTriggers(queryTriggers)});
     if (!hit)
         return false;
@@ -87,7 +85,7 @@ bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3&
 
 std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float radius,
                                                const glm::vec3& direction, float maxDistance,
-                                               int32_t layerMask, QueryTriggerInteraction queryTriggers) {
+                                               LayerMask layerMask, QueryTriggerInteraction queryTriggers) {
     PhysicsWorld* world = ActiveWorld();
     if (!world)
         return {};
@@ -95,16 +93,16 @@ std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float ra
                            .direction = direction,
                            .maxDistance = maxDistance,
                            .radius = radius,
-                           .layerMask = static_cast<uint32_t>(layerMask),
+                           .layerMask = layerMask,
                            .hitTriggers = HitsTriggers(queryTriggers)});
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& position, float radius, int32_t layerMask,
+std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& position, float radius, LayerMask layerMask,
                                               QueryTriggerInteraction queryTriggers) {
     PhysicsWorld* world = ActiveWorld();
     if (!world)
         return {};
-    return world->Overlap(position, radius, static_cast<uint32_t>(layerMask), HitsTriggers(queryTriggers));
+    return world->Overlap(position, radius, layerMask, HitsTriggers(queryTriggers));
 }
 
 void Physics::Simulate(float seconds) {

@@ -29,8 +29,8 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 //   - an infinite maxDistance is cut to kMaxCastDistance.
 class Physics {
   public:
-    static constexpr int32_t AllLayers = LayerMask::Everything;
-    static constexpr int32_t DefaultRaycastLayers = AllLayers;
+    static constexpr LayerMask AllLayers{LayerMask::Everything};
+    static constexpr LayerMask DefaultRaycastLayers = AllLayers;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     static constexpr float kMaxCastDistance = 100000.0f;
 
@@ -52,26 +52,26 @@ class Physics {
     static uint64_t layerCollisionVersion() { return layerCollisionVersion_; }
 
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
-                        int32_t layerMask = DefaultRaycastLayers,
+                        LayerMask layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
     // The nearest hit along the ray.
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hitInfo,
-                        float maxDistance = kInfinity, int32_t layerMask = DefaultRaycastLayers,
+                        float maxDistance = kInfinity, LayerMask layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
     // The first collider a sphere of `radius` meets when sent from `origin` along `direction`.
     static bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                            RaycastHit& hitInfo, float maxDistance = kInfinity,
-                           int32_t layerMask = DefaultRaycastLayers,
+                           LayerMask layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
     // Every collider the moving sphere touches, each once, nearest first (ties in the order the colliders
     // entered the world); colliders overlapping the sphere at its start come first with distance 0.
     static std::vector<RaycastHit> SphereCastAll(
         const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance = kInfinity,
-        int32_t layerMask = DefaultRaycastLayers,
+        LayerMask layerMask = DefaultRaycastLayers,
         QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
     // Every collider that touches or lies inside the sphere, in the order they entered the world.
     static std::vector<Collider*> OverlapSphere(
-        const glm::vec3& position, float radius, int32_t layerMask = AllLayers,
+        const glm::vec3& position, float radius, LayerMask layerMask = AllLayers,
         QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
 
     // Steps the active scene's physics world by `seconds` (see PhysicsWorld::Simulate).
@@ -91,9 +91,10 @@ class Physics {
     static inline const Scene* cachedScene_ = nullptr;
     static inline PhysicsWorld* cachedWorld_ = nullptr;
 
-    static inline std::array<uint32_t, LayerMask::kLayerCount> collisionMasks_ = [] {
-        std::array<uint32_t, LayerMask::kLayerCount> masks{};
-        masks.fill(~0u);
+    // The layers each layer touches.
+    static inline std::array<LayerMask, LayerMask::kLayerCount> collisionMasks_ = [] {
+        std::array<LayerMask, LayerMask::kLayerCount> masks{};
+        masks.fill(LayerMask::Everything);
         return masks;
     }();
     static inline uint64_t layerCollisionVersion_ = 0;

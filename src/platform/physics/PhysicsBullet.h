@@ -112,7 +112,7 @@ struct PhysicsBodyEntry {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<PhysicsColliderEntry*> parts;  // in compound order
-    uint32_t partLayers = 0;                   // the layers of the parts, as a mask
+    LayerMask partLayers;                      // the layers of the parts, as a mask
     SyncedPose synced;
 };
 
@@ -143,7 +143,7 @@ class PhysicsWorld::Impl {
     // Queries (PhysicsQueries.cpp).
     std::optional<RaycastHit> CastFirst(const Cast& cast);
     std::vector<RaycastHit> CastAll(const Cast& cast);
-    std::vector<Collider*> Overlap(const glm::vec3& center, float radius, uint32_t layerMask,
+    std::vector<Collider*> Overlap(const glm::vec3& center, float radius, LayerMask layerMask,
                                    bool hitTriggers);
 
     // Triggers (PhysicsContacts.cpp): the trigger pairs touching after the last step.

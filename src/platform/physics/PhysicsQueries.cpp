@@ -28,14 +28,14 @@ std::optional<Cast> Normalized(const Cast& cast) {
     return normalized;
 }
 
-bool Accepts(const PhysicsColliderEntry& entry, uint32_t layerMask, bool hitTriggers) {
-    return ((layerMask >> entry.config.layer) & 1u) != 0 && (hitTriggers || !entry.config.isTrigger);
+bool Accepts(const PhysicsColliderEntry& entry, LayerMask layerMask, bool hitTriggers) {
+    return layerMask.Contains(entry.config.layer) && (hitTriggers || !entry.config.isTrigger);
 }
 
 // Calls `visit(entry, pose)` for each accepted collider behind a Bullet object, with the world pose of
 // its shape.
 template <class Visit>
-void VisitColliders(const btCollisionObject& object, uint32_t layerMask, bool hitTriggers, Visit&& visit) {
+void VisitColliders(const btCollisionObject& object, LayerMask layerMask, bool hitTriggers, Visit&& visit) {
     if (object.getUserIndex() == static_cast<int>(PhysicsObjectKind::Collider)) {
         const auto& entry = *static_cast<const PhysicsColliderEntry*>(object.getUserPointer());
         if (Accepts(entry, layerMask, hitTriggers))
@@ -43,7 +43,7 @@ void VisitColliders(const btCollisionObject& object, uint32_t layerMask, bool hi
         return;
     }
     const auto& body = *static_cast<const PhysicsBodyEntry*>(object.getUserPointer());
-    if ((body.partLayers & layerMask) == 0)
+    if (!body.partLayers.Intersects(layerMask))
         return;
     for (const PhysicsColliderEntry* part : body.parts) {
         if (Accepts(*part, layerMask, hitTriggers))
@@ -319,7 +319,7 @@ class CastCollector : public btBroadphaseRayCallback {
 // Collects the colliders touching a sphere.
 class OverlapCollector : public btBroadphaseAabbCallback {
   public:
-    OverlapCollector(btCollisionWorld& world, const glm::vec3& center, float radius, uint32_t layerMask,
+    OverlapCollector(btCollisionWorld& world, const glm::vec3& center, float radius, LayerMask layerMask,
                      bool hitTriggers)
         : world_(world), center_(center), radius_(radius), layerMask_(layerMask), hitTriggers_(hitTriggers) {}
 
@@ -356,7 +356,7 @@ class OverlapCollector : public btBroadphaseAabbCallback {
     btCollisionWorld& world_;
     const glm::vec3 center_;
     const float radius_;
-    const uint32_t layerMask_;
+    const LayerMask layerMask_;
     const bool hitTriggers_;
     std::vector<const PhysicsColliderEntry*> found_;
 };
@@ -383,7 +383,7 @@ std::vector<RaycastHit> PhysicsWorld::Impl::CastAll(const Cast& cast) {
     return collector.TakeSorted();
 }
 
-std::vector<Collider*> PhysicsWorld::Impl::Overlap(const glm::vec3& center, float radius, uint32_t layerMask,
+std::vector<Collider*> PhysicsWorld::Impl::Overlap(const glm::vec3& center, float radius, LayerMask layerMask,
                                                    bool hitTriggers) {
     if (!PhysicsGeometry::IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius))
         return {};

@@ -25,7 +25,7 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(const Cast& cast) {
     return impl_->CastAll(cast);
 }
 
-std::vector<Collider*> PhysicsWorld::Overlap(const glm::vec3& center, float radius, uint32_t layerMask,
+std::vector<Collider*> PhysicsWorld::Overlap(const glm::vec3& center, float radius, LayerMask layerMask,
                                              bool hitTriggers) {
     return impl_->Overlap(center, radius, layerMask, hitTriggers);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/objects/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
 
 class Collider;
@@ -44,7 +45,7 @@ class PhysicsWorld {
         glm::vec3 direction{0.0f, 0.0f, 1.0f};
         float maxDistance = 0.0f;
         float radius = 0.0f;
-        uint32_t layerMask = ~0u;
+        LayerMask layerMask = LayerMask::Everything;
         bool hitTriggers = true;
     };
 
@@ -64,7 +65,7 @@ class PhysicsWorld {
     // Every collider the cast touches, nearest first; those it starts inside come first at distance 0.
     std::vector<RaycastHit> CastAll(const Cast& cast);
     // Colliders touching or inside the sphere, in the order they entered the world.
-    std::vector<Collider*> Overlap(const glm::vec3& center, float radius, uint32_t layerMask,
+    std::vector<Collider*> Overlap(const glm::vec3& center, float radius, LayerMask layerMask,
                                    bool hitTriggers);
 
   private:

@@ -362,13 +362,13 @@ void PhysicsWorld::Impl::RebuildBody(PhysicsBodyEntry& body) {
     if (body.body && body.body->getBroadphaseHandle())
         world_.removeRigidBody(body.body.get());
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.parts.size()));
-    body.partLayers = 0;
+    body.partLayers = LayerMask::Nothing;
     for (size_t index = 0; index < body.parts.size(); ++index) {
         PhysicsColliderEntry& part = *body.parts[index];
         part.childIndex = static_cast<int>(index);
         part.local = PartLocal(body, part);
         compound->addChildShape(part.local, part.shape.shape.get());
-        body.partLayers |= 1u << part.config.layer;
+        body.partLayers.Add(part.config.layer);
     }
     if (!body.body) {
         body.body = std::make_unique<btRigidBody>(

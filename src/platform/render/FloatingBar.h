@@ -9,7 +9,8 @@
 // A bar that floats over its object (a health bar over a character's head), drawn upright on screen
 // at the projection of the object's position plus `worldOffset`, under the interface's canvases. It
 // shows `fillAmount` (0..1) from the left; with `showSecondFill` a second fill of `secondFillAmount`
-// lies behind it in its own colour (a trailing fill that follows the first after a hit).
+// lies behind it in its own colour (a trailing fill that follows the first after a hit). The object's
+// scale (along x) scales the whole bar; at 0 nothing is drawn.
 class FloatingBar : public Component {
   public:
     float fillAmount = 1.0f;

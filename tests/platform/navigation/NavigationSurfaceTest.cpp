@@ -56,7 +56,7 @@ class NavigationGeometry : public SceneFixture {
             layout(s, *root);
         });
     }
-    NavMeshGeometry Collect(uint32_t layerMask = 0xFFFFFFFFu) const {
+    NavMeshGeometry Collect(LayerMask layerMask = LayerMask::Everything) const {
         return NavMeshGeometryCollector::Collect(*root, layerMask);
     }
 
@@ -139,7 +139,7 @@ TEST_F(NavigationGeometry, MeshCollidersGiveTheirTrianglesFrontUpByTheirNormals)
 struct ExclusionCase {
     const char* name;
     std::function<void(GameObject& wall, BoxCollider& collider)> change;
-    uint32_t layerMask;
+    LayerMask layerMask;
 };
 
 class NavigationGeometryExclusion : public NavigationGeometry,

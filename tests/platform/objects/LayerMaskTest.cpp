@@ -32,6 +32,24 @@ TEST(LayerMask, MasksSetOneBitPerNamedLayer) {
     EXPECT_TRUE(LayerMask(LayerMask::Everything).Contains(31));
 }
 
+TEST(LayerMask, AddingAndRemovingLayersChangesOnlyThoseOfZeroToThirtyOne) {
+    LayerMask mask;
+    mask.Add(31);
+    mask.Add(3);
+    mask.Add(32);
+    mask.Add(-1);
+    EXPECT_EQ(static_cast<uint32_t>(mask.value), (1u << 31) | (1u << 3));
+    EXPECT_TRUE(mask.Intersects(LayerMask(1 << 3)));
+    EXPECT_FALSE(mask.Intersects(LayerMask(1 << 4)));
+    mask.Remove(31);
+    mask.Remove(40);
+    EXPECT_EQ(mask.value, 1 << 3);
+    LayerMask everything = LayerMask::Everything;
+    everything.Remove(0);
+    EXPECT_FALSE(everything.Contains(0));
+    EXPECT_TRUE(everything.Contains(31));
+}
+
 TEST(LayerCollisionMatrix, IgnoringIsSymmetricPerPairAndInvalidLayersAreRefused) {
     const uint64_t before = Physics::layerCollisionVersion();
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(2, 5));

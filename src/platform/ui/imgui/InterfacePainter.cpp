@@ -103,7 +103,8 @@ bool InterfacePainter::PlaceAtWorldPoint(const glm::vec3& world, const Camera& c
 
 void InterfacePainter::Draw(const FloatingBar& bar, const Camera& camera) {
     UIPlacement placement;
-    if (!PlaceAtWorldPoint(bar.anchorPosition(), camera, WorldScale(), placement))
+    const float scale = WorldScale() * bar.transform().lossyScale().x;
+    if (!(scale > 0.0f) || !PlaceAtWorldPoint(bar.anchorPosition(), camera, scale, placement))
         return;
     const glm::vec2 size = glm::max(bar.size, glm::vec2(0.0f));
     const Rect back{-size * 0.5f, size};

@@ -5,13 +5,16 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "components/CharacterLook.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 
 class AimRig;
 class Animator;
 
-// The character's visible body, made of simple shapes under the turning body object and posed every
-// frame from the animator: a walk cycle paced by "WalkTime" whose steps follow the walking direction
+// A character's visible body (the player's, an enemy's, a turret's), made of simple shapes in its look
+// under the turning body object and posed every frame from the animator running CharacterStateMachine: a walk
+// cycle paced by "WalkTime" whose steps follow the walking direction
 // ("SideDir", "ForwardDir"), arms raised by the aiming layers and rigs, a kick on each shot and a flail
 // while falling. The pose lives in the body's own space, which faces +z.
 class CharacterRig : public Component {
@@ -31,7 +34,7 @@ class CharacterRig : public Component {
     AimRig* riffleHoldRig = nullptr;
     AimRig* riffleAimingRig = nullptr;
 
-    // The posed joints, made by Build.
+    // The posed joints, made by Build; the legs and the gun are null when the look has none.
     Transform* hips = nullptr;
     Transform* torso = nullptr;
     Transform* leftArm = nullptr;
@@ -40,13 +43,13 @@ class CharacterRig : public Component {
     Transform* rightLeg = nullptr;
     Transform* gun = nullptr;
 
-    // Makes the shapes and joints under `body`, coloured `shirt` with `skin` for head and hands.
-    void Build(GameObject& body, glm::vec4 shirt, glm::vec4 skin);
+    // Makes the shapes and joints of `look` under `body`.
+    void Build(GameObject& body, const CharacterLook& look);
 
     float walkPhase() const { return walkPhase_; }
 
     // After the animator has stepped.
-    int ExecutionOrder() const override { return 200; }
+    int ExecutionOrder() const override { return ExecutionOrders::kCharacterAim; }
     void LateUpdate() override;
 
   private:
@@ -56,6 +59,8 @@ class CharacterRig : public Component {
         float twoHandedAim = 0.0f;
     };
 
+    void BuildGun(GameObject& arm, const CharacterLook& look);
+    void BuildLegs(GameObject& hipsJoint, const CharacterLook& look);
     void PoseLegs(float swing, glm::vec2 direction);
     void PoseArms(float swing, glm::vec2 direction, const Aim& aim, float fall);
     void PoseKick(float gunKick, float rifleKick);

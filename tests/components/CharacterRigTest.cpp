@@ -1,10 +1,11 @@
-#include "player/CharacterRig.h"
+#include "components/CharacterRig.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "components/CharacterStateMachine.h"
 #include "platform/input/Input.h"
 #include "platform/math/MathUtil.h"
 #include "platform/objects/Scene.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-using Anims = PlayerAnimsController;
+using Anims = CharacterStateMachine;
 
 const glm::vec3 kDown(0, -1, 0);
 

@@ -1,4 +1,4 @@
-#include "player/CharacterRig.h"
+#include "components/CharacterRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "components/CharacterStateMachine.h"
 #include "platform/animation/AimRig.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/MathUtil.h"
@@ -14,11 +15,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/time/Time.h"
-#include "player/PlayerAnimsController.h"
 
 namespace {
 
-using Layers = PlayerAnimsController;
+using Layers = CharacterStateMachine;
 
 // Arm rotations at the shoulder; an arm hangs along -y, so -90 about x points it forward.
 const glm::vec3 kAimForward(-90.0f, 0.0f, 0.0f);
@@ -42,6 +42,11 @@ void AddShape(GameObject& parent, const char* name, std::shared_ptr<const Mesh> 
     GameObject* shape = AddJoint(parent, name, position);
     shape->transform.SetLocalScale(scale);
     shape->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+// A part's size in the look: `bulk` thickens it across (x and z), `scale` grows it whole.
+glm::vec3 Sized(const CharacterLook& look, glm::vec3 size) {
+    return glm::vec3(size.x * look.bulk, size.y, size.z * look.bulk) * look.scale;
 }
 
 std::shared_ptr<Material> Paint(glm::vec4 color) {
@@ -80,39 +85,57 @@ glm::quat Toward(const glm::quat& from, const glm::vec3& degrees, float weight) 
 
 }  // namespace
 
-void CharacterRig::Build(GameObject& body, glm::vec4 shirt, glm::vec4 skin) {
-    const auto shirtPaint = Paint(shirt);
-    const auto skinPaint = Paint(skin);
-    const auto darkPaint = Paint({0.24f, 0.24f, 0.32f, 1.0f});
+void CharacterRig::Build(GameObject& body, const CharacterLook& look) {
+    const auto shirtPaint = Paint(look.shirt);
+    const auto skinPaint = Paint(look.skin);
+    const float s = look.scale;
 
-    GameObject* hipsJoint = AddJoint(body, "Hips", {0.0f, kHipHeight, 0.0f});
+    GameObject* hipsJoint = AddJoint(body, "Hips", glm::vec3(0.0f, kHipHeight, 0.0f) * s);
     GameObject* torsoJoint = AddJoint(*hipsJoint, "Torso", {0.0f, 0.0f, 0.0f});
-    AddShape(*torsoJoint, "Chest", Shapes::Capsule(), {0.0f, 0.33f, 0.0f}, {0.56f, 0.36f, 0.4f}, shirtPaint);
-    AddShape(*torsoJoint, "Head", Shapes::Sphere(), {0.0f, 0.9f, 0.0f}, glm::vec3(0.44f), skinPaint);
+    AddShape(*torsoJoint, "Chest", Shapes::Capsule(), glm::vec3(0.0f, 0.33f, 0.0f) * s,
+             Sized(look, {0.56f, 0.36f, 0.4f}), shirtPaint);
+    AddShape(*torsoJoint, "Head", Shapes::Sphere(), glm::vec3(0.0f, 0.9f, 0.0f) * s,
+             glm::vec3(look.headSize * s), skinPaint);
 
-    GameObject* arms[2] = {AddJoint(*torsoJoint, "LeftArm", {-0.36f, 0.6f, 0.0f}),
-                           AddJoint(*torsoJoint, "RightArm", {0.36f, 0.6f, 0.0f})};
+    const float shoulder = 0.36f * look.bulk;
+    GameObject* arms[2] = {AddJoint(*torsoJoint, "LeftArm", glm::vec3(-shoulder, 0.6f, 0.0f) * s),
+                           AddJoint(*torsoJoint, "RightArm", glm::vec3(shoulder, 0.6f, 0.0f) * s)};
     for (GameObject* arm : arms) {
-        AddShape(*arm, "Sleeve", Shapes::Box(), {0.0f, -0.27f, 0.0f}, {0.15f, 0.56f, 0.15f}, shirtPaint);
-        AddShape(*arm, "Hand", Shapes::Sphere(), {0.0f, -0.6f, 0.0f}, glm::vec3(0.17f), skinPaint);
+        AddShape(*arm, "Sleeve", Shapes::Box(), glm::vec3(0.0f, -0.27f, 0.0f) * s,
+                 Sized(look, {0.15f, 0.56f, 0.15f}), shirtPaint);
+        AddShape(*arm, "Hand", Shapes::Sphere(), glm::vec3(0.0f, -0.6f, 0.0f) * s, glm::vec3(0.17f * s),
+                 skinPaint);
     }
-    GameObject* gunJoint = AddJoint(*arms[1], "Gun", {0.0f, -0.62f, 0.06f});
-    AddShape(*gunJoint, "Barrel", Shapes::Box(), {0.0f, -0.16f, 0.0f}, {0.1f, 0.42f, 0.16f}, darkPaint);
-
-    GameObject* legs[2] = {AddJoint(*hipsJoint, "LeftLeg", {-0.15f, 0.0f, 0.0f}),
-                           AddJoint(*hipsJoint, "RightLeg", {0.15f, 0.0f, 0.0f})};
-    for (GameObject* leg : legs)
-        AddShape(*leg, "Trouser", Shapes::Box(), {0.0f, -0.45f, 0.0f}, {0.2f, 0.9f, 0.24f}, darkPaint);
-
     hips = &hipsJoint->transform;
     torso = &torsoJoint->transform;
     leftArm = &arms[0]->transform;
     rightArm = &arms[1]->transform;
+    hipsRest_ = hips->localPosition();
+    if (look.gun)
+        BuildGun(*arms[1], look);
+    if (look.legs)
+        BuildLegs(*hipsJoint, look);
+}
+
+void CharacterRig::BuildGun(GameObject& arm, const CharacterLook& look) {
+    const float s = look.scale;
+    GameObject* gunJoint = AddJoint(arm, "Gun", glm::vec3(0.0f, -0.62f, 0.06f) * s);
+    AddShape(*gunJoint, "Barrel", Shapes::Box(), glm::vec3(0.0f, -0.16f, 0.0f) * s,
+             glm::vec3(0.1f, 0.42f, 0.16f) * s, Paint(look.gunColor));
+    gun = &gunJoint->transform;
+    gunRest_ = gun->localPosition();
+}
+
+void CharacterRig::BuildLegs(GameObject& hipsJoint, const CharacterLook& look) {
+    const float s = look.scale;
+    const auto trousersPaint = Paint(look.trousers);
+    GameObject* legs[2] = {AddJoint(hipsJoint, "LeftLeg", glm::vec3(-0.15f * look.bulk, 0.0f, 0.0f) * s),
+                           AddJoint(hipsJoint, "RightLeg", glm::vec3(0.15f * look.bulk, 0.0f, 0.0f) * s)};
+    for (GameObject* leg : legs)
+        AddShape(*leg, "Trouser", Shapes::Box(), glm::vec3(0.0f, -0.45f, 0.0f) * s,
+                 Sized(look, {0.2f, 0.9f, 0.24f}), trousersPaint);
     leftLeg = &legs[0]->transform;
     rightLeg = &legs[1]->transform;
-    gun = &gunJoint->transform;
-    hipsRest_ = hips->localPosition();
-    gunRest_ = gun->localPosition();
 }
 
 void CharacterRig::LateUpdate() {
@@ -133,6 +156,8 @@ void CharacterRig::LateUpdate() {
 }
 
 void CharacterRig::PoseLegs(float swing, glm::vec2 direction) {
+    if (!leftLeg)
+        return;
     // A foot swings forward under -x rotation and to the right under +z rotation.
     const glm::vec3 step = glm::vec3(-direction.y, 0.0f, direction.x) * (swing * legSwing);
     leftLeg->SetLocalRotation(MathUtil::Euler(step));
@@ -153,7 +178,8 @@ void CharacterRig::PoseArms(float swing, glm::vec2 direction, const Aim& aim, fl
 void CharacterRig::PoseKick(float gunKick, float rifleKick) {
     const float kick = std::max(gunKick, rifleKick);
     rightArm->SetLocalRotation(rightArm->localRotation() * MathUtil::Euler({-kickAngle * kick, 0.0f, 0.0f}));
-    gun->SetLocalPosition(gunRest_ + glm::vec3(0.0f, kickBack * kick, 0.0f));
+    if (gun)
+        gun->SetLocalPosition(gunRest_ + glm::vec3(0.0f, kickBack * kick, 0.0f));
     torso->SetLocalRotation(MathUtil::Euler({-rifleKickLean * rifleKick, 0.0f, 0.0f}));
 }
 
