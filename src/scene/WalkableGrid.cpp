@@ -65,21 +65,6 @@ std::optional<WalkableGrid::CellIndex> WalkableGrid::CellAt(const glm::vec3& poi
     return static_cast<CellIndex>(row) * columns_ + static_cast<CellIndex>(column);
 }
 
-std::vector<WalkableGrid::CellIndex> WalkableGrid::StepsFrom(CellIndex index) const {
-    const int32_t column = index % columns_;
-    const int32_t row = index / columns_;
-    std::vector<CellIndex> steps;
-    const auto consider = [&](bool inside, CellIndex next) {
-        if (inside && std::abs(cell(next).top - cell(index).top) <= kMaxClimb)
-            steps.push_back(next);
-    };
-    consider(column > 0, index - 1);
-    consider(column + 1 < columns_, index + 1);
-    consider(row > 0, index - columns_);
-    consider(row + 1 < rows_, index + columns_);
-    return steps;
-}
-
 template <class Visit>
 void WalkableGrid::ForCellsUnder(const glm::vec3& centre, const glm::vec3& size, float margin,
                                  Visit&& visit) {

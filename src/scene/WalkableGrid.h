@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -35,8 +36,21 @@ class WalkableGrid {
     const std::vector<CellIndex>& CellsOfRoom(int32_t roomNumber) const {
         return roomCells_[static_cast<size_t>(roomNumber)];
     }
-    // The four side neighbours a character can step to from `index` (no ledge higher than a step).
-    std::vector<CellIndex> StepsFrom(CellIndex index) const;
+    // Calls `visit(next)` for each of the four side neighbours a character can step to from `index` (no
+    // ledge higher than a step).
+    template <class Visit>
+    void ForEachStep(CellIndex index, Visit&& visit) const {
+        const int32_t column = index % columns_;
+        const int32_t row = index / columns_;
+        const auto consider = [&](bool inside, CellIndex next) {
+            if (inside && std::abs(cell(next).top - cell(index).top) <= kMaxClimb)
+                visit(next);
+        };
+        consider(column > 0, index - 1);
+        consider(column + 1 < columns_, index + 1);
+        consider(row > 0, index - columns_);
+        consider(row + 1 < rows_, index + columns_);
+    }
 
   private:
     // The cells whose middles lie over the box's footprint widened by `margin`, with their index.

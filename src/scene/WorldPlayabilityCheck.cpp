@@ -159,12 +159,12 @@ void WorldPlayabilityCheck::Open(int32_t roomNumber) {
     for (WalkableGrid::CellIndex cell : grid_.CellsOfRoom(roomNumber)) {
         if (reached_[static_cast<size_t>(cell)] || !Passable(cell))
             continue;
-        for (WalkableGrid::CellIndex next : grid_.StepsFrom(cell)) {
-            if (reached_[static_cast<size_t>(next)]) {
-                WalkFrom(cell);
-                break;
-            }
-        }
+        bool besideReached = false;
+        grid_.ForEachStep(cell, [&](WalkableGrid::CellIndex next) {
+            besideReached = besideReached || reached_[static_cast<size_t>(next)];
+        });
+        if (besideReached)
+            WalkFrom(cell);
     }
     for (size_t source : sourcesOfRoom_[static_cast<size_t>(roomNumber)])
         TryTake(sources_[source]);
@@ -177,10 +177,10 @@ void WorldPlayabilityCheck::WalkFrom(WalkableGrid::CellIndex start) {
     while (!toWalk_.empty()) {
         const WalkableGrid::CellIndex cell = toWalk_.front();
         toWalk_.pop_front();
-        for (WalkableGrid::CellIndex next : grid_.StepsFrom(cell)) {
+        grid_.ForEachStep(cell, [&](WalkableGrid::CellIndex next) {
             if (!reached_[static_cast<size_t>(next)] && Passable(next))
                 Reach(next);
-        }
+        });
     }
 }
 
