@@ -182,6 +182,18 @@ BENCHMARK(CrowdFrame)
     ->Arg(static_cast<int>(Avoidance::HighQualityObstacleAvoidance))
     ->Unit(benchmark::kMicrosecond);
 
+// The crowd's cost per agent as the crowd grows in the same ten rooms (3, 30 and 100 agents a room),
+// with the avoidance agents have by default.
+void CrowdScaling(benchmark::State& state) {
+    const auto agents = static_cast<int>(state.range(0));
+    RoomsWorld world(agents);
+    for (auto _ : state)
+        world.RunFrame();
+    state.counters["us_per_agent"] = benchmark::Counter(
+        agents * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(CrowdScaling)->ArgName("agents")->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 void GeometrySnapshot(benchmark::State& state) {
     RoomsWorld world(0);
     for (auto _ : state)
@@ -189,15 +201,6 @@ void GeometrySnapshot(benchmark::State& state) {
     state.counters["triangles"] = world.Snapshot().triangleCount();
 }
 BENCHMARK(GeometrySnapshot)->Unit(benchmark::kMicrosecond);
-
-int PolygonCount(const NavMeshTileSet& tiles) {
-    int polygons = 0;
-    for (const auto& [at, tile] : tiles.tiles()) {
-        if (!tile->data.empty())
-            polygons += reinterpret_cast<const dtMeshHeader*>(tile->data.data())->polyCount;
-    }
-    return polygons;
-}
 
 // The worker's whole build of the ten rooms, every tile from scratch.
 void WorkerBuild(benchmark::State& state) {
@@ -207,7 +210,7 @@ void WorkerBuild(benchmark::State& state) {
         benchmark::DoNotOptimize(
             NavMeshData::Create(NavMeshBuilder::Build(geometry, world.surface().settings, nullptr)));
     const auto tiles = NavMeshBuilder::Build(geometry, world.surface().settings, nullptr);
-    state.counters["polygons"] = tiles ? PolygonCount(*tiles) : 0;
+    state.counters["polygons"] = tiles ? tiles->PolygonCount() : 0;
     state.counters["tiles"] = tiles ? static_cast<double>(tiles->tiles().size()) : 0;
 }
 BENCHMARK(WorkerBuild)->Unit(benchmark::kMillisecond);

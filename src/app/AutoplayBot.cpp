@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/AutoplayTargets.h"
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
 
@@ -26,6 +27,12 @@ void AutoplayBot::Feed() {
     const double now = Time::timeAsDouble();
     const glm::vec3 position = player->transform().position();
     DropGoalIfDone(now);
+    if (AutoplayTargets::IsFiring()) {
+        // The character aims and fires by itself; standing still, it keeps its target in view.
+        goal_.reset();
+        finger_.Lift();
+        return;
+    }
     if (!goal_ && now >= nextLook_)
         ChooseGoal(position, now);
     const std::optional<glm::vec3> direction = goal_ ? follower_.Steer(position, now) : std::nullopt;

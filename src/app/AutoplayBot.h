@@ -9,7 +9,8 @@
 // Plays the game as a person would, through the joystick alone: it chooses a goal (AutoplayGoalChooser),
 // walks the goal's path corner by corner by holding the finger toward the next corner as the camera
 // shows it (AutoplayPathFollower, AutoplayFinger), lifts the finger when there is nothing to do, and
-// chooses again when its goal is gone or it is stuck on the way.
+// chooses again when its goal is gone or it is stuck on the way. While the character fires at a target
+// the bot stands still and drops its goal, to choose again once nothing is in view.
 class AutoplayBot {
   public:
     // Seconds between looks round while there is no goal.

@@ -5,10 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "loot/LootData.h"
 #include "platform/navigation/NavMeshPath.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/WeakRef.h"
 
+class Chest;
 class LootContainer;
 class LootDropArea;
 
@@ -22,11 +24,13 @@ struct AutoplayGoal {
     bool holdAtEnd = false;
 };
 
-// Picks what the autoplay bot does next, as a player would look round the screen: once no drop area is
-// left to pay, the world's finish where it shows (by the path's nearest point when it is too far for one
-// path search); else a drop area the bag can pay in full, else the loot object lying about that the shortest
-// complete path over the navigation mesh reaches, else a drop area the bag can pay some of. Goals the bot
-// gave up on (it got stuck on the way) are left alone for a while.
+// Picks what the autoplay bot does next, as a player would look round the screen: a target standing in
+// sight, to walk toward until the character's radar lists it; once no drop area is left to pay, the
+// world's finish where it shows (by the path's nearest point when it is too far for one path search);
+// else a drop area the bag can pay in full, else the loot object lying about or the chest standing open
+// that the shortest complete path over the navigation mesh reaches, else an exchanger or a line
+// exchanger's step that makes what a drop area asks for beyond the bag, else a drop area the bag can pay
+// some of. Goals the bot gave up on (it got stuck on the way) are left alone for a while.
 class AutoplayGoalChooser {
   public:
     static constexpr float kSearchRadius = 500.0f;
@@ -43,14 +47,21 @@ class AutoplayGoalChooser {
 
     struct Candidate {
         GameObject* object;
-        float distance;  // in a straight line
+        float distance;          // in a straight line
+        Chest* chest = nullptr;  // the chest whose action area `object` is, or null for loot
     };
 
-    std::optional<AutoplayGoal> NearestLoot(const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> TargetInSight(const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> NearestLootOrChest(const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> MakeWhatAreasLack(const std::vector<LootDropArea*>& areas, LootContainer& bag,
+                                                  const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> UseExchanger(LootData::LootType kind, const std::vector<LootDropArea*>& areas,
+                                             LootContainer& bag, const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> PayInto(const std::vector<LootDropArea*>& areas, LootContainer& bag,
                                         const glm::vec3& from, double now, const AreaTest& test) const;
     static std::optional<AutoplayGoal> GoToFinish(const glm::vec3& from);
     std::vector<Candidate> LootLyingAbout(const glm::vec3& from, double now) const;
+    void AddChestsToOpen(const glm::vec3& from, double now, std::vector<Candidate>& candidates) const;
     bool IsGivenUp(const GameObject& object, double now) const;
 
     struct GivenUp {

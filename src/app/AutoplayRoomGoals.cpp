@@ -6,6 +6,7 @@
 #include "core/World.h"
 #include "core/WorldFinish.h"
 #include "core/WorldsController.h"
+#include "loot/LineExchanger.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
 #include "platform/objects/LayerMask.h"
@@ -36,6 +37,7 @@ std::vector<LootDropArea*> AutoplayRoomGoals::DropAreasToPay(const glm::vec3& fr
             continue;
         LootDropArea* area = collider->gameObject->GetComponentInParent<LootDropArea>();
         if (area && !area->isComplete && area->gameObject->activeInHierarchy() &&
+            !area->gameObject->GetComponentInParent<LineExchanger>() &&
             std::find(found.begin(), found.end(), area) == found.end())
             found.push_back(area);
     }

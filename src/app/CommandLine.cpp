@@ -56,6 +56,9 @@ void Describe(CLI::App& app, LaunchOptions& options) {
         });
     app.add_option("--content", options.contentDir, "Content folder to play instead of the embedded one")
         ->check(kNotEmpty);
+    app.add_option("--sound-log", options.soundLogPath,
+                   "Write every sound that plays (seconds, clip, volume, pitch) to this file")
+        ->check(kNotEmpty);
     app.footer("Also: brickhaul store dump|get KEY|set KEY TYPE VALUE|delete KEY [--save PATH]");
 }
 

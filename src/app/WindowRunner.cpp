@@ -1,26 +1,26 @@
 #include "app/WindowRunner.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <glm/common.hpp>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 
+#include "app/FrameStatsRecorder.h"
 #include "app/GameSession.h"
 #include "app/ScreenshotWriter.h"
 #include "platform/application/Application.h"
 #include "platform/application/Screen.h"
+#include "platform/application/WindowEvents.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/InterfacePointer.h"
 #include "platform/ui/InterfaceRenderer.h"
+#include "ui/PauseMenu.h"
 
 namespace {
 
@@ -47,50 +47,12 @@ void DrawFrame(RenderWindow& window, Painters& painters, Scene& scene) {
     painters.figures.interfaceDrawCalls = painters.interface.Draw(scene, painters.figures);
 }
 
-// Window units to drawable pixels (they differ on high-density screens).
-glm::vec2 ToPixels(const RenderWindow& window, int x, int y) {
-    const glm::vec2 windowSize = glm::max(glm::vec2(window.windowSize()), glm::vec2(1.0f));
-    return glm::vec2(x, y) * glm::vec2(window.drawableSize()) / windowSize;
-}
-
-// A touch arrives as the mouse too (SDL turns touches into left-button events).
-void RoutePointer(const SDL_Event& event, const RenderWindow& window, Scene& scene) {
-    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
-        InterfacePointer::PointerDown(scene, ToPixels(window, event.button.x, event.button.y));
-    if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
-        InterfacePointer::PointerUp(scene, ToPixels(window, event.button.x, event.button.y));
-    if (event.type == SDL_MOUSEMOTION)
-        InterfacePointer::PointerMove(scene, ToPixels(window, event.motion.x, event.motion.y));
-}
-
-void FeedKeyboardDirection() {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    auto held = [keys](SDL_Scancode first, SDL_Scancode second) {
-        return keys[first] || keys[second] ? 1.0f : 0.0f;
-    };
-    const float right = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
-    const float up = held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
-    Input::SetKeyboardDirection({right, up});
-}
-
 // Handles the window's events; returns false once the player closes the window.
-bool PumpEvents(RenderWindow& window, Painters& painters, GameSession& session) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT)
-            return false;
-        if (painters.interface.ProcessEvent(event))
-            continue;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat)
-            painters.interface.ToggleInspector();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-            session.SetFocus(true);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            session.SetFocus(false);
-        RoutePointer(event, window, session.scene());
-    }
-    FeedKeyboardDirection();
-    return true;
+bool PumpEvents(const RenderWindow& window, Painters& painters, GameSession& session) {
+    WindowEvents::Handlers handlers;
+    handlers.onFocusChanged = [&session](bool focused) { session.SetFocus(focused); };
+    handlers.onBack = [] { PauseMenu::Toggle(); };
+    return WindowEvents::Pump(window, painters.interface, session.scene(), handlers);
 }
 
 // Sleeps to the next tick of the frame cap. Ticks stay on a fixed grid, so pacing does not drift; after
@@ -109,11 +71,14 @@ void WaitForFrameCap(Clock::time_point& nextFrame) {
     std::this_thread::sleep_until(nextFrame);
 }
 
-int RunInteractive(RenderWindow& window, Painters& painters, GameSession& session) {
+// Plays until the player closes the window or quits from the game. A frame's figures for --stats run
+// from its first step to its last, drawing included.
+int RunInteractive(RenderWindow& window, Painters& painters, GameSession& session,
+                   FrameStatsRecorder& recorder) {
     Clock::time_point previous = Clock::now();
     Clock::time_point nextFrame = previous;
     int swapInterval = -1;
-    for (;;) {
+    while (!Application::quitRequested) {
         if (swapInterval != Application::vSyncCount) {
             swapInterval = Application::vSyncCount;
             window.SetSwapInterval(swapInterval);
@@ -122,15 +87,19 @@ int RunInteractive(RenderWindow& window, Painters& painters, GameSession& sessio
         if (!PumpEvents(window, painters, session))
             return 0;
         const Clock::time_point frameStart = Clock::now();
-        session.BeginFrame(std::chrono::duration<double>(frameStart - previous).count());
+        const double frameSeconds = std::chrono::duration<double>(frameStart - previous).count();
+        recorder.BeginFrame(session, frameSeconds);
+        session.BeginFrame(frameSeconds);
         previous = frameStart;
         DrawFrame(window, painters, session.scene());
         window.Present();
         session.EndFrame();
+        recorder.EndFrame(session);
         painters.figures.frameMilliseconds =
             std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
         WaitForFrameCap(nextFrame);
     }
+    return 0;
 }
 
 // Moves the scripted pointer to where it is at `seconds`, pressing and lifting it on the way.
@@ -174,6 +143,8 @@ int RunScreenshot(RenderWindow& window, Painters& painters, GameSession& session
 }  // namespace
 
 int WindowRunner::Run(const LaunchOptions& options) {
+    FrameStatsRecorder recorder;
+    Application::quitRequested = false;
     RenderWindow window;
     RenderWindow::Options windowOptions;
     windowOptions.width = kWidth;
@@ -185,6 +156,7 @@ int WindowRunner::Run(const LaunchOptions& options) {
     }
     KeepScreenSizeCurrent(window);
     GameSession session(options);
+    recorder.SessionReady();
     std::unique_ptr<Painters> painters;
     try {
         painters = std::make_unique<Painters>(window);
@@ -196,7 +168,9 @@ int WindowRunner::Run(const LaunchOptions& options) {
         return RunScreenshot(window, *painters, session, options);
     // Sound only when a person plays; without an audio device the game runs silently.
     AudioDevice::Open();
-    const int status = RunInteractive(window, *painters, session);
+    const int status = RunInteractive(window, *painters, session, recorder);
     AudioDevice::Close();
+    if (options.stats)
+        std::cout << recorder.Summary() << '\n';
     return status;
 }

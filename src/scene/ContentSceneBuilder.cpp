@@ -5,14 +5,23 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
+#include "scene/EconomySceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
+#include "scene/TargetSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildLootController(scene, content.game.loot);
     BuildPlayerLootContainer(scene, content.game.loot);
-    WorldSceneBuilder::Build(scene, content.worlds);
-    LootSceneBuilder::Build(scene, content);
+    const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
+    LootSceneBuilder::Build(scene, content, rooms);
+    TargetSceneBuilder::Build(scene, rooms);
+    EconomySceneBuilder::Build(scene, content, rooms);
+}
+
+LootContainer* ContentSceneBuilder::PlayerBag(const Scene& scene) {
+    GameObject* bag = scene.Find(kPlayerBagObject);
+    return bag ? bag->GetComponent<LootContainer>() : nullptr;
 }
 
 void ContentSceneBuilder::BuildLootController(Scene& scene, const LootContent& loot) {
@@ -25,6 +34,6 @@ void ContentSceneBuilder::BuildLootController(Scene& scene, const LootContent& l
 }
 
 void ContentSceneBuilder::BuildPlayerLootContainer(Scene& scene, const LootContent& loot) {
-    auto* bag = scene.CreateObject("PlayerLootContainer")->AddComponent<LootContainer>();
+    auto* bag = scene.CreateObject(kPlayerBagObject)->AddComponent<LootContainer>();
     bag->key = loot.bagKey;
 }

@@ -13,6 +13,7 @@
 #include "loot/MinMaxSlider.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/BezierPath.h"
+#include "scene/CombatContent.h"
 #include "scene/ShapeKind.h"
 
 // How the loot objects of a kind look in the world.
@@ -66,4 +67,6 @@ struct GameContent {
     // The world files (worlds/<name>.json) in play order.
     std::vector<std::string> worlds;
     LootContent loot;
+    // The "bullets" and "weapons" tables; without them the character carries no weapon.
+    CombatContent combat;
 };

@@ -1,21 +1,21 @@
 #include "scene/GameSceneBuilder.h"
 
 #include "core/GameController.h"
-#include "loot/LootContainer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "player/PlayerStartPlacer.h"
+#include "scene/CombatSceneBuilder.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
+#include "scene/FeedbackSceneBuilder.h"
 #include "scene/LevelSceneBuilder.h"
 #include "scene/LootBarsBuilder.h"
+#include "scene/PauseMenuBuilder.h"
 #include "scene/PlayerBuilder.h"
+#include "ui/GameSounds.h"
 
 namespace {
-
-// The object ContentSceneBuilder gives the player's bag.
-constexpr const char* kPlayerBagObject = "PlayerLootContainer";
 
 GameObject* FindTaggedRoot(const Scene& scene, std::string_view tag) {
     for (const auto& root : scene.roots()) {
@@ -40,14 +40,18 @@ Scene::Builder GameSceneBuilder::For(std::shared_ptr<const ContentPackage> conte
 void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     GameObject* controllers = scene.CreateObject("GameController");
     auto* game = controllers->AddComponent<GameController>();
+    controllers->AddComponent<GameSounds>();
     GameObject* interface = BuildInterface(scene, *game);
     ContentSceneBuilder::Build(scene, content);
-    LootBarsBuilder::Build(scene, *interface, PlayerBag(scene));
+    LootBarsBuilder::Build(scene, *interface, ContentSceneBuilder::PlayerBag(scene));
+    FeedbackSceneBuilder::Build(scene, *interface);
     PlayerBuilder::Build(scene);
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
+        CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
         character->AddComponent<PlayerStartPlacer>();
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
+    PauseMenuBuilder::Build(scene);
 }
 
 GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game) {
@@ -59,9 +63,4 @@ GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game)
     GameObject* fpsLabel = scene.CreateObject("FpsText", interface);
     game.fpsText = fpsLabel->AddComponent<TextLabel>();
     return interface;
-}
-
-LootContainer* GameSceneBuilder::PlayerBag(const Scene& scene) {
-    GameObject* bag = scene.Find(kPlayerBagObject);
-    return bag ? bag->GetComponent<LootContainer>() : nullptr;
 }

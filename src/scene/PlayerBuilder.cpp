@@ -1,24 +1,29 @@
 #include "scene/PlayerBuilder.h"
 
-#include "loot/LootContainer.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/math/MathUtil.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "player/CMMenuController.h"
+#include "player/CameraShake.h"
 #include "player/FollowCamera.h"
+#include "player/HelpArrowPointer.h"
 #include "player/PhysicsSimulateController.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
+#include "player/PlayerFootsteps.h"
 #include "player/PlayerRoomSpawnChecker.h"
 #include "player/PlayerSaveLoadPosition.h"
 #include "player/VJHandler.h"
 #include "scene/CharacterBuilder.h"
+#include "scene/ContentSceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "ui/VJTouchArea.h"
 #include "world/RoomChecker.h"
@@ -28,6 +33,9 @@ namespace {
 
 constexpr float kJoystickSize = 200.0f;
 constexpr float kKnobSize = 84.0f;
+constexpr float kFloorArrowSize = 1.6f;
+constexpr float kFloorArrowLift = 0.06f;
+constexpr glm::vec4 kFloorArrowColour{1.0f, 0.84f, 0.2f, 0.9f};
 
 // The player's animation feeder, tied to the character's animator and aim rigs.
 void AddAnimationFeeder(const CharacterBuilder::Parts& character) {
@@ -44,12 +52,26 @@ void AddRoomParts(GameObject& player, PlayerController& controller) {
     player.AddComponent<PlayerSaveLoadPosition>();
     player.AddComponent<PlayerRoomSpawnChecker>();
     auto* dropper = player.AddComponent<PlayerLootDropperToDropArea>();
-    if (GameObject* bag = player.scene().Find("PlayerLootContainer"))
-        dropper->lootContainer = bag->GetComponent<LootContainer>();
+    dropper->lootContainer = ContentSceneBuilder::PlayerBag(player.scene());
     dropper->dropStartTransform = &player.transform;
     auto* roomChecker = player.AddComponent<RoomChecker>();
     roomChecker->layerMask = LayerMask::GetMask({"Ground"});
     controller.roomChecker = roomChecker;
+}
+
+// The arrow on the floor that HelpArrowPointer turns towards a help arrow; a root object of its own.
+GameObject* BuildFloorArrow(Scene& scene) {
+    GameObject* arrow = scene.CreateObject("HelpArrowPointer");
+    arrow->SetActive(false);
+    GameObject* picture = scene.CreateObject("Picture", arrow);
+    picture->transform.SetLocalPosition({0.0f, kFloorArrowLift, 0.0f});
+    picture->transform.SetLocalRotation(MathUtil::Euler({90.0f, 0.0f, 0.0f}));  // lying, pointing ahead
+    auto* sprite = picture->AddComponent<SpriteRenderer>();
+    sprite->sprite = "arrow";
+    sprite->faceCamera = false;
+    sprite->size = glm::vec2(kFloorArrowSize);
+    sprite->color = kFloorArrowColour;
+    return arrow;
 }
 
 GameObject* BuildCharacter(Scene& scene) {
@@ -65,6 +87,8 @@ GameObject* BuildCharacter(Scene& scene) {
     AddAnimationFeeder(character);
     LootSceneBuilder::AddPlayerLootCollector(*player);
     AddRoomParts(*player, *controller);
+    player->AddComponent<PlayerFootsteps>();
+    player->AddComponent<HelpArrowPointer>()->arrow = BuildFloorArrow(scene);
     return player;
 }
 
@@ -73,6 +97,7 @@ void BuildCameras(Scene& scene, GameObject& player) {
     mainCamera->tag = "MainCamera";
     mainCamera->AddComponent<Camera>();
     mainCamera->AddComponent<CameraBrain>()->defaultBlendTime = 1.0f;
+    mainCamera->AddComponent<CameraShake>();
 
     GameObject* rig = scene.CreateObject("FollowCamera");
     auto* virtualCamera = rig->AddComponent<VirtualCamera>();

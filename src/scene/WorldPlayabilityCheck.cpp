@@ -20,18 +20,21 @@ bool OpensAtStart(const WorldContent& world, size_t roomIndex) {
 
 }  // namespace
 
-void WorldPlayabilityCheck::Run(const JsonReader& world, const WorldContent& content) {
+void WorldPlayabilityCheck::Run(const JsonReader& world, const WorldContent& content,
+                                const DropTables& dropTables) {
     if (!FitsOneNavigationMesh(world, content))
         return;
-    WorldPlayabilityCheck check(world, content);
+    WorldPlayabilityCheck check(world, content, dropTables);
     check.CollectSources();
     check.CollectOpeners();
     check.Simulate();
 }
 
-WorldPlayabilityCheck::WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content)
+WorldPlayabilityCheck::WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content,
+                                             const DropTables& dropTables)
     : world_(world),
       content_(content),
+      dropTables_(dropTables),
       grid_(content),
       open_(content.rooms.size() + 1, false),
       reached_(grid_.cellCount(), false),
@@ -77,16 +80,31 @@ bool WorldPlayabilityCheck::FitsOneNavigationMesh(const JsonReader& world, const
     return true;
 }
 
-// What the world gives. Loot spawners lay their amount once; a source that gives again and again (an
-// enemy spawner's drop table, a refilling chest) sets no amount, and an exchanger sets exchangedFrom.
+// What the world gives. Loot spawners lay their amount once; a source that gives again and again (a
+// chest's drop table, refilled on its timer; an enemy spawner's) keeps the unlimited amount, and an
+// exchanger sets exchangedFrom. A line exchanger counts as exchanging its first step's first kind for
+// its gain.
 void WorldPlayabilityCheck::CollectSources() {
     for (size_t room = 0; room < content_.rooms.size(); ++room) {
-        for (const LootSpawnerContent& spawner : content_.rooms[room].lootSpawners) {
-            Source& source = sources_.emplace_back();
-            source.roomNumber = static_cast<int32_t>(room + 1);
-            source.position = spawner.position;
-            source.kind = spawner.lootType;
-            source.amount = spawner.amount;
+        const RoomContent& content = content_.rooms[room];
+        for (const LootSpawnerContent& spawner : content.lootSpawners)
+            AddSource(room, spawner.position, spawner.lootType).amount = spawner.amount;
+        for (const ChestContent& chest : content.chests) {
+            const auto table = dropTables_.find(chest.dropTable);
+            if (table == dropTables_.end())
+                continue;
+            for (const DropLootData& row : table->second) {
+                if (row.dropChance > 0.0f && row.dropCountRange.maxVal > 0 && row.amountRange.maxVal > 0)
+                    AddSource(room, chest.position, row.lootType);
+            }
+        }
+        for (const ExchangerContent& exchanger : content.exchangers)
+            AddSource(room, exchanger.position, exchanger.resultLootType).exchangedFrom =
+                exchanger.sourceLootType;
+        for (const LineExchangerContent& line : content.lineExchangers) {
+            if (!line.steps.empty() && !line.steps.front().requirements.empty())
+                AddSource(room, line.steps.front().position, line.gain.lootType).exchangedFrom =
+                    line.steps.front().requirements.front().lootType;
         }
     }
     sourcesAtCell_.resize(reached_.size());
@@ -97,6 +115,15 @@ void WorldPlayabilityCheck::CollectSources() {
         if (source.cell)
             sourcesAtCell_[static_cast<size_t>(*source.cell)].push_back(index);
     }
+}
+
+WorldPlayabilityCheck::Source& WorldPlayabilityCheck::AddSource(size_t roomIndex, const glm::vec3& position,
+                                                                LootData::LootType kind) {
+    Source& source = sources_.emplace_back();
+    source.roomNumber = static_cast<int32_t>(roomIndex + 1);
+    source.position = position;
+    source.kind = kind;
+    return source;
 }
 
 void WorldPlayabilityCheck::CollectOpeners() {

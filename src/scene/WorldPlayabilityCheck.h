@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "loot/DropLootData.h"
 #include "scene/JsonReader.h"
 #include "scene/LootBudget.h"
 #include "scene/WalkableGrid.h"
@@ -18,11 +20,15 @@
 // floor cell once and looks at each drop area, loot source and requirement a bounded number of times,
 // so its cost grows with the world's size, not faster.
 //
-// Loot sources are gathered in CollectSources: a new kind of source (an enemy spawner's drop table, a
-// chest, an exchanger) adds itself there with the room and place it stands in.
+// Loot sources are gathered in CollectSources: loot spawners, chests (their drop tables, refilled without
+// end), exchangers and line exchangers; a new kind of source (an enemy spawner's drop table) adds itself
+// there with the room and place it stands in.
 class WorldPlayabilityCheck {
   public:
-    static void Run(const JsonReader& world, const WorldContent& content);
+    using DropTables = std::map<std::string, std::vector<DropLootData>>;
+
+    // `dropTables`: game.json's, which the world's chests name.
+    static void Run(const JsonReader& world, const WorldContent& content, const DropTables& dropTables);
 
   private:
     // Something that gives loot once its room is open and its place is reached.
@@ -44,10 +50,11 @@ class WorldPlayabilityCheck {
         bool reached = false;
     };
 
-    WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content);
+    WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content, const DropTables& dropTables);
 
     static bool FitsOneNavigationMesh(const JsonReader& world, const WorldContent& content);
     void CollectSources();
+    Source& AddSource(size_t roomIndex, const glm::vec3& position, LootData::LootType kind);
     void CollectOpeners();
     void Simulate();
 
@@ -73,6 +80,7 @@ class WorldPlayabilityCheck {
 
     const JsonReader& world_;
     const WorldContent& content_;
+    const DropTables& dropTables_;
     WalkableGrid grid_;
     LootBudget budget_;
     std::vector<bool> open_;

@@ -13,8 +13,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/PreferenceStore.h"
 #include "player/NavigationController.h"
+#include "ui/FeedbackEffects.h"
+#include "ui/GameSounds.h"
 #include "world/RoomDropController.h"
 #include "world/Rooms.h"
+#include "world/WorldChests.h"
 
 namespace {
 
@@ -94,6 +97,8 @@ void Room::OpenRoom() {
     World* world = CurrentWorld();
     if (world && world->rooms)
         world->rooms->UpdateAllOpeners();
+    if (world && world->worldChests)
+        world->worldChests->ActivateChestOnRoomOpen(*this);
     if (RoomDropController::instance)
         RoomDropController::instance->DropRoom(sortedObjectsToDrop, *this,
                                                [this] { onRoomSpawned.Invoke(); });
@@ -103,6 +108,16 @@ void Room::OpenRoom() {
         WorldsController::instance->navigationController->UpdateSurface();
     if (world)
         world->OnRoomOpen(*this);
+    CelebrateOpening();
+}
+
+// Heard and seen where the player paid: the sweep, confetti from the threshold, a banner and a jolt.
+void Room::CelebrateOpening() {
+    GameSounds::Play(GameSounds::Sound::RoomOpen);
+    if (roomStartTransform)
+        FeedbackEffects::Burst(FeedbackEffects::BurstStyle::Confetti, roomStartTransform->position());
+    FeedbackEffects::ShowBanner("Room " + std::to_string(roomNumber) + " open!");
+    FeedbackEffects::Shake(kOpeningShake);
 }
 
 void Room::UpdateOpeners() {

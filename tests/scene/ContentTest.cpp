@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,39 @@ std::string World(const std::string& rooms, const std::string& name = "Yard") {
 
 std::string Room(const std::string& members) {
     return R"([{"floors": [{"position": [0, 0, 0], "size": [10, 0.5, 10]}])" + members + "}]";
+}
+
+const std::string kBullet =
+    R"({"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1, "colour": [1, 1, 0],
+        "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0], "shootSound": "pistolShot"})";
+
+// A weapon level; the members of `extra` (", key: value, ...") are added or replace those given here,
+// since a key given twice in one object is an error of its own.
+std::string WeaponLevel(const std::string& extra = "") {
+    nlohmann::json level = nlohmann::json::parse(
+        R"({"bulletType": "Gun_Bullet_1", "weaponSprite": "pistol", "shootDelay": 0.4, "damage": 10,
+            "angleRange": {"minVal": 0, "maxVal": 2}})");
+    if (!extra.empty())
+        level.update(nlohmann::json::parse("{" + extra.substr(extra.find(',') + 1) + "}"));
+    return level.dump();
+}
+
+std::string WeaponKind(const std::string& type, int level, const std::string& levels) {
+    return R"({"weaponType": ")" + type + R"(", "weaponLevel": )" + std::to_string(level) +
+           R"(, "model": {"colour": [0.2, 0.2, 0.3], "size": [0.1, 0.2, 0.5]}, "weaponLevelDatas": )" +
+           levels + "}";
+}
+
+// game.json with the bullets table and the four weapon kinds of one level each; the Gun's level, type and
+// default level are given.
+std::string GameWithWeapons(const std::string& gunLevels = "[" + WeaponLevel() + "]",
+                            const std::string& gunType = "Gun", int gunLevel = 1,
+                            const std::string& bullets = "[" + kBullet + "]") {
+    const std::string game = Game();
+    const std::string one = "[" + WeaponLevel() + "]";
+    return game.substr(0, game.size() - 1) + R"(, "bullets": )" + bullets + R"(, "weapons": [)" +
+           WeaponKind(gunType, gunLevel, gunLevels) + ", " + WeaponKind("MicroSMG", 0, one) + ", " +
+           WeaponKind("ARiffle", 0, one) + ", " + WeaponKind("Shotgun", 0, one) + "]}";
 }
 
 const Files kValid = {
@@ -184,7 +218,7 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, "
      "isOpenOnStart, isSafeRoom, dropAreas, fences, props, "
-     "doors, camera), got "
+     "doors, targets, camera, chests, exchangers, lineExchangers, completesQuest), got "
      "\"my "
      "\\\"key\\\"\""},
     {"WrongType",
@@ -445,6 +479,106 @@ const BrokenCase kBroken[] = {
      {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")}, {"worlds/2.json", World("[]", "Yard")}},
      "worlds/2.json",
      "$.worldName: expected a worldName no other world has, got \"Yard\" (also the worldName of "},
+    {"ChestDroppingAnUnknownTable",
+     {{"worlds/1.json", World(Room(R"(, "chests": [{"position": [1, 0.25, 1], "dropTable": "strong"}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].chests[0].dropTable: expected the name of a drop table of game.json ($.loot.dropTables), "
+     "got "
+     "\"strong\""},
+    {"ChestOffItsRoomsFloor",
+     {{"worlds/1.json", World(Room(R"(, "chests": [{"position": [30, 0, 1], "dropTable": "weak"}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].chests[0].position: expected a point over a floor of this room, got an array of 3 values"},
+    {"ExchangerForNothing",
+     {{"worlds/1.json",
+       World(Room(R"(, "exchangers": [{"position": [1, 0, 1], "sourceLootType": "Coin_1", "souceValuel": 0,
+                     "resultLootType": "Coin_1", "resultValuel": 1}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].exchangers[0].souceValuel: expected an integer from 1 to 2147483647, got 0"},
+    {"LineExchangerWithoutSteps",
+     {{"worlds/1.json", World(Room(R"(, "lineExchangers": [{"start": [1, 0, 1], "steps": [],
+                     "gain": {"lootType": "Coin_1", "amount": 1}}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].lineExchangers[0].steps: expected at least one step, got an empty array"},
+    {"QuestNamingNoQuest",
+     {{"worlds/1.json",
+       R"({"worldName": "Yard", "quests": [{"key": "a", "reqQuests": ["b"]}], "rooms": )" + Room("") + "}"}},
+     "worlds/1.json",
+     "$.quests[0].reqQuests[0]: expected the key of a quest of this world ($.quests), got \"b\""},
+    {"QuestRequiringItself",
+     {{"worlds/1.json",
+       R"({"worldName": "Yard", "quests": [{"key": "a", "reqQuests": ["a"]}], "rooms": )" + Room("") + "}"}},
+     "worlds/1.json",
+     "$.quests[0].reqQuests[0]: expected another quest than the quest itself, got \"a\""},
+    {"TwoQuestsWithOneKey",
+     {{"worlds/1.json",
+       R"({"worldName": "Yard", "quests": [{"key": "a"}, {"key": "a"}], "rooms": )" + Room("") + "}"}},
+     "worlds/1.json",
+     "$.quests[1].key: expected a key no other quest has, got \"a\""},
+    {"RoomCompletingNoQuest",
+     {{"worlds/1.json", World(Room(R"(, "completesQuest": "a")"))}},
+     "worlds/1.json",
+     "$.rooms[0].completesQuest: expected the key of a quest of this world ($.quests), got \"a\""},
+    {"QuestKeyOfAnotherWorld",
+     {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")},
+      {"worlds/1.json", R"({"worldName": "Yard", "quests": [{"key": "a"}], "rooms": )" + Room("") + "}"},
+      {"worlds/2.json", R"({"worldName": "Docks", "quests": [{"key": "a"}], "rooms": )" + Room("") + "}"}},
+     "worlds/2.json",
+     "$.quests[0].key: expected a key no quest of another world has, got \"a\" (also a quest of "},
+    {"UnknownWeaponKind",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Pistol")}},
+     "game.json",
+     "$.weapons[0].weaponType: expected a WeaponType name (Gun, MicroSMG, ARiffle, Shotgun), got \"Pistol\""},
+    {"UnknownBulletKind",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "bulletType": "Laser_1")") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].bulletType: expected a BulletType name (Gun_Bullet_1, "},
+    {"LevelFiringABulletKindNotInTheTable",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "bulletType": "ARifle_Bullet_1")") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].bulletType: expected a BulletType listed in the bullets table"},
+    {"LevelWithoutBullets",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "shotsCount": 0)") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].shotsCount: expected an integer from 1 to 100, got 0"},
+    {"NegativeShotInterval",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "shootDelay": -0.2)") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].shootDelay: expected a number from 0.01 to 60, got -0.2"},
+    {"WeaponKindWithoutLevels",
+     {{"game.json", GameWithWeapons("[]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas: expected at least one level, got an empty array"},
+    {"WeaponKindsOutOfOrder",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "MicroSMG")}},
+     "game.json",
+     "$.weapons[0].weaponType: expected the kind Gun (one entry per WeaponType, in the order Gun, "
+     "MicroSMG, "},
+    {"GunNotOwnedByDefault",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 0)}},
+     "game.json",
+     "$.weapons[0].weaponLevel: expected a level from 1 to 1 (Gun is selected when nothing is saved), got 0"},
+    {"DefaultLevelPastTheLast",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 2)}},
+     "game.json",
+     "$.weapons[0].weaponLevel: expected a level from 1 to 1 (Gun is selected when nothing is saved), got 2"},
+    {"BulletKindListedTwice",
+     {{"game.json",
+       GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 1, "[" + kBullet + ", " + kBullet + "]")}},
+     "game.json",
+     "$.bullets[1].bulletType: expected a BulletType not listed earlier in the bullets table"},
+    {"UnknownShotSound",
+     {{"game.json",
+       GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 1,
+                       R"([{"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1,
+                                         "colour": [1, 1, 0], "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0],
+                                         "shootSound": "bang"}])")}},
+     "game.json",
+     "$.bullets[0].shootSound: expected a sound clip name"},
+    {"TargetWithoutHealth",
+     {{"worlds/1.json", World(Room(R"(, "targets": [{"position": [1, 0, 1], "health": 0}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].targets[0].health: expected an integer from 1 to 1000000, got 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentRejects, ::testing::ValuesIn(kBroken),
@@ -465,7 +599,7 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
     TempDir dir;
     const std::string game = Game(Table(Row(", \"saveDroped\": 1", "Saw_1")) + ", \"extra\": {}");
     const std::string world =
-        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "chests": []}])");
+        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "turrets": []}])");
     const ContentLoadResult result = LoadFolder(dir, {{"game.json", game}, {"worlds/1.json", world}});
     const std::string gameFile = (dir.path() / "game.json").string() + ": ";
     const std::string worldFile = (dir.path() / "worlds/1.json").string() + ": ";
@@ -481,8 +615,10 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
-            worldFile + "$.rooms[0].chests: expected a known key (floors, walls, lootSpawners, floorColour, "
-                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, camera), got \"chests\"",
+            worldFile +
+                "$.rooms[0].turrets: expected a known key (floors, walls, lootSpawners, floorColour, "
+                "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, targets, camera, chests, "
+                "exchangers, lineExchangers, completesQuest), got \"turrets\"",
         }));
 }
 
@@ -598,13 +734,20 @@ TEST(ContentLoader, EmbeddedDefaultContentLoadsCleanly) {
     EXPECT_EQ(ContentLoader::Embedded().get(), ContentLoader::Embedded().get()) << "loaded once";
 }
 
-// What each kind adds up to: laid by the spawners of a world, or asked for by the costliest opener of
-// each of its rooms (only one opener of a room is ever paid).
+// What each kind adds up to: laid by the spawners of a world or made by its exchangers and line
+// exchangers (as often as their limits allow; without one, as often as wanted), or asked for by the
+// costliest opener of each of its rooms (only one opener of a room is ever paid).
 std::map<LootData::LootType, int64_t> Supply(const WorldContent& world) {
+    constexpr int64_t kAsOftenAsWanted = 1'000'000;
     std::map<LootData::LootType, int64_t> supply;
     for (const RoomContent& room : world.rooms) {
         for (const LootSpawnerContent& spawner : room.lootSpawners)
             supply[spawner.lootType] += spawner.amount;
+        for (const ExchangerContent& exchanger : room.exchangers)
+            supply[exchanger.resultLootType] +=
+                exchanger.resultValuel * exchanger.limitAmount.value_or(kAsOftenAsWanted);
+        for (const LineExchangerContent& line : room.lineExchangers)
+            supply[line.gain.lootType] += line.gain.amount * line.limitAmount.value_or(kAsOftenAsWanted);
     }
     return supply;
 }
@@ -622,6 +765,23 @@ std::map<LootData::LootType, int64_t> Demand(const WorldContent& world) {
             demand[kind] += amount;
     }
     return demand;
+}
+
+// A steady gun, a fast small gun, a rifle and a shotgun's cone, each firing a bullet kind of the table.
+TEST(ContentLoader, EmbeddedWeaponsAreFourKindsOfAtLeastThreeLevels) {
+    const ContentPackage& content = *ContentLoader::Embedded();
+    const CombatContent& combat = content.game.combat;
+    ASSERT_EQ(combat.weapons.size(), 4u);
+    for (const WeaponKindContent& kind : combat.weapons)
+        EXPECT_GE(kind.weaponLevelDatas.size(), 3u) << WeaponData::WeaponTypeName(kind.weaponType);
+    const auto first = [&](WeaponType type) {
+        return combat.weapons[static_cast<size_t>(type)].weaponLevelDatas[0];
+    };
+    EXPECT_LT(first(WeaponType::MicroSMG).shootDelay, first(WeaponType::Gun).shootDelay);
+    EXPECT_LT(first(WeaponType::ARiffle).angleRange.maxVal, first(WeaponType::MicroSMG).angleRange.maxVal);
+    EXPECT_GT(first(WeaponType::Shotgun).shotsCount, 1);
+    EXPECT_GT(first(WeaponType::Shotgun).angleRange.minVal, 0.0f);
+    EXPECT_EQ(combat.weapons[0].weaponLevel, 1) << "Gun is owned from the start";
 }
 
 TEST(ContentLoader, EachEmbeddedWorldLaysAtLeastWhatItsRoomsAskFor) {

@@ -1,6 +1,8 @@
 #include "platform/audio/AudioClips.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioSynth.h"
@@ -10,18 +12,59 @@ namespace {
 using Layer = AudioSynth::Layer;
 using Wave = AudioSynth::Wave;
 
-// A short punchy pop: a falling low tone under a brief burst of bright noise.
-AudioClip Shot() {
+// A gun's report: a falling tone from `toneHz` (its body) under a burst of bright noise (its crack).
+struct Report {
+    float toneHz;
+    float toneEndHz;
+    float toneSeconds;
+    float noiseHz;
+    float noiseSeconds;
+    float noiseGain;
+};
+
+AudioClip GunShot(std::string name, float peakDecibels, const Report& report) {
     const Layer layers[] = {
-        {.startHz = 190, .endHz = 65, .durationSeconds = 0.09f, .decayPerSecond = 30, .gain = 1.0f},
+        {.startHz = report.toneHz,
+         .endHz = report.toneEndHz,
+         .durationSeconds = report.toneSeconds,
+         .decayPerSecond = 2.7f / report.toneSeconds,
+         .gain = 1.0f},
         {.wave = Wave::Noise,
-         .startHz = 5000,
-         .endHz = 900,
-         .durationSeconds = 0.035f,
-         .decayPerSecond = 70,
-         .gain = 2.5f},
+         .startHz = report.noiseHz,
+         .endHz = report.noiseHz * 0.18f,
+         .durationSeconds = report.noiseSeconds,
+         .decayPerSecond = 2.45f / report.noiseSeconds,
+         .gain = report.noiseGain},
     };
-    return AudioSynth::Render("shot", -7.0f, layers);
+    return AudioSynth::Render(std::move(name), peakDecibels, layers);
+}
+
+// A short punchy pop.
+AudioClip Shot() {
+    return GunShot("shot", -7.0f, {190, 65, 0.09f, 5000, 0.035f, 2.5f});
+}
+
+// The weapon kinds' reports: a pistol's crisp pop, a small gun's light tick, a rifle's hard crack and a
+// shotgun's deep boom.
+AudioClip PistolShot() {
+    return GunShot("pistolShot", -8.0f, {210, 70, 0.08f, 5200, 0.03f, 2.5f});
+}
+
+AudioClip SmgShot() {
+    return GunShot("smgShot", -11.0f, {300, 120, 0.05f, 6500, 0.025f, 2.0f});
+}
+
+AudioClip RifleShot() {
+    return GunShot("rifleShot", -7.0f, {160, 55, 0.12f, 7000, 0.05f, 3.0f});
+}
+
+AudioClip ShotgunShot() {
+    return GunShot("shotgunShot", -6.0f, {95, 35, 0.2f, 3500, 0.09f, 3.5f});
+}
+
+// A bullet striking: a short knock with a spray of mid noise.
+AudioClip Impact() {
+    return GunShot("impact", -10.0f, {420, 160, 0.05f, 2400, 0.04f, 2.0f});
 }
 
 // A dull thud: a deep falling tone with a little dark noise.
@@ -137,9 +180,77 @@ AudioClip Button() {
     return AudioSynth::Render("button", -13.0f, layers);
 }
 
+// A short wooden tick for each object paid into a drop area.
+AudioClip PayTick() {
+    const Layer layers[] = {
+        {.wave = Wave::Triangle,
+         .startHz = 660,
+         .endHz = 520,
+         .durationSeconds = 0.05f,
+         .decayPerSecond = 45},
+        {.wave = Wave::Noise,
+         .startHz = 3000,
+         .endHz = 1500,
+         .durationSeconds = 0.02f,
+         .decayPerSecond = 90,
+         .gain = 1.5f},
+    };
+    return AudioSynth::Render("payTick", -12.0f, layers);
+}
+
+// One held note of a tune: a soft triangle tone fading at `decay` per second.
+Layer Note(float hz, float start, float length, float release, float decay) {
+    return Layer{.wave = Wave::Triangle,
+                 .startHz = hz,
+                 .endHz = hz,
+                 .startSeconds = start,
+                 .durationSeconds = length,
+                 .releaseSeconds = release,
+                 .decayPerSecond = decay};
+}
+
+// A drop area paid in full: three quick rising notes, C6 E6 G6.
+AudioClip DropComplete() {
+    auto note = [](float hz, float start) { return Note(hz, start, 0.16f, 0.05f, 9.0f); };
+    const Layer layers[] = {note(1047, 0.0f), note(1319, 0.07f), note(1568, 0.14f)};
+    return AudioSynth::Render("dropComplete", -9.0f, layers);
+}
+
+// A door swinging: a low creaking glide under a soft rush of air.
+AudioClip Door() {
+    const Layer layers[] = {
+        {.wave = Wave::Triangle,
+         .startHz = 140,
+         .endHz = 210,
+         .durationSeconds = 0.28f,
+         .attackSeconds = 0.04f,
+         .releaseSeconds = 0.1f,
+         .decayPerSecond = 4,
+         .gain = 0.7f},
+        {.wave = Wave::Noise,
+         .startHz = 400,
+         .endHz = 1400,
+         .durationSeconds = 0.28f,
+         .attackSeconds = 0.06f,
+         .releaseSeconds = 0.12f,
+         .decayPerSecond = 3,
+         .gain = 1.2f},
+    };
+    return AudioSynth::Render("door", -15.0f, layers);
+}
+
+// A world finished: a bright arpeggio up to a held chord, G5 C6 E6 then C6 and G6 together.
+AudioClip Finish() {
+    auto note = [](float hz, float start, float length) { return Note(hz, start, length, 0.12f, 3.0f); };
+    const Layer layers[] = {note(784, 0.0f, 0.14f), note(1047, 0.12f, 0.14f), note(1319, 0.24f, 0.14f),
+                            note(1047, 0.36f, 0.8f), note(1568, 0.36f, 0.8f)};
+    return AudioSynth::Render("finish", -8.0f, layers);
+}
+
 const std::vector<AudioClip>& Library() {
-    static const std::vector<AudioClip> clips = {Shot(),     Hit(),  Pickup(), Coin(),
-                                                 RoomOpen(), Step(), Button()};
+    static const std::vector<AudioClip> clips = {
+        Shot(), PistolShot(), SmgShot(), RifleShot(), ShotgunShot(), Impact(),       Hit(),  Pickup(),
+        Coin(), RoomOpen(),   Step(),    Button(),    PayTick(),     DropComplete(), Door(), Finish()};
     return clips;
 }
 
