@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -23,25 +24,34 @@ namespace {
 
 constexpr auto kHangLimit = std::chrono::seconds(20);
 
-// Whether every room's costliest opener can be paid from what the world lays, counted independently of
-// the loader's own proof.
-bool LaysWhatItAsks(const WorldContent& world) {
+// Whether every room's first opener can be paid from what the world lays, counted independently of the
+// loader's own proof; kinds that chests, exchangers and line exchangers give count as plentiful.
+bool LaysWhatItAsks(const WorldContent& world,
+                    const std::map<std::string, std::vector<DropLootData>>& tables) {
     std::map<LootData::LootType, int64_t> balance;
+    std::set<LootData::LootType> plentiful;
     for (const RoomContent& room : world.rooms) {
         for (const LootSpawnerContent& spawner : room.lootSpawners)
             balance[spawner.lootType] += spawner.amount;
+        for (const ChestContent& chest : room.chests) {
+            if (const auto table = tables.find(chest.dropTable); table != tables.end()) {
+                for (const DropLootData& row : table->second)
+                    plentiful.insert(row.lootType);
+            }
+        }
+        for (const ExchangerContent& exchanger : room.exchangers)
+            plentiful.insert(exchanger.resultLootType);
+        for (const LineExchangerContent& line : room.lineExchangers)
+            plentiful.insert(line.gain.lootType);
     }
     for (const RoomContent& room : world.rooms) {
         if (room.dropAreas.empty())
             continue;
-        std::map<LootData::LootType, int64_t> cheapest;
         for (const LootRequirementContent& requirement : room.dropAreas.front().requirements)
-            cheapest[requirement.lootType] += requirement.amount;
-        for (const auto& [kind, amount] : cheapest)
-            balance[kind] -= amount;
+            balance[requirement.lootType] -= requirement.amount;
     }
     for (const auto& [kind, amount] : balance) {
-        if (amount < 0)
+        if (amount < 0 && !plentiful.contains(kind))
             return false;
     }
     return true;
@@ -102,7 +112,7 @@ int main(int argc, char** argv) {
             continue;
         ++accepted;
         for (const WorldContent& world : result.content->worlds) {
-            if (!LaysWhatItAsks(world)) {
+            if (!LaysWhatItAsks(world, result.content->game.loot.dropTables)) {
                 std::cerr << "fuzz-content: accepted " << target << " whose world " << world.worldName
                           << " lays less than it asks for; the folder is kept at " << folder << "\n";
                 status = 1;
