@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "scene/EconomyContentReaders.h"
+#include "scene/PropBehaviourReader.h"
 #include "scene/ShapeKindContent.h"
 
 namespace {
@@ -189,6 +190,7 @@ void ReadValue(const JsonReader& at, PropContent& target) {
         in.Optional("rotationY", target.rotationY, NumberLimits::Between(-360, 360));
         in.Optional("colour", target.colour, NumberLimits::Between(0, 1));
         in.Optional("solid", target.solid);
+        ReadPropBehaviours(in, target);
     });
 }
 
