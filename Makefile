@@ -2,7 +2,7 @@
 # (and `make serve-web`, `make web-test`); it is not part of `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test bench format clean web web-deps serve-web web-test
+.PHONY: deps play test test-asan bench format clean web web-deps serve-web web-test
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,12 @@ test: deps
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci
+
+# The suite again under the address and undefined-behaviour sanitizers, in its own build folder.
+test-asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
 
 bench: deps
 	cmake --preset release >/dev/null
