@@ -1,7 +1,8 @@
-# The two entry points a new machine needs: `make play` and `make test`.
+# The two entry points a new machine needs: `make play` and `make test`. The browser build is `make web`
+# (and `make serve-web`, `make web-test`); it is not part of `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-asan bench format clean
+.PHONY: deps play test test-asan bench format clean web web-deps serve-web web-test
 
 deps:
 	scripts/install-deps
@@ -26,6 +27,26 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench/bench_*; do $$b; done
+
+# Emscripten and the libraries built for WebAssembly, once, in ~/.cache/brickhaul-web.
+web-deps:
+	scripts/web/install-deps
+	JOBS=$(JOBS) scripts/web/build-deps
+
+web: web-deps
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS) --target brickhaul
+
+serve-web: web
+	scripts/web/serve
+
+# The browser build's tests: the same save as the desktop build from the same headless run, then a
+# phone-sized headless Chromium playing the page.
+web-test: web
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target brickhaul
+	tests/web/same_dump_test.sh build/release/brickhaul build/web/brickhaul.js
+	node tests/web/browser_test.mjs build/web
 
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

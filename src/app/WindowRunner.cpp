@@ -6,12 +6,12 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "app/FrameStatsRecorder.h"
 #include "app/GameSession.h"
 #include "app/ScreenshotWriter.h"
 #include "platform/application/Application.h"
+#include "platform/application/FrameLoop.h"
 #include "platform/application/Screen.h"
 #include "platform/application/WindowEvents.h"
 #include "platform/audio/AudioDevice.h"
@@ -56,52 +56,42 @@ bool PumpEvents(const RenderWindow& window, Painters& painters, GameSession& ses
     return WindowEvents::Pump(window, painters.interface, session.scene(), handlers);
 }
 
-// Sleeps to the next tick of the frame cap. Ticks stay on a fixed grid, so pacing does not drift; after
-// a stall the grid starts again from now instead of racing to catch up.
-void WaitForFrameCap(Clock::time_point& nextFrame) {
-    if (Application::targetFrameRate <= 0) {
-        nextFrame = Clock::now();
-        return;
-    }
-    const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / Application::targetFrameRate));
-    nextFrame += period;
-    const Clock::time_point now = Clock::now();
-    if (nextFrame < now - period)
-        nextFrame = now;
-    std::this_thread::sleep_until(nextFrame);
-}
-
-// Plays until the player closes the window or quits from the game. A frame's figures for --stats run
-// from its first step to its last, drawing included.
-int RunInteractive(RenderWindow& window, Painters& painters, GameSession& session,
-                   FrameStatsRecorder& recorder) {
-    Clock::time_point previous = Clock::now();
-    Clock::time_point nextFrame = previous;
+// What a window run keeps from frame to frame. It lives on the heap, shared with the frame loop: in
+// the browser the frames run after Run has returned to the page.
+struct WindowRun {
+    FrameStatsRecorder recorder;
+    RenderWindow window;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<Painters> painters;
+    Clock::time_point previousFrame = Clock::now();
     int swapInterval = -1;
-    while (!Application::quitRequested) {
-        if (swapInterval != Application::vSyncCount) {
-            swapInterval = Application::vSyncCount;
-            window.SetSwapInterval(swapInterval);
-        }
-        Input::BeginFrame();
-        if (!PumpEvents(window, painters, session))
-            return 0;
-        const Clock::time_point frameStart = Clock::now();
-        const double frameSeconds = std::chrono::duration<double>(frameStart - previous).count();
-        recorder.BeginFrame(session, frameSeconds);
-        Vibrator::Advance(frameSeconds);
-        session.BeginFrame(frameSeconds);
-        previous = frameStart;
-        DrawFrame(window, painters, session.scene());
-        window.Present();
-        session.EndFrame();
-        recorder.EndFrame(session);
-        painters.figures.frameMilliseconds =
-            std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
-        WaitForFrameCap(nextFrame);
+};
+
+// One frame as the player plays it; false once the player closes the window or quits from the game.
+// A frame's figures for --stats run from its first step to its last, drawing included.
+bool PlayFrame(WindowRun& run) {
+    if (Application::quitRequested)
+        return false;
+    if (run.swapInterval != Application::vSyncCount) {
+        run.swapInterval = Application::vSyncCount;
+        run.window.SetSwapInterval(run.swapInterval);
     }
-    return 0;
+    Input::BeginFrame();
+    if (!PumpEvents(run.window, *run.painters, *run.session))
+        return false;
+    const Clock::time_point frameStart = Clock::now();
+    const double frameSeconds = std::chrono::duration<double>(frameStart - run.previousFrame).count();
+    run.recorder.BeginFrame(*run.session, frameSeconds);
+    Vibrator::Advance(frameSeconds);
+    run.session->BeginFrame(frameSeconds);
+    run.previousFrame = frameStart;
+    DrawFrame(run.window, *run.painters, run.session->scene());
+    run.window.Present();
+    run.session->EndFrame();
+    run.recorder.EndFrame(*run.session);
+    run.painters->figures.frameMilliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+    return true;
 }
 
 // Moves the scripted pointer to where the drag held at `seconds` has it, pressing and lifting it on the
@@ -149,36 +139,35 @@ int RunScreenshot(RenderWindow& window, Painters& painters, GameSession& session
 }  // namespace
 
 int WindowRunner::Run(const LaunchOptions& options) {
-    FrameStatsRecorder recorder;
+    auto run = std::make_shared<WindowRun>();
     Application::quitRequested = false;
-    RenderWindow window;
     RenderWindow::Options windowOptions;
     windowOptions.width = kWidth;
     windowOptions.height = kHeight;
-    if (!window.Open(windowOptions)) {
-        std::cerr << "brickhaul: no display to open a window on (" << window.error()
+    if (!run->window.Open(windowOptions)) {
+        std::cerr << "brickhaul: no display to open a window on (" << run->window.error()
                   << "); try: brickhaul --headless --autoplay --seconds 60\n";
         return 1;
     }
-    KeepScreenSizeCurrent(window);
-    GameSession session(options);
-    recorder.SessionReady();
-    std::unique_ptr<Painters> painters;
+    KeepScreenSizeCurrent(run->window);
+    run->session = std::make_unique<GameSession>(options);
+    run->recorder.SessionReady();
     try {
-        painters = std::make_unique<Painters>(window);
+        run->painters = std::make_unique<Painters>(run->window);
     } catch (const std::exception& error) {
         std::cerr << "brickhaul: cannot draw in this window: " << error.what() << '\n';
         return 1;
     }
     if (!options.screenshotPath.empty())
-        return RunScreenshot(window, *painters, session, options);
+        return RunScreenshot(run->window, *run->painters, *run->session, options);
     // Sound and rumble only when a person plays; without the devices the game runs silently and still.
     AudioDevice::Open();
     Vibrator::OpenDevice();
-    const int status = RunInteractive(window, *painters, session, recorder);
+    run->previousFrame = Clock::now();
+    FrameLoop::Run([run] { return PlayFrame(*run); });
     Vibrator::CloseDevice();
     AudioDevice::Close();
     if (options.stats)
-        std::cout << recorder.Summary() << '\n';
-    return status;
+        std::cout << run->recorder.Summary() << '\n';
+    return 0;
 }

@@ -37,7 +37,8 @@ void LootContainer::LoadAllLoot() {
         for (const LootData& entry : LootController::instance->lootDatas) {
             const uint64_t amount = ReadSavedAmount(entry.lootType);
             if (amount != 0)
-                lootContainerDatas.push_back(std::make_shared<LootContainerData>(entry.lootType, amount));
+                lootContainerDatas.push_back(
+                    std::make_shared<LootContainerData>(LootContainerData{entry.lootType, amount}));
         }
     }
     onLootLoaded.Invoke();
@@ -48,7 +49,7 @@ void LootContainer::AddLoot(LootData::LootType lootType, uint64_t amount) {
     if (entry) {
         entry->amount = SaturatingAdd(entry->amount, amount);
     } else {
-        entry = std::make_shared<LootContainerData>(lootType, amount);
+        entry = std::make_shared<LootContainerData>(LootContainerData{lootType, amount});
         lootContainerDatas.push_back(entry);
     }
     SaveLoot(lootType, entry->amount);

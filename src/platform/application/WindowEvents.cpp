@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
@@ -51,6 +52,22 @@ int CountTouches() {
     return fingers;
 }
 
+// Focus and visibility count alike: a page in a hidden tab, like a window that lost focus, is not played.
+std::optional<bool> FocusChange(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT)
+        return std::nullopt;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return false;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 bool WindowEvents::Pump(const RenderWindow& window, InterfaceRenderer& interface, Scene& scene,
@@ -65,12 +82,8 @@ bool WindowEvents::Pump(const RenderWindow& window, InterfaceRenderer& interface
             interface.ToggleInspector();
         if (IsBackKey(event) && handlers.onBack)
             handlers.onBack();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED &&
-            handlers.onFocusChanged)
-            handlers.onFocusChanged(true);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
-            handlers.onFocusChanged)
-            handlers.onFocusChanged(false);
+        if (const std::optional<bool> focused = FocusChange(event); focused && handlers.onFocusChanged)
+            handlers.onFocusChanged(*focused);
         RoutePointer(event, window, scene);
     }
     FeedKeyboardDirection();

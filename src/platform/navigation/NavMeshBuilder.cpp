@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/application/BackgroundWork.h"
 #include "platform/application/ThreadPriority.h"
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshTileSet.h"
@@ -238,7 +239,8 @@ struct PendingTile {
 // Builds the tiles on up to kMaxBuildThreads threads, this one included. Each tile is built from its own
 // triangles alone, so the result is the same however the tiles are shared out.
 void BuildTiles(std::vector<PendingTile>& pending, const NavMeshBuildSettings& settings) {
-    const size_t cores = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+    const size_t cores =
+        BackgroundWork::kThreadsAvailable ? std::max(std::thread::hardware_concurrency(), 2u) - 1 : 1;
     const size_t threads = std::min({kMaxBuildThreads, cores, pending.size()});
     std::atomic<size_t> next = 0;
     const auto work = [&] {

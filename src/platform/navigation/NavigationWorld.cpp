@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "platform/application/BackgroundWork.h"
 #include "platform/application/ThreadPriority.h"
 #include "platform/math/MathUtil.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -53,8 +54,7 @@ std::shared_ptr<AsyncOperation> NavigationWorld::StartBuild(const NavMeshSurface
         const auto tiles = NavMeshBuilder::Build(geometry, settings, previous.get());
         return tiles ? NavMeshData::Create(tiles) : nullptr;
     };
-    builds_.push_back(
-        Build{std::async(std::launch::async, std::move(work)), operation, ++buildsStarted_, &surface});
+    builds_.push_back(Build{BackgroundWork::Start(std::move(work)), operation, ++buildsStarted_, &surface});
     return operation;
 }
 

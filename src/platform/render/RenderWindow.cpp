@@ -3,7 +3,7 @@
 #include "platform/render/GraphicsDriverPin.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,17 +11,27 @@
 namespace {
 
 // SDL falls back to its offscreen driver when there is no display; that counts as a window only when
-// asked for by name (screenshots and tests set SDL_VIDEODRIVER=offscreen).
+// asked for by name (screenshots and tests set SDL_VIDEODRIVER=offscreen). A page always has its canvas.
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
     if (SDL_getenv("SDL_VIDEODRIVER"))
         return true;
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+#endif
 }
 
+// OpenGL 3.3 core on desktops, OpenGL ES 3.0 (WebGL 2) in the browser.
 void AskForContext(int multisamples) {
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
@@ -100,7 +110,12 @@ glm::ivec2 RenderWindow::windowSize() const {
 }
 
 void RenderWindow::SetSwapInterval(int interval) {
+    // In the browser the page's animation frames pace the frames.
+#ifndef __EMSCRIPTEN__
     SDL_GL_SetSwapInterval(interval);
+#else
+    (void)interval;
+#endif
 }
 
 void RenderWindow::Present() {

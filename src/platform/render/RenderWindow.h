@@ -8,7 +8,8 @@
 
 struct SDL_Window;
 
-// The game's window and its OpenGL 3.3 core context (SDL2; functions loaded through libepoxy). With
+// The game's window and its OpenGL 3.3 core context (SDL2; functions loaded through libepoxy), or in the
+// browser the page's canvas and its OpenGL ES 3.0 (WebGL 2) context. With
 // SDL_VIDEODRIVER=offscreen it needs no display at all and draws in software. Multisampling is asked
 // for and dropped when the driver cannot give it.
 class RenderWindow {

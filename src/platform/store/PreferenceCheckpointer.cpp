@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/application/BackgroundWork.h"
+
 namespace {
 // SQLite's own automatic checkpoint size.
 constexpr int kCheckpointPages = 1000;
@@ -12,6 +14,8 @@ constexpr int kRestartWaitMs = 200;
 }  // namespace
 
 std::unique_ptr<PreferenceCheckpointer> PreferenceCheckpointer::Attach(sqlite3* db, const std::string& path) {
+    if (!BackgroundWork::kThreadsAvailable)
+        return nullptr;
     sqlite3* own = nullptr;
     // The connection finds the log only once it has read the file; the save is always in WAL mode.
     if (sqlite3_open_v2(path.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||

@@ -15,7 +15,7 @@ struct sqlite3;
 class PreferenceCheckpointer {
   public:
     // Takes over the checkpoints of `db` (open on `path`); nullptr when a second connection to the file
-    // cannot be opened, and SQLite keeps checkpointing inside commits.
+    // cannot be opened or there are no threads, and SQLite keeps checkpointing inside commits.
     static std::unique_ptr<PreferenceCheckpointer> Attach(sqlite3* db, const std::string& path);
     // Lets a checkpoint under way finish, then stops; `db` checkpoints inside its commits again.
     ~PreferenceCheckpointer();

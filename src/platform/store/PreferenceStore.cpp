@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "platform/store/PreferenceCheckpointer.h"
+#include "platform/store/SaveFileSync.h"
 
 namespace fs = std::filesystem;
 
@@ -467,6 +468,8 @@ struct PreferenceStore::State {
                 return false;
             }
         }
+        if (connection)
+            SaveFileSync::Written();
         dirtyKeys.clear();
         clearPending = false;
         reportedCommitFailure = false;

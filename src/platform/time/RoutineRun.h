@@ -1,7 +1,6 @@
 #pragma once
 
-#include <coroutine>
-
+#include "platform/time/CoroutineLibrary.h"
 #include "platform/time/Routine.h"
 
 class Component;

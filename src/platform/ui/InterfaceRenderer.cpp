@@ -9,14 +9,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FloatingBar.h"
 #include "platform/render/RenderWindow.h"
+#include "platform/render/gl/GlApi.h"
 #include "platform/ui/InterfaceLayout.h"
 #include "platform/ui/imgui/InterfaceFonts.h"
 #include "platform/ui/imgui/InterfacePainter.h"
 
 namespace {
-
-// ImGui's shaders use the same GLSL subset as the renderer's; phones pass "#version 300 es".
-constexpr const char* kGlslVersion = "#version 330 core";
 
 ImGuiContext* MakeContext() {
     IMGUI_CHECKVERSION();
@@ -46,7 +44,7 @@ struct InterfaceRenderer::Gui {
     explicit Gui(RenderWindow& window) {
         ImGui::GetIO().FontDefault = fonts.inspector();
         ImGui_ImplSDL2_InitForOpenGL(window.sdlWindow(), window.glContext());
-        ImGui_ImplOpenGL3_Init(kGlslVersion);
+        ImGui_ImplOpenGL3_Init(GlApi::kVersionLine);
     }
 
     ~Gui() {

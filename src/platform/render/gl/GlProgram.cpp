@@ -19,7 +19,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint GlProgram::Compile(GLenum stage, const char* source, const char* defines) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {kVersionLine, defines, source};
+    const char* parts[] = {GlApi::kShaderPreamble, defines, source};
     glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <string>
 
 // A linked GLSL program, for the renderer's own use (not for game code: it carries GL types). Sources
-// are written in the subset that GLSL ES 3.0 and GLSL 3.30 share; only the version line differs, so
-// a phone build swaps kVersionLine for "#version 300 es".
+// are written in the subset that GLSL ES 3.0 and GLSL 3.30 share; only GlApi::kShaderPreamble differs.
 class GlProgram {
   public:
-    static constexpr const char* kVersionLine = "#version 330 core\n";
-
     // `defines` ("#define NAME\n" lines) go in front of both stages.
     GlProgram(const char* vertexSource, const char* fragmentSource, const char* defines = "");
     ~GlProgram();
