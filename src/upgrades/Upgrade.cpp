@@ -1,6 +1,7 @@
 #include "upgrades/Upgrade.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "combat/WeaponsController.h"
 #include "core/World.h"
@@ -119,13 +120,18 @@ void Upgrade::SetButtonData() {
     if (upgradeButton == nullptr)
         return;
     const WeaponLevelData* next = NextLevelData();
-    upgradeButton->SetData(level + 1, currentPrice, next ? DamagePerSecond(*next) : 0,
+    upgradeButton->SetData(NextLevelNumber(), currentPrice, next ? DamagePerSecond(*next) : 0,
                            next ? next->weaponSprite : std::string(), canBuy && !isStageMaxLevel,
                            isLastUpgrade, !isLastUpgrade && isStageMaxLevel);
 }
 
+// A damaged save may hold the largest level there is; it stays there instead of wrapping round.
+int32_t Upgrade::NextLevelNumber() const {
+    return level < std::numeric_limits<int32_t>::max() ? level + 1 : level;
+}
+
 void Upgrade::RaiseLevel() {
-    ++level;
+    level = NextLevelNumber();
     SaveLevel();
 }
 

@@ -53,6 +53,7 @@ class Upgrade : public Component {
     void OnDestroy() override;
 
   private:
+    int32_t NextLevelNumber() const;
     void RaiseLevel();
     void SubscribeToBag();
     void UnsubscribeFromBag();
