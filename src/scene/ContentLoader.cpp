@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "scene/ContentErrors.h"
+#include "scene/FightContentReaders.h"
 #include "scene/GameContentReader.h"
 #include "scene/JsonReader.h"
 #include "scene/WorldContentReader.h"
@@ -124,6 +125,7 @@ class PackageLoad {
         WorldContent& world = package_.worlds.emplace_back();
         ReadValue(root, world, catalogue_);
         CheckUniqueName(root, world);
+        CheckTurretKinds(root, world, package_.game);
     }
 
     // World names are parts of saved keys, so two worlds with one name would share their saves.

@@ -6,6 +6,7 @@
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
 #include "scene/LootSceneBuilder.h"
+#include "scene/TurretSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
@@ -13,6 +14,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildPlayerLootContainer(scene, content.game.loot);
     WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content);
+    TurretSceneBuilder::Build(scene, content);
 }
 
 void ContentSceneBuilder::BuildLootController(Scene& scene, const LootContent& loot) {

@@ -8,6 +8,7 @@
 #include "player/PlayerStartPlacer.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
+#include "scene/FeverBuilder.h"
 #include "scene/LevelSceneBuilder.h"
 #include "scene/LootBarsBuilder.h"
 #include "scene/PlayerBuilder.h"
@@ -46,6 +47,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     PlayerBuilder::Build(scene);
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
         character->AddComponent<PlayerStartPlacer>();
+        FeverBuilder::Build(scene, *interface, *character, content.game.fever);
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
 }

@@ -4,9 +4,11 @@
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -15,10 +17,13 @@
 #include "player/PhysicsSimulateController.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
+#include "player/PlayerHealth.h"
+#include "player/PlayerRespawner.h"
 #include "player/PlayerRoomSpawnChecker.h"
 #include "player/PlayerSaveLoadPosition.h"
 #include "player/VJHandler.h"
 #include "scene/CharacterBuilder.h"
+#include "scene/HealthBarBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "ui/VJTouchArea.h"
 #include "world/RoomChecker.h"
@@ -28,6 +33,8 @@ namespace {
 
 constexpr float kJoystickSize = 200.0f;
 constexpr float kKnobSize = 84.0f;
+constexpr float kHealthBarHeight = 2.5f;
+const glm::vec4 kHealthFillColor(0.36f, 0.84f, 0.42f, 1.0f);
 
 // The player's animation feeder, tied to the character's animator and aim rigs.
 void AddAnimationFeeder(const CharacterBuilder::Parts& character) {
@@ -52,6 +59,33 @@ void AddRoomParts(GameObject& player, PlayerController& controller) {
     controller.roomChecker = roomChecker;
 }
 
+// A burst of the shirt's colour where the body vanishes.
+ParticleBurst* BuildDeathParticles(Scene& scene, GameObject& player, const CharacterLook& look) {
+    auto* burst = scene.CreateObject("DeathParticles", &player)->AddComponent<ParticleBurst>();
+    burst->count = 40;
+    burst->speed = 6.0f;
+    burst->coneAngle = 180.0f;
+    burst->lifetime = 0.9f;
+    burst->size = 0.35f;
+    burst->startColor = look.shirt;
+    burst->endColor = glm::vec4(glm::vec3(look.shirt), 0.0f);
+    return burst;
+}
+
+// The character's hit points with the bar over its head, its death and return, and the disc enemies
+// steer round.
+void AddHealthParts(Scene& scene, const CharacterBuilder::Parts& character, const CharacterLook& look) {
+    GameObject& player = *character.root;
+    auto* health = player.AddComponent<PlayerHealth>();
+    health->healthBar = HealthBarBuilder::Build(scene, player, kHealthBarHeight, kHealthFillColor);
+    health->hitTransform = character.bulletTarget;
+    auto* respawner = player.AddComponent<PlayerRespawner>();
+    respawner->respawnParticleSpawnTransform = character.bulletTarget;
+    respawner->deathParticleSystem = BuildDeathParticles(scene, player, look);
+    health->onDie.AddListener([respawner] { respawner->Respawn(); });
+    player.AddComponent<NavMeshObstacle>()->radius = 0.45f;
+}
+
 GameObject* BuildCharacter(Scene& scene) {
     const CharacterLook look;
     CharacterBuilder::Parts character = CharacterBuilder::BuildBody(scene, "Player", "Player", look);
@@ -65,6 +99,7 @@ GameObject* BuildCharacter(Scene& scene) {
     AddAnimationFeeder(character);
     LootSceneBuilder::AddPlayerLootCollector(*player);
     AddRoomParts(*player, *controller);
+    AddHealthParts(scene, character, look);
     return player;
 }
 

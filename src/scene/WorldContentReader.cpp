@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <limits>
 
+#include "scene/FightContentReaders.h"
 #include "scene/ShapeKindContent.h"
 
 namespace {
@@ -221,6 +222,7 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("fences", target.fences);
         in.Optional("props", target.props);
         in.Optional("doors", target.doors);
+        in.Optional("turrets", target.turrets);
         in.Optional("camera", target.camera);
     });
 }

@@ -144,7 +144,7 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, "
      "isOpenOnStart, isSafeRoom, dropAreas, fences, props, "
-     "doors, camera), got "
+     "doors, turrets, camera), got "
      "\"my "
      "\\\"key\\\"\""},
     {"WrongType",
@@ -398,7 +398,8 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
             worldFile + "$.rooms[0].chests: expected a known key (floors, walls, lootSpawners, floorColour, "
-                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, camera), got \"chests\"",
+                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, turrets, camera), got "
+                        "\"chests\"",
         }));
 }
 

@@ -1,0 +1,107 @@
+#include "scene/FeverBuilder.h"
+
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "player/PlayerController.h"
+#include "player/PlayerFeverController.h"
+
+namespace {
+
+// Reference units (a 960-unit-high screen), matching the bag bars' pills.
+constexpr float kMargin = 14.0f;
+const glm::vec2 kGaugeSize(230.0f, 40.0f);
+constexpr float kFillInset = 7.0f;
+constexpr float kFontSize = 22.0f;
+
+const glm::vec4 kInk(0.27f, 0.2f, 0.36f, 1.0f);
+const glm::vec4 kCream(1.0f, 0.98f, 0.93f, 1.0f);
+const glm::vec4 kFeverColor(1.0f, 0.42f, 0.16f, 1.0f);
+
+UIImage* AddRoundedImage(GameObject& object, float height, const glm::vec4& color) {
+    auto* image = object.AddComponent<UIImage>();
+    image->shape = UIImage::Shape::RoundedRectangle;
+    image->cornerRadius = height * 0.5f;
+    image->color = color;
+    image->raycastTarget = false;  // the gauge only shows; presses on it still steer
+    return image;
+}
+
+// The pill at the top middle of the screen, its fill inside the rim and the word over both.
+UIImage* BuildGauge(Scene& scene, GameObject& canvas) {
+    GameObject* gauge = scene.CreateObject("FeverGauge", &canvas);
+    auto* rect = gauge->AddComponent<UIRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1.0f};
+    rect->anchoredPosition = {0.0f, -kMargin};
+    rect->sizeDelta = kGaugeSize;
+    UIImage* back = AddRoundedImage(*gauge, kGaugeSize.y, kCream);
+    back->outlineWidth = 3.5f;
+    back->outlineColor = kInk;
+    back->shadowOffset = {0.0f, 5.0f};
+
+    GameObject* fill = scene.CreateObject("Fill", gauge);
+    fill->AddComponent<UIRect>()->Stretch(kFillInset);
+    UIImage* fillImage = AddRoundedImage(*fill, kGaugeSize.y - 2.0f * kFillInset, kFeverColor);
+
+    GameObject* text = scene.CreateObject("Label", gauge);
+    text->AddComponent<UIRect>()->Stretch();
+    auto* label = text->AddComponent<TextLabel>();
+    label->text = "FEVER";
+    label->fontSize = kFontSize;
+    label->color = kInk;
+    return fillImage;
+}
+
+TrailRenderer* BuildTrail(Scene& scene, GameObject& player) {
+    GameObject* object = scene.CreateObject("FeverTrail", &player);
+    object->transform.SetLocalPosition({0.0f, 0.3f, 0.0f});
+    auto* trail = object->AddComponent<TrailRenderer>();
+    trail->time = 0.35f;
+    trail->startWidth = 0.6f;
+    trail->startColor = kFeverColor;
+    trail->endColor = glm::vec4(glm::vec3(kFeverColor), 0.0f);
+    return trail;
+}
+
+ParticleBurst* BuildParticles(Scene& scene, GameObject& player) {
+    GameObject* object = scene.CreateObject("FeverParticles", &player);
+    object->transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto* particles = object->AddComponent<ParticleBurst>();
+    particles->count = 12;
+    particles->emissionRate = 14.0f;
+    particles->speed = 1.5f;
+    particles->gravity = -2.0f;  // sparks rise off the character
+    particles->lifetime = 0.6f;
+    particles->size = 0.22f;
+    particles->startColor = kFeverColor;
+    particles->endColor = glm::vec4(1.0f, 0.85f, 0.3f, 0.0f);
+    return particles;
+}
+
+void ApplyTuning(PlayerFeverController& fever, const FeverContent& tuning) {
+    fever.damageMul = tuning.damageMul;
+    fever.shotSpeedMul = tuning.shotSpeedMul;
+    fever.speedMul = tuning.speedMul;
+    fever.percFromMob = tuning.percFromMob;
+    fever.feverTime = tuning.feverTime;
+    fever.degreesePercPerSec = tuning.degreesePercPerSec;
+    fever.degreesePercPerSecAfterActive = tuning.degreesePercPerSecAfterActive;
+}
+
+}  // namespace
+
+void FeverBuilder::Build(Scene& scene, GameObject& canvas, GameObject& player,
+                         const std::optional<FeverContent>& tuning) {
+    auto* fever = scene.CreateObject("PlayerFeverController")->AddComponent<PlayerFeverController>();
+    if (tuning)
+        ApplyTuning(*fever, *tuning);
+    fever->fillImage = BuildGauge(scene, canvas);
+    fever->walkTrail = BuildTrail(scene, player);
+    fever->feverParticleSystem = BuildParticles(scene, player);
+    if (auto* walking = player.GetComponent<PlayerController>())
+        walking->combatLinks.speedMultiplier = [fever] { return fever->SpeedMultiplier(); };
+}
