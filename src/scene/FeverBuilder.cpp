@@ -12,8 +12,9 @@
 
 namespace {
 
-// Reference units (a 960-unit-high screen), matching the bag bars' pills.
-constexpr float kMargin = 14.0f;
+// Reference units (a 960-unit-high screen), matching the bag bars' pills; the gauge stands under their
+// row at the top left.
+const glm::vec2 kGaugePosition(20.0f, 84.0f);
 const glm::vec2 kGaugeSize(230.0f, 40.0f);
 constexpr float kFillInset = 7.0f;
 constexpr float kFontSize = 22.0f;
@@ -31,12 +32,12 @@ UIImage* AddRoundedImage(GameObject& object, float height, const glm::vec4& colo
     return image;
 }
 
-// The pill at the top middle of the screen, its fill inside the rim and the word over both.
+// The pill under the bag bars, its fill inside the rim and the word over both.
 UIImage* BuildGauge(Scene& scene, GameObject& canvas) {
     GameObject* gauge = scene.CreateObject("FeverGauge", &canvas);
     auto* rect = gauge->AddComponent<UIRect>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1.0f};
-    rect->anchoredPosition = {0.0f, -kMargin};
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.0f};
+    rect->anchoredPosition = kGaugePosition;
     rect->sizeDelta = kGaugeSize;
     UIImage* back = AddRoundedImage(*gauge, kGaugeSize.y, kCream);
     back->outlineWidth = 3.5f;

@@ -12,6 +12,9 @@
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shapes.h"
 #include "scene/CharacterBuilder.h"
 #include "scene/ContentPackage.h"
 #include "scene/HitTargetBuilder.h"
@@ -20,6 +23,17 @@
 namespace {
 
 const glm::vec3 kMuzzle(0.35f, 1.25f, 0.7f);  // in front of the gun, in the head's frame
+// The column the legless body stands on, up to where its hips would be.
+const glm::vec3 kPedestalSize(0.95f, 0.95f, 0.95f);
+const glm::vec4 kPedestalColour(0.3f, 0.32f, 0.38f, 1.0f);
+
+void BuildPedestal(Scene& scene, GameObject& turret) {
+    GameObject* pedestal = scene.CreateObject("Pedestal", &turret);
+    pedestal->transform.SetLocalPosition({0.0f, kPedestalSize.y * 0.5f, 0.0f});
+    pedestal->transform.SetLocalScale(kPedestalSize);
+    pedestal->AddComponent<MeshRenderer>(
+        Shapes::Cylinder(), std::make_shared<Material>(kPedestalColour, WorldSceneBuilder::kPieceOutline));
+}
 
 CharacterLook TurretLook() {
     CharacterLook look;
@@ -73,6 +87,7 @@ GameObject* TurretSceneBuilder::BuildTurret(Scene& scene, GameObject& parent, co
     turretObject.transform.SetParent(&parent.transform, false);
     turretObject.transform.SetPosition(placed.position);
     body.body->SetLocalRotation(MathUtil::Euler({0.0f, placed.rotationY, 0.0f}));
+    BuildPedestal(scene, turretObject);
     auto* rigidbody = turretObject.GetComponent<Rigidbody>();
     rigidbody->isKinematic = true;
     rigidbody->useGravity = false;
