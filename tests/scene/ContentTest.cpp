@@ -48,6 +48,19 @@ std::string Room(const std::string& members) {
     return R"([{"floors": [{"position": [0, 0, 0], "size": [10, 0.5, 10]}])" + members + "}]";
 }
 
+// game.json with `members` added at its top level, beside "worlds" and "loot".
+std::string GameWith(const std::string& members, const std::string& lootExtra = "") {
+    const std::string game = Game(lootExtra);
+    return game.substr(0, game.size() - 1) + members + "}";
+}
+
+const std::string kTurretKind =
+    R"({"rageRadius": 9, "hitAngle": 12, "attackDelay": 1, "attackSpeed": 1, "damageValue": 6,
+        "healthAmount": 140)";
+const std::string kFever =
+    R"({"damageMul": 1.5, "shotSpeedMul": 1.5, "speedMul": 1.3, "percFromMob": 10, "feverTime": 8,
+        "degreesePercPerSec": 1, "degreesePercPerSecAfterActive": 12})";
+
 const Files kValid = {
     {"game.json", Game(Table(Row("")))},
     {"worlds/1.json", World(Room(R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2]}])"))},
@@ -361,6 +374,31 @@ const BrokenCase kBroken[] = {
      {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")}, {"worlds/2.json", World("[]", "Yard")}},
      "worlds/2.json",
      "$.worldName: expected a worldName no other world has, got \"Yard\" (also the worldName of "},
+    {"TurretOfAnUnknownKind",
+     {{"game.json", GameWith(R"(, "turrets": {"L1": )" + kTurretKind + "}}")},
+      {"worlds/1.json", World(Room(R"(, "turrets": [{"kind": "L9", "position": [1, 0.3, 1]}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].turrets[0].kind: expected a turret kind of game.json ($.turrets), got \"L9\""},
+    {"TurretOffItsRoomsFloor",
+     {{"game.json", GameWith(R"(, "turrets": {"L1": )" + kTurretKind + "}}")},
+      {"worlds/1.json", World(Room(R"(, "turrets": [{"kind": "L1", "position": [30, 0.3, 1]}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].turrets[0].position: expected a point over a floor of its room"},
+    {"TurretKindDroppingAnUnknownTable",
+     {{"game.json",
+       GameWith(R"(, "turrets": {"L1": )" + kTurretKind + R"(, "dropTable": "strong"}})", Table(Row("")))}},
+     "game.json",
+     "$.turrets.L1.dropTable: expected a name of the drop tables of game.json ($.loot.dropTables), got "
+     "\"strong\""},
+    {"TurretKindWithoutHealth",
+     {{"game.json", GameWith(R"(, "turrets": {"L1": )" +
+                             std::string(kTurretKind).replace(kTurretKind.find("140"), 3, "0") + "}}")}},
+     "game.json",
+     "$.turrets.L1.healthAmount: expected an integer from 1 to 1000000, got 0"},
+    {"FeverWithoutDrainAfterIt",
+     {{"game.json", GameWith(R"(, "fever": )" + std::string(kFever).replace(kFever.find("12}"), 2, "0"))}},
+     "game.json",
+     "$.fever.degreesePercPerSecAfterActive: expected a number from 0.01 to 100, got 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentRejects, ::testing::ValuesIn(kBroken),
