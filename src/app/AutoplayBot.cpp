@@ -4,6 +4,7 @@
 
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
+#include "player/PlayerHealth.h"
 
 namespace {
 
@@ -18,14 +19,16 @@ glm::vec2 ScreenDirectionFor(const glm::vec3& world, const PlayerController& pla
 
 void AutoplayBot::Feed() {
     const PlayerController* player = PlayerController::instance;
-    if (!player) {
+    const bool dead = PlayerHealth::instance && PlayerHealth::instance->isDead;
+    if (!player || dead) {
         finger_.Lift();
-        goal_.reset();
+        ClearGoal();
         return;
     }
     const double now = Time::timeAsDouble();
     const glm::vec3 position = player->transform().position();
     DropGoalIfDone(now);
+    BackOffIfBadlyHurt(position, now);
     if (!goal_ && now >= nextLook_)
         ChooseGoal(position, now);
     const std::optional<glm::vec3> direction = goal_ ? follower_.Steer(position, now) : std::nullopt;
@@ -39,20 +42,41 @@ void AutoplayBot::DropGoalIfDone(double now) {
     if (!goal_)
         return;
     if (!goal_->stillWanted()) {
-        goal_.reset();
+        ClearGoal();
     } else if (follower_.stuck() && !(goal_->holdAtEnd && follower_.arrived())) {
         // Lifting lets the next press open the joystick afresh, should it have closed under the finger
         // (control taken away for a while, the scene loaded again).
         chooser_.GiveUp(*goal_, now);
-        goal_.reset();
+        ClearGoal();
         finger_.Lift();
     }
 }
 
+void AutoplayBot::BackOffIfBadlyHurt(const glm::vec3& position, double now) {
+    if (backingOff_ || now < nextBackOffLook_ || !AutoplayGoalChooser::IsBadlyHurt())
+        return;
+    std::optional<AutoplayGoal> safety = AutoplayGoalChooser::BackOff(position);
+    if (!safety) {
+        nextBackOffLook_ = now + kLookAgainSeconds;
+        return;
+    }
+    Follow(std::move(*safety), position, now);
+    backingOff_ = true;
+}
+
 void AutoplayBot::ChooseGoal(const glm::vec3& position, double now) {
-    goal_ = chooser_.Choose(position, now);
-    if (goal_)
-        follower_.Follow(goal_->path, position, now);
+    if (std::optional<AutoplayGoal> goal = chooser_.Choose(position, now))
+        Follow(std::move(*goal), position, now);
     else
         nextLook_ = now + kLookAgainSeconds;
+}
+
+void AutoplayBot::Follow(AutoplayGoal goal, const glm::vec3& position, double now) {
+    goal_ = std::move(goal);
+    follower_.Follow(goal_->path, position, now);
+}
+
+void AutoplayBot::ClearGoal() {
+    goal_.reset();
+    backingOff_ = false;
 }

@@ -9,7 +9,8 @@
 // Plays the game as a person would, through the joystick alone: it chooses a goal (AutoplayGoalChooser),
 // walks the goal's path corner by corner by holding the finger toward the next corner as the camera
 // shows it (AutoplayPathFollower, AutoplayFinger), lifts the finger when there is nothing to do, and
-// chooses again when its goal is gone or it is stuck on the way.
+// chooses again when its goal is gone or it is stuck on the way. Badly hurt, it leaves what it was doing
+// and backs off until its health is full; while the character is dead it lets go and waits to be back.
 class AutoplayBot {
   public:
     // Seconds between looks round while there is no goal.
@@ -20,11 +21,16 @@ class AutoplayBot {
 
   private:
     void DropGoalIfDone(double now);
+    void BackOffIfBadlyHurt(const glm::vec3& position, double now);
     void ChooseGoal(const glm::vec3& position, double now);
+    void Follow(AutoplayGoal goal, const glm::vec3& position, double now);
+    void ClearGoal();
 
     AutoplayGoalChooser chooser_;
     AutoplayPathFollower follower_;
     AutoplayFinger finger_;
     std::optional<AutoplayGoal> goal_;
     double nextLook_ = 0.0;
+    bool backingOff_ = false;  // the goal is the way to safety
+    double nextBackOffLook_ = 0.0;
 };

@@ -14,6 +14,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerController.h"
+#include "player/PlayerHealth.h"
+#include "player/RespawnPoint.h"
+#include "player/RespawnPointsController.h"
 
 namespace {
 
@@ -98,6 +101,24 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::GoToFinish(const glm::vec3& fro
         return shown && shown->activeInHierarchy();
     };
     return AutoplayGoal{finish->gameObject, std::move(*path), whileShown, true};
+}
+
+bool AutoplayGoalChooser::IsBadlyHurt() {
+    const PlayerHealth* health = PlayerHealth::instance;
+    return health && !health->isDead && health->currHealth < health->totalHealth * kBackOffBelow;
+}
+
+std::optional<AutoplayGoal> AutoplayGoalChooser::BackOff(const glm::vec3& from) {
+    const RespawnPointsController* points = RespawnPointsController::instance;
+    const RespawnPoint* point = points ? points->ClosestPoint(from) : nullptr;
+    auto path = point ? CompletePath(from, point->transform().position()) : std::nullopt;
+    if (!path)
+        return std::nullopt;
+    auto whileHurt = [] {
+        const PlayerHealth* health = PlayerHealth::instance;
+        return health && !health->isDead && !health->isFullHP;
+    };
+    return AutoplayGoal{point->gameObject, std::move(*path), whileHurt, true};
 }
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLoot(const glm::vec3& from, double now) const {

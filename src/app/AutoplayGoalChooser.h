@@ -25,15 +25,22 @@ struct AutoplayGoal {
 // Picks what the autoplay bot does next, as a player would look round the screen: a drop area the bag
 // can pay in full, else the loot object lying about that the shortest complete path over the navigation
 // mesh reaches, else a drop area the bag can pay some of, and once no drop area is left to pay, the
-// world's finish. Goals the bot gave up on (it got stuck on the way) are left alone for a while.
+// world's finish. Goals the bot gave up on (it got stuck on the way) are left alone for a while. A badly
+// hurt character backs off to the nearest open respawn point and waits there until its health is full.
 class AutoplayGoalChooser {
   public:
+    // The share of the character's health below which it backs off.
+    static constexpr float kBackOffBelow = 0.35f;
     static constexpr float kSearchRadius = 500.0f;
     // Complete paths worked out per choice, nearest candidates (in a straight line) first.
     static constexpr size_t kPathsPerChoice = 8;
     static constexpr double kGiveUpSeconds = 10.0;
 
     std::optional<AutoplayGoal> Choose(const glm::vec3& from, double now);
+    // True when the character is alive with less than kBackOffBelow of its health.
+    static bool IsBadlyHurt();
+    // The way to the nearest open respawn point, wanted until the character is at full health or dead.
+    static std::optional<AutoplayGoal> BackOff(const glm::vec3& from);
     // Leaves `goal`'s target out of the choices for kGiveUpSeconds from `now`.
     void GiveUp(const AutoplayGoal& goal, double now);
 
