@@ -8,11 +8,14 @@ void Rotator::Start() {
 }
 
 void Rotator::Update() {
-    const glm::vec3 turn = dir * (mul * Time::deltaTime());
+    Turn(transform(), dir * (mul * Time::deltaTime()), space);
+}
+
+void Rotator::Turn(Transform& turned, const glm::vec3& degrees, Space space) {
     if (space == Space::Self)
-        transform().Rotate(turn);
+        turned.Rotate(degrees);
     else
-        transform().SetRotation(MathUtil::Euler(turn) * transform().rotation());
+        turned.SetRotation(MathUtil::Euler(degrees) * turned.rotation());
 }
 
 void Rotator::ResetRot() {

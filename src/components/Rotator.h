@@ -20,4 +20,7 @@ class Rotator : public Component {
     void Update() override;
     // Turns the object back to the rotation it had at start-up.
     void ResetRot();
+
+    // Turns `turned` by Euler degrees about its own axes or the world's.
+    static void Turn(Transform& turned, const glm::vec3& degrees, Space space);
 };

@@ -23,6 +23,7 @@ struct PointerState {
 
 PointerState pointer;
 glm::vec2 keyboard{0.0f};
+int touches = 0;
 
 int64_t UpcomingFrame() {
     return Time::frameCount() + 1;
@@ -72,9 +73,18 @@ void Input::SetKeyboardDirection(glm::vec2 direction) {
     keyboard = {KeyAxis(direction.x), KeyAxis(direction.y)};
 }
 
+void Input::SetTouchCount(int count) {
+    touches = std::max(count, 0);
+}
+
+int Input::touchCount() {
+    return touches;
+}
+
 void Input::Reset() {
     pointer = {};
     keyboard = glm::vec2(0.0f);
+    touches = 0;
 }
 
 bool Input::pointerHeld() {

@@ -14,6 +14,8 @@ class Input {
     static void PointerUp(glm::vec2 position);
     // Arrow and WASD keys as a direction: x right, y up, each -1, 0 or 1.
     static void SetKeyboardDirection(glm::vec2 direction);
+    // How many fingers are on the screen (the mouse counts as none).
+    static void SetTouchCount(int count);
     static void Reset();
 
     // Read by the game.
@@ -22,4 +24,5 @@ class Input {
     static bool pointerReleasedThisFrame();
     static glm::vec2 pointerPosition();
     static glm::vec2 keyboardDirection();
+    static int touchCount();
 };

@@ -1,0 +1,38 @@
+#include "ui/MenusQueueController.h"
+
+void MenusQueueController::Awake() {
+    RegisterInstance();
+}
+
+void MenusQueueController::Start() {
+    StartCoroutine(QueueRoutine());
+}
+
+void MenusQueueController::AddMenu(GameObject* obj) {
+    queue.emplace_back(obj);
+}
+
+Routine MenusQueueController::QueueRoutine() {
+    while (true) {
+        if (!ShowNextMenu()) {
+            co_await NextFrame();
+            continue;
+        }
+        while (lastMenu && lastMenu->activeInHierarchy())
+            co_await NextFrame();
+    }
+}
+
+bool MenusQueueController::ShowNextMenu() {
+    while (!queue.empty()) {
+        GameObject* menu = queue.front().get();
+        queue.pop_front();
+        lastMenu = menu;
+        if (menu == nullptr)
+            continue;
+        menu->SetActive(true);
+        if (menu->activeInHierarchy())
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,43 @@
+#include "ui/UIIndicatorsController.h"
+
+#include "platform/application/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "ui/UIIndicator.h"
+
+void UIIndicatorsController::Awake() {
+    RegisterInstance();
+    MeasureScreen();
+    cam = Camera::main();
+}
+
+void UIIndicatorsController::MeasureScreen() {
+    const glm::vec2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    xDist = indicatorDistFromCenter * screen.x * 0.5f;
+    yDist = indicatorDistFromCenter * screen.y * 0.5f;
+    canvasHalfSize = screen * 0.5f;
+    pixelsPerUnit = canvasRect != nullptr ? canvasRect->scaleFactor() : 1.0f;
+}
+
+UIIndicator* UIIndicatorsController::CreateNewIndicator(IndicatorType indicatorType,
+                                                        GameObject* targetTransform) {
+    const IndicatorTemplate* found = GetIndicatorByType(indicatorType);
+    if (found == nullptr || !found->prefab)
+        return nullptr;
+    GameObject* made = found->prefab.Instantiate(gameObject->scene(), gameObject);
+    auto* indicator = made->GetComponent<UIIndicator>();
+    if (indicator == nullptr)
+        return nullptr;
+    indicator->indicatorType = indicatorType;
+    indicator->targetTransform = targetTransform;
+    indicator->SetActive(true);
+    return indicator;
+}
+
+const UIIndicatorsController::IndicatorTemplate* UIIndicatorsController::GetIndicatorByType(
+    IndicatorType indicatorType) const {
+    for (const IndicatorTemplate& entry : indicators)
+        if (entry.type == indicatorType)
+            return &entry;
+    return nullptr;
+}
