@@ -1,6 +1,7 @@
 #include "scene/PlayerBuilder.h"
 
 #include "loot/LootContainer.h"
+#include "loot/PlayerLootCollector.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
@@ -72,8 +73,8 @@ ParticleBurst* BuildDeathParticles(Scene& scene, GameObject& player, const Chara
     return burst;
 }
 
-// The character's hit points with the bar over its head, its death and return, and the disc enemies
-// steer round.
+// The character's hit points with the bar over its head, its death and return (no loot is picked up
+// meanwhile), and the disc enemies steer round.
 void AddHealthParts(Scene& scene, const CharacterBuilder::Parts& character, const CharacterLook& look) {
     GameObject& player = *character.root;
     auto* health = player.AddComponent<PlayerHealth>();
@@ -83,6 +84,8 @@ void AddHealthParts(Scene& scene, const CharacterBuilder::Parts& character, cons
     respawner->respawnParticleSpawnTransform = character.bulletTarget;
     respawner->deathParticleSystem = BuildDeathParticles(scene, player, look);
     health->onDie.AddListener([respawner] { respawner->Respawn(); });
+    if (auto* collector = player.GetComponent<PlayerLootCollector>())
+        collector->playerIsDead = [health] { return health->isDead; };
     player.AddComponent<NavMeshObstacle>()->radius = 0.45f;
 }
 

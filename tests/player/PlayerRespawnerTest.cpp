@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "loot/PlayerLootCollector.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleBurst.h"
@@ -79,6 +80,8 @@ TEST_F(PlayerRespawnerTest, ADeadCharacterVanishesAndGlidesBackToTheNearestPoint
     EXPECT_FALSE(player->isControllEnabled);
     EXPECT_FALSE(player->rotateTransform->gameObject->activeSelf());
     EXPECT_TRUE(respawner->deathParticleSystem->isPlaying());
+    const PlayerLootCollector* collector = player->GetComponent<PlayerLootCollector>();
+    EXPECT_TRUE(collector->playerIsDead()) << "nothing is picked up on the way back";
 
     RunFrames(25);
     EXPECT_TRUE(body->isKinematic);
@@ -92,6 +95,7 @@ TEST_F(PlayerRespawnerTest, ADeadCharacterVanishesAndGlidesBackToTheNearestPoint
     EXPECT_TRUE(PlayerHealth::instance->isFullHP);
     EXPECT_EQ(PlayerHealth::instance->currHealth, PlayerHealth::instance->totalHealth);
     EXPECT_EQ(respawns, 1);
+    EXPECT_FALSE(collector->playerIsDead());
 }
 
 TEST_F(PlayerRespawnerTest, TheGlideMovesAlongTheCurveFromWhereTheCharacterDied) {
