@@ -28,6 +28,8 @@ void Describe(CLI::App& app, LaunchOptions& options) {
                                                : std::string("expected X0,Y0:X1,Y1@START-END");
         });
     app.add_option("--content", options.contentDir, "Content folder to play instead of the embedded one");
+    app.add_option("--sound-log", options.soundLogPath,
+                   "Write every sound that plays (seconds, clip, volume, pitch) to this file");
     app.footer("Also: brickhaul store dump|get KEY|set KEY TYPE VALUE|delete KEY [--save PATH]");
 }
 

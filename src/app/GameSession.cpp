@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "platform/application/Application.h"
+#include "platform/audio/AudioPlayLog.h"
 #include "platform/math/Random.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/services/Analytics.h"
@@ -32,6 +34,11 @@ GameSession::GameSession(const LaunchOptions& options)
     scene_ = std::make_unique<Scene>(GameSceneBuilder::For(options.content));
     if (options.autoplay)
         autoplay_.emplace();
+    if (!options.soundLogPath.empty()) {
+        soundLog_.emplace(options.soundLogPath);
+        if (!soundLog_->isOpen())
+            std::cerr << "brickhaul: cannot write the sound log to " << options.soundLogPath << '\n';
+    }
 }
 
 GameSession::~GameSession() {
@@ -58,6 +65,8 @@ void GameSession::FinishNavigationBuilds() {
 }
 
 void GameSession::EndFrame() {
+    if (soundLog_)
+        soundLog_->WriteFrame(scene_->service<AudioPlayLog>());
     scene_->EndFrame();
     PreferenceStore::CommitFrame();
 }

@@ -5,6 +5,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/LaunchOptions.h"
+#include "app/SoundLogWriter.h"
 #include "platform/objects/Scene.h"
 
 // One run of the game, shared by the window and headless runners: opens the save, seeds the random
@@ -26,6 +27,8 @@ class GameSession {
     void EndFrame();
     void SetFocus(bool focused);
     Scene& scene() { return *scene_; }
+    // How many times the scene has been built (a world change builds it again).
+    int loadCount() const { return scene_->loadCount(); }
     // How long the last BeginFrame sat idle waiting for the navigation worker (fixed clock only).
     double navigationWaitMicroseconds() const { return navigationWaitMicroseconds_; }
 
@@ -34,6 +37,7 @@ class GameSession {
 
     std::unique_ptr<Scene> scene_;
     std::optional<AutoplayBot> autoplay_;
+    std::optional<SoundLogWriter> soundLog_;
     bool fixedClock_ = false;
     double navigationWaitMicroseconds_ = 0.0;
 };

@@ -24,7 +24,8 @@ struct LaunchOptions {
     std::string screenshotPath;
     std::optional<double> screenshotAt;
     std::optional<ScreenshotDrag> drag;
-    std::string contentDir;  // empty: the content embedded in the binary
+    std::string contentDir;    // empty: the content embedded in the binary
+    std::string soundLogPath;  // --sound-log FILE: every sound played, a line each
     // The content to play, loaded by main() from contentDir before a run; empty plays the embedded one.
     std::shared_ptr<const ContentPackage> content;
 };

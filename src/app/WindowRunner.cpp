@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/FrameStatsRecorder.h"
 #include "app/GameSession.h"
 #include "app/ScreenshotWriter.h"
 #include "platform/application/Application.h"
@@ -21,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/InterfacePointer.h"
 #include "platform/ui/InterfaceRenderer.h"
+#include "ui/PauseMenu.h"
 
 namespace {
 
@@ -73,6 +75,11 @@ void FeedKeyboardDirection() {
     Input::SetKeyboardDirection({right, up});
 }
 
+// Escape on a keyboard, the back key on a phone.
+bool IsBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
 // Handles the window's events; returns false once the player closes the window.
 bool PumpEvents(RenderWindow& window, Painters& painters, GameSession& session) {
     SDL_Event event;
@@ -83,6 +90,8 @@ bool PumpEvents(RenderWindow& window, Painters& painters, GameSession& session) 
             continue;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat)
             painters.interface.ToggleInspector();
+        if (event.type == SDL_KEYDOWN && IsBackKey(event.key.keysym.sym) && !event.key.repeat)
+            PauseMenu::Toggle();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             session.SetFocus(true);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
@@ -109,11 +118,14 @@ void WaitForFrameCap(Clock::time_point& nextFrame) {
     std::this_thread::sleep_until(nextFrame);
 }
 
-int RunInteractive(RenderWindow& window, Painters& painters, GameSession& session) {
+// Plays until the player closes the window or quits from the game. A frame's figures for --stats run
+// from its first step to its last, drawing included.
+int RunInteractive(RenderWindow& window, Painters& painters, GameSession& session,
+                   FrameStatsRecorder& recorder) {
     Clock::time_point previous = Clock::now();
     Clock::time_point nextFrame = previous;
     int swapInterval = -1;
-    for (;;) {
+    while (!Application::quitRequested) {
         if (swapInterval != Application::vSyncCount) {
             swapInterval = Application::vSyncCount;
             window.SetSwapInterval(swapInterval);
@@ -122,15 +134,19 @@ int RunInteractive(RenderWindow& window, Painters& painters, GameSession& sessio
         if (!PumpEvents(window, painters, session))
             return 0;
         const Clock::time_point frameStart = Clock::now();
-        session.BeginFrame(std::chrono::duration<double>(frameStart - previous).count());
+        const double frameSeconds = std::chrono::duration<double>(frameStart - previous).count();
+        recorder.BeginFrame(session, frameSeconds);
+        session.BeginFrame(frameSeconds);
         previous = frameStart;
         DrawFrame(window, painters, session.scene());
         window.Present();
         session.EndFrame();
+        recorder.EndFrame(session);
         painters.figures.frameMilliseconds =
             std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
         WaitForFrameCap(nextFrame);
     }
+    return 0;
 }
 
 // Moves the scripted pointer to where it is at `seconds`, pressing and lifting it on the way.
@@ -174,6 +190,8 @@ int RunScreenshot(RenderWindow& window, Painters& painters, GameSession& session
 }  // namespace
 
 int WindowRunner::Run(const LaunchOptions& options) {
+    FrameStatsRecorder recorder;
+    Application::quitRequested = false;
     RenderWindow window;
     RenderWindow::Options windowOptions;
     windowOptions.width = kWidth;
@@ -185,6 +203,7 @@ int WindowRunner::Run(const LaunchOptions& options) {
     }
     KeepScreenSizeCurrent(window);
     GameSession session(options);
+    recorder.SessionReady();
     std::unique_ptr<Painters> painters;
     try {
         painters = std::make_unique<Painters>(window);
@@ -196,7 +215,9 @@ int WindowRunner::Run(const LaunchOptions& options) {
         return RunScreenshot(window, *painters, session, options);
     // Sound only when a person plays; without an audio device the game runs silently.
     AudioDevice::Open();
-    const int status = RunInteractive(window, *painters, session);
+    const int status = RunInteractive(window, *painters, session, recorder);
     AudioDevice::Close();
+    if (options.stats)
+        std::cout << recorder.Summary() << '\n';
     return status;
 }

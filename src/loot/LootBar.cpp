@@ -1,5 +1,6 @@
 #include "loot/LootBar.h"
 
+#include "components/ScalePunch.h"
 #include "core/StringFormats.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/TextLabel.h"
@@ -9,6 +10,7 @@ namespace {
 constexpr int32_t kAmountDigits = 3;
 // The atlas's picture of loot in general, for kinds whose own picture it lacks.
 constexpr const char* kAnyLootSprite = "loot";
+constexpr float kPunchStrength = 0.12f;
 }  // namespace
 
 void LootBar::SetActive(bool value) {
@@ -31,4 +33,9 @@ void LootBar::SetBarText(uint64_t lootAmount) {
     amount = lootAmount;
     if (amountText)
         amountText->text = StringFormats::FormatUlong(lootAmount, kAmountDigits);
+}
+
+void LootBar::Punch() {
+    if (auto* punch = GetComponent<ScalePunch>())
+        punch->Punch(kPunchStrength);
 }

@@ -25,4 +25,6 @@ class LootBar : public Component {
     void SetBarSprite(const std::string& lootSprite);
     // The amount in the compact form of three significant digits.
     void SetBarText(uint64_t lootAmount);
+    // A short swell of the bar, when the bag has just gained some of its kind.
+    void Punch();
 };

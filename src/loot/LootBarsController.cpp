@@ -112,6 +112,8 @@ void LootBarsController::MoveBarToID(LootBar* lootBar, int id, bool moveSiblingT
 void LootBarsController::TargetLootConjtainer_onLootChanged(const LootContainerData& entry, bool) {
     if (const std::optional<int> index = BarShowing(entry.lootType)) {
         LootBar* bar = lootBars[static_cast<size_t>(*index)];
+        if (entry.amount > bar->amount)
+            bar->Punch();
         if (entry.amount != 0) {
             bar->SetBarText(entry.amount);
             MoveBarToID(bar, *index, false);
@@ -153,6 +155,7 @@ bool LootBarsController::TakeFreeBar(const LootContainerData& entry) {
     MoveBarToID(bar, *index, true);
     bar->SetBar(entry.lootType, LootController::SpriteOf(entry.lootType), entry.amount);
     bar->SetActive(true);
+    bar->Punch();
     return true;
 }
 
@@ -162,6 +165,7 @@ void LootBarsController::TakeLeastRecentBar(const LootContainerData& entry) {
     LootBar* bar = lootBars.back();
     bar->SetBar(entry.lootType, LootController::SpriteOf(entry.lootType), entry.amount);
     MoveBarToID(bar, static_cast<int>(lootBars.size()) - 1, true);
+    bar->Punch();
 }
 
 std::optional<int> LootBarsController::FirstFreeBar() const {

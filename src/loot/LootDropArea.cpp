@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "loot/DropAreaPad.h"
 #include "loot/ReqLootVisual.h"
 #include "platform/animation/Animator.h"
 #include "platform/store/PreferenceStore.h"
+#include "ui/FeedbackEffects.h"
+#include "ui/GameSounds.h"
+
+namespace {
+// Each landing ticks a little higher as the area fills, up to a fifth above the first.
+constexpr float kPayTickPitchRise = 0.5f;
+}  // namespace
 
 void LootDropArea::Awake() {
     anims = GetComponent<Animator>();
+    pad = gameObject->GetComponentInChildren<DropAreaPad>();
 }
 
 // A completion cut short by hiding the area is finished when it shows again, so a full payment is
@@ -75,6 +84,8 @@ void LootDropArea::AddLoot(LootData::LootType lootType, int32_t amount) {
         SaveData(reqLootData);
         if (reqLootVisual)
             reqLootVisual->UpdateReqLootVisual(reqLootData);
+        ShowProgress();
+        GameSounds::Play(GameSounds::Sound::PayTick, 1.0f + kPayTickPitchRise * PaidFraction());
         if (reqLootData.complete)
             CheckForRoomOpen();
     }
@@ -100,6 +111,8 @@ void LootDropArea::Complete() {
 Routine LootDropArea::RoomOpenRoutine() {
     co_await WaitForSeconds(kCompleteDelay);
     completing_ = false;
+    GameSounds::Play(GameSounds::Sound::DropAreaComplete);
+    FeedbackEffects::Burst(FeedbackEffects::BurstStyle::Sparkle, transform().position());
     if (resetOnComplete)
         ResetDatas();
     isComplete = true;
@@ -132,20 +145,43 @@ void LootDropArea::SetActive(bool value) {
 void LootDropArea::PlayPulseAnim() {
     if (anims)
         anims->SetTrigger("Pulse");
+    if (pad)
+        pad->Pulse();
 }
 
 void LootDropArea::OnEnter() {
     if (anims)
         anims->SetBool("IsEntered", true);
+    if (pad)
+        pad->SetEntered(true);
 }
 
 void LootDropArea::OnExit() {
     if (anims)
         anims->SetBool("IsEntered", false);
+    if (pad)
+        pad->SetEntered(false);
 }
 
 void LootDropArea::UpdateLootVisual() {
     reqLootVisual = gameObject->GetComponentInChildren<ReqLootVisual>();
     if (reqLootVisual)
         reqLootVisual->SetData(reqLootDatas);
+    ShowProgress();
+}
+
+// Every requirement weighs the same, so 500 coins do not drown out the one key beside them.
+float LootDropArea::PaidFraction() const {
+    float sum = 0.0f;
+    for (const ReqLootData& reqLootData : reqLootDatas) {
+        sum += reqLootData.reqAmount > 0
+                   ? static_cast<float>(reqLootData.currAmount) / static_cast<float>(reqLootData.reqAmount)
+                   : 1.0f;
+    }
+    return reqLootDatas.empty() ? 1.0f : sum / static_cast<float>(reqLootDatas.size());
+}
+
+void LootDropArea::ShowProgress() {
+    if (pad)
+        pad->SetProgress(PaidFraction());
 }

@@ -9,6 +9,7 @@
 #include "platform/objects/EventList.h"
 
 class Animator;
+class DropAreaPad;
 class ReqLootVisual;
 
 // A patch of floor that asks for given amounts of given loot kinds. Loot paid in by the character lands
@@ -41,6 +42,8 @@ class LootDropArea : public Component {
     bool isComplete = false;
     Animator* anims = nullptr;
     ReqLootVisual* reqLootVisual = nullptr;
+    // The pad drawn on the floor, found among the child objects at Awake; may be missing.
+    DropAreaPad* pad = nullptr;
 
     void Awake() override;
     void OnEnable() override;
@@ -62,11 +65,14 @@ class LootDropArea : public Component {
     void OnEnter();
     void OnExit();
     void UpdateLootVisual();
+    // The mean share paid of the requirements, 0 to 1 (1 for an area that asks for nothing).
+    float PaidFraction() const;
 
   private:
     Routine RoomOpenRoutine();
     void LoadRequirement(ReqLootData& reqLootData);
     bool AllRequirementsComplete() const;
+    void ShowProgress();
 
     bool completing_ = false;
 };

@@ -6,8 +6,15 @@
 #include "loot/LootContainer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "ui/FeedbackEffects.h"
+#include "ui/GameSounds.h"
 
 namespace {
+
+// "+N" rises from just over the character's head.
+constexpr glm::vec3 kPopUpAboveCollectPoint{0.0f, 1.4f, 0.0f};
+constexpr glm::vec4 kCoinPopUpColour{1.0f, 0.85f, 0.25f, 1.0f};
+constexpr glm::vec4 kLootPopUpColour{1.0f, 0.97f, 0.88f, 1.0f};
 
 bool CanBePickedUp(const Loot& loot) {
     return loot.colliderObj && loot.colliderObj->activeInHierarchy();
@@ -56,6 +63,11 @@ Transform* PlayerLootCollector::CollectTarget() const {
 }
 
 void PlayerLootCollector::AddToBag(LootData::LootType lootType, int32_t amount) {
-    if (lootContainer && amount > 0)
-        lootContainer->AddLoot(lootType, static_cast<uint64_t>(amount));
+    if (!lootContainer || amount <= 0)
+        return;
+    lootContainer->AddLoot(lootType, static_cast<uint64_t>(amount));
+    const bool coin = lootType == LootData::LootType::Coin_1;
+    GameSounds::Play(coin ? GameSounds::Sound::Coin : GameSounds::Sound::Pickup);
+    FeedbackEffects::PopUp(static_cast<int32_t>(lootType), CollectPoint() + kPopUpAboveCollectPoint, amount,
+                           coin ? kCoinPopUpColour : kLootPopUpColour);
 }

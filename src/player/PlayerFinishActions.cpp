@@ -16,6 +16,8 @@
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
 #include "player/PlayerSaveLoadPosition.h"
+#include "ui/FeedbackEffects.h"
+#include "ui/GameSounds.h"
 
 namespace {
 
@@ -35,7 +37,16 @@ void PlayerFinishActions::DoFinishAction(int32_t id) {
     if (finishing_ || (id != kFallActionID && id != kPauseActionID))
         return;
     finishing_ = true;
+    Celebrate();
     StartCoroutine(id == kFallActionID ? FinishAction_1_Routine() : FinishAction_2_Routine());
+}
+
+// The world is done: a fanfare, confetti round the character, the banner and a jolt of the camera.
+void PlayerFinishActions::Celebrate() {
+    GameSounds::Play(GameSounds::Sound::Finish);
+    FeedbackEffects::Burst(FeedbackEffects::BurstStyle::Confetti, transform().position());
+    FeedbackEffects::ShowBanner("World complete!");
+    FeedbackEffects::Shake(kFinishShake);
 }
 
 Routine PlayerFinishActions::FinishAction_1_Routine() {

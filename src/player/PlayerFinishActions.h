@@ -23,6 +23,9 @@ class PlayerFinishActions : public Component, public SingleInstance<PlayerFinish
     void DoFinishAction(int32_t id);
 
   private:
+    static constexpr float kFinishShake = 0.4f;
+
+    void Celebrate();
     Routine FinishAction_1_Routine();
     Routine FinishAction_2_Routine();
     void BeginFinish();

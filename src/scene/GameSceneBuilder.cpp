@@ -8,10 +8,13 @@
 #include "player/PlayerStartPlacer.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
+#include "scene/FeedbackSceneBuilder.h"
 #include "scene/FeverBuilder.h"
 #include "scene/LevelSceneBuilder.h"
 #include "scene/LootBarsBuilder.h"
+#include "scene/PauseMenuBuilder.h"
 #include "scene/PlayerBuilder.h"
+#include "ui/GameSounds.h"
 
 namespace {
 
@@ -41,15 +44,18 @@ Scene::Builder GameSceneBuilder::For(std::shared_ptr<const ContentPackage> conte
 void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     GameObject* controllers = scene.CreateObject("GameController");
     auto* game = controllers->AddComponent<GameController>();
+    controllers->AddComponent<GameSounds>();
     GameObject* interface = BuildInterface(scene, *game);
     ContentSceneBuilder::Build(scene, content);
     LootBarsBuilder::Build(scene, *interface, PlayerBag(scene));
+    FeedbackSceneBuilder::Build(scene, *interface);
     PlayerBuilder::Build(scene);
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
         character->AddComponent<PlayerStartPlacer>();
         FeverBuilder::Build(scene, *interface, *character, content.game.fever);
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
+    PauseMenuBuilder::Build(scene);
 }
 
 GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game) {

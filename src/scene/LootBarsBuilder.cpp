@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "components/ScalePunch.h"
 #include "loot/LootBar.h"
 #include "loot/LootBarsController.h"
 #include "loot/LootBarsLayout.h"
@@ -86,6 +87,7 @@ void LootBarsBuilder::Build(Scene& scene, GameObject& canvas, LootContainer* bag
 void LootBarsBuilder::BuildBar(Scene& scene, GameObject& row) {
     GameObject* object = scene.CreateObject("LootBar", &row);
     BuildPill(*object);
+    object->AddComponent<ScalePunch>();
     auto* bar = object->AddComponent<LootBar>();
     bar->lootImage = BuildIcon(scene, *object);
     bar->amountText = BuildAmount(scene, *object);

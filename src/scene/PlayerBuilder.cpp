@@ -5,19 +5,24 @@
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/math/MathUtil.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleBurst.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "player/CMMenuController.h"
+#include "player/CameraShake.h"
 #include "player/FollowCamera.h"
+#include "player/HelpArrowPointer.h"
 #include "player/PhysicsSimulateController.h"
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
+#include "player/PlayerFootsteps.h"
 #include "player/PlayerHealth.h"
 #include "player/PlayerRespawner.h"
 #include "player/PlayerRoomSpawnChecker.h"
@@ -36,6 +41,9 @@ constexpr float kJoystickSize = 200.0f;
 constexpr float kKnobSize = 84.0f;
 constexpr float kHealthBarHeight = 2.5f;
 const glm::vec4 kHealthFillColor(0.36f, 0.84f, 0.42f, 1.0f);
+constexpr float kFloorArrowSize = 1.6f;
+constexpr float kFloorArrowLift = 0.06f;
+constexpr glm::vec4 kFloorArrowColour{1.0f, 0.84f, 0.2f, 0.9f};
 
 // The player's animation feeder, tied to the character's animator and aim rigs.
 void AddAnimationFeeder(const CharacterBuilder::Parts& character) {
@@ -89,6 +97,21 @@ void AddHealthParts(Scene& scene, const CharacterBuilder::Parts& character, cons
     player.AddComponent<NavMeshObstacle>()->radius = 0.45f;
 }
 
+// The arrow on the floor that HelpArrowPointer turns towards a help arrow; a root object of its own.
+GameObject* BuildFloorArrow(Scene& scene) {
+    GameObject* arrow = scene.CreateObject("HelpArrowPointer");
+    arrow->SetActive(false);
+    GameObject* picture = scene.CreateObject("Picture", arrow);
+    picture->transform.SetLocalPosition({0.0f, kFloorArrowLift, 0.0f});
+    picture->transform.SetLocalRotation(MathUtil::Euler({90.0f, 0.0f, 0.0f}));  // lying, pointing ahead
+    auto* sprite = picture->AddComponent<SpriteRenderer>();
+    sprite->sprite = "arrow";
+    sprite->faceCamera = false;
+    sprite->size = glm::vec2(kFloorArrowSize);
+    sprite->color = kFloorArrowColour;
+    return arrow;
+}
+
 GameObject* BuildCharacter(Scene& scene) {
     const CharacterLook look;
     CharacterBuilder::Parts character = CharacterBuilder::BuildBody(scene, "Player", "Player", look);
@@ -103,6 +126,8 @@ GameObject* BuildCharacter(Scene& scene) {
     LootSceneBuilder::AddPlayerLootCollector(*player);
     AddRoomParts(*player, *controller);
     AddHealthParts(scene, character, look);
+    player->AddComponent<PlayerFootsteps>();
+    player->AddComponent<HelpArrowPointer>()->arrow = BuildFloorArrow(scene);
     return player;
 }
 
@@ -111,6 +136,7 @@ void BuildCameras(Scene& scene, GameObject& player) {
     mainCamera->tag = "MainCamera";
     mainCamera->AddComponent<Camera>();
     mainCamera->AddComponent<CameraBrain>()->defaultBlendTime = 1.0f;
+    mainCamera->AddComponent<CameraShake>();
 
     GameObject* rig = scene.CreateObject("FollowCamera");
     auto* virtualCamera = rig->AddComponent<VirtualCamera>();

@@ -24,18 +24,24 @@ namespace {
 
 using MaterialPtr = std::shared_ptr<Material>;
 
+// Pieces lower than this lie flat on the floor (rugs, mats) and draw no outline: the outline of a
+// piece this thin meets the floor and shows as broken edges and dark flecks along it.
+constexpr float kFlatPieceHeight = 0.15f;
+
 // Props of one colour share one material, so that each colour of a room is drawn in one batch.
 class PropPaints {
   public:
-    const MaterialPtr& For(glm::vec3 colour) {
-        MaterialPtr& material = byColour_[std::make_tuple(colour.r, colour.g, colour.b)];
-        if (!material)
-            material = std::make_shared<Material>(glm::vec4(colour, 1.0f), WorldSceneBuilder::kPieceOutline);
+    const MaterialPtr& For(glm::vec3 colour, bool flat) {
+        MaterialPtr& material = byColour_[std::make_tuple(colour.r, colour.g, colour.b, flat)];
+        if (!material) {
+            const float outline = flat ? 0.0f : WorldSceneBuilder::kPieceOutline;
+            material = std::make_shared<Material>(glm::vec4(colour, 1.0f), outline);
+        }
         return material;
     }
 
   private:
-    std::map<std::tuple<float, float, float>, MaterialPtr> byColour_;
+    std::map<std::tuple<float, float, float, bool>, MaterialPtr> byColour_;
 };
 
 glm::quat TurnedAboutY(float degrees) {
@@ -121,7 +127,8 @@ void RoomFurnitureBuilder::BuildProps(Scene& scene, GameObject& staticObjects,
                                       const std::vector<PropContent>& props, glm::vec3 defaultColour) {
     PropPaints paints;
     for (const PropContent& prop : props)
-        BuildProp(scene, staticObjects, prop, paints.For(prop.colour.value_or(defaultColour)));
+        BuildProp(scene, staticObjects, prop,
+                  paints.For(prop.colour.value_or(defaultColour), prop.size.y < kFlatPieceHeight));
 }
 
 void RoomFurnitureBuilder::BuildDoors(Scene& scene, GameObject& staticObjects, GameObject& dynamicObjects,

@@ -4,9 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "components/ScalePunch.h"
+#include "components/SinMovement.h"
 #include "loot/DropAreaLootVisual.h"
+#include "loot/DropAreaPad.h"
 #include "loot/LootDropArea.h"
 #include "loot/ReqLootVisual.h"
+#include "platform/math/MathUtil.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
@@ -16,6 +20,9 @@
 #include "platform/render/Shapes.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextLabel.h"
+#include "player/FirstPaymentHint.h"
+#include "player/HelpArrow.h"
+#include "player/HelpArrows.h"
 #include "player/RespawnPoint.h"
 #include "player/RespawnPointsController.h"
 #include "scene/WorldContent.h"
@@ -28,11 +35,29 @@ namespace {
 const glm::vec3 kPadSize(2.4f, 0.06f, 2.4f);
 const glm::vec3 kTriggerSize(2.4f, 2.0f, 2.4f);
 const glm::vec4 kPadColour(0.36f, 0.62f, 0.98f, 1.0f);
+const glm::vec4 kEnteredPadColour(0.5f, 0.74f, 1.0f, 1.0f);
+const glm::vec4 kPadRimColour(0.96f, 0.98f, 1.0f, 1.0f);
+const glm::vec4 kPadFillColour(0.45f, 0.9f, 0.55f, 1.0f);
 const glm::vec4 kFenceColour(0.95f, 0.55f, 0.35f, 1.0f);
-constexpr float kLabelHeight = 1.6f;
-constexpr float kLabelSpacing = 1.5f;
-// The kind's picture stands to the left of its amount, so that neither covers the other.
-const glm::vec3 kLabelIconOffset(-1.3f, 0.0f, 0.0f);
+constexpr float kPadRimWidth = 0.16f;
+constexpr float kPadRimHeight = 0.1f;
+// The fill lies on the pad inside its rim.
+constexpr float kPadFillInset = 0.2f;
+constexpr float kPadFillHeight = 0.02f;
+// The labels stand over the pad's far edge, higher than the character's head, so that the character
+// paying in stays in view below them.
+constexpr float kLabelHeight = 2.7f;
+constexpr float kLabelSpacing = 1.1f;
+constexpr float kLabelDepth = 1.4f;
+// The kind's picture, then its amount running right from a fixed start, so that no amount (however
+// long) reaches back over the picture.
+const glm::vec3 kLabelIconOffset(-1.25f, 0.0f, 0.0f);
+const glm::vec3 kLabelTextOffset(-0.6f, 0.0f, 0.0f);
+const glm::vec4 kHintArrowColour(1.0f, 0.84f, 0.2f, 1.0f);
+const glm::vec3 kHintArrowSize(0.9f, 1.1f, 0.9f);
+constexpr float kHintArrowHeight = 1.9f;
+constexpr float kHintArrowBob = 0.35f;
+constexpr float kHintArrowBobSpeed = 4.0f;
 // Large amounts fly in bundles, so that no payment takes more than about this many flights.
 constexpr int32_t kFlightsPerRequirement = 10;
 
@@ -60,13 +85,17 @@ LootDropArea::ReqLootData Requirement(const LootRequirementContent& content) {
 
 void BuildLabels(Scene& scene, GameObject& area, const DropAreaContent& content) {
     GameObject* labels = scene.CreateObject("Labels", &area);
+    labels->transform.SetLocalPosition({0.0f, 0.0f, kLabelDepth});
     labels->AddComponent<ReqLootVisual>();
     for (size_t index = 0; index < content.requirements.size(); ++index) {
         GameObject* labelObject = scene.CreateObject("Label", labels);
         labelObject->transform.SetLocalPosition({0.0f, kLabelHeight + kLabelSpacing * index, 0.0f});
         auto* label = labelObject->AddComponent<DropAreaLootVisual>();
-        label->amountText = labelObject->AddComponent<TextLabel>();
+        GameObject* text = scene.CreateObject("Amount", labelObject);
+        text->transform.SetLocalPosition(kLabelTextOffset);
+        label->amountText = text->AddComponent<TextLabel>();
         label->amountText->outlineWidth = 2.0f;
+        label->amountText->alignment = TextLabel::Alignment::Left;
         GameObject* icon = scene.CreateObject("Icon", labelObject);
         icon->transform.SetLocalPosition(kLabelIconOffset);
         label->lootSpriteRenderer = icon->AddComponent<SpriteRenderer>();
@@ -74,14 +103,48 @@ void BuildLabels(Scene& scene, GameObject& area, const DropAreaContent& content)
     }
 }
 
+GameObject* AddFlatPiece(Scene& scene, GameObject& parent, const char* name, glm::vec3 position,
+                         glm::vec3 size, glm::vec4 colour) {
+    GameObject* piece = scene.CreateObject(name, &parent);
+    piece->transform.SetLocalPosition(position);
+    piece->transform.SetLocalScale(size);
+    piece->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>(colour));
+    return piece;
+}
+
+// The pad: a face, a light rim round it and a fill that grows from the near edge (local x of the fill
+// runs along the area's z) as the area is paid. Flat pieces draw no outline: an outline on a piece
+// this thin shows as broken edges on the floor.
+void BuildPad(Scene& scene, GameObject& area) {
+    GameObject* pad = scene.CreateObject("Pad", &area);
+    auto* visual = pad->AddComponent<DropAreaPad>();
+    visual->punch = pad->AddComponent<ScalePunch>();
+    visual->faceColour = kPadColour;
+    visual->enteredFaceColour = kEnteredPadColour;
+    GameObject* face =
+        AddFlatPiece(scene, *pad, "Face", {0.0f, kPadSize.y * 0.5f, 0.0f}, kPadSize, kPadColour);
+    visual->face = face->GetComponent<MeshRenderer>();
+    const float half = kPadSize.x * 0.5f - kPadRimWidth * 0.5f;
+    const glm::vec3 alongX(kPadSize.x, kPadRimHeight, kPadRimWidth);
+    const glm::vec3 alongZ(kPadRimWidth, kPadRimHeight, kPadSize.z);
+    const float rimY = kPadRimHeight * 0.5f;
+    AddFlatPiece(scene, *pad, "Rim", {0.0f, rimY, half}, alongX, kPadRimColour);
+    AddFlatPiece(scene, *pad, "Rim", {0.0f, rimY, -half}, alongX, kPadRimColour);
+    AddFlatPiece(scene, *pad, "Rim", {half, rimY, 0.0f}, alongZ, kPadRimColour);
+    AddFlatPiece(scene, *pad, "Rim", {-half, rimY, 0.0f}, alongZ, kPadRimColour);
+    const float fillSide = kPadSize.x - 2.0f * kPadFillInset;
+    GameObject* fill = AddFlatPiece(scene, *pad, "Fill", {0.0f, kPadSize.y + kPadFillHeight * 0.5f, 0.0f},
+                                    {fillSide, kPadFillHeight, fillSide}, kPadFillColour);
+    fill->transform.SetLocalRotation(MathUtil::Euler({0.0f, -90.0f, 0.0f}));
+    visual->fill = fill->GetComponent<MeshRenderer>();
+    visual->SetProgress(0.0f);
+}
+
 LootDropArea* BuildDropArea(Scene& scene, Room& room, size_t index, const DropAreaContent& content) {
     GameObject* object =
         scene.CreateObject(RoomSceneBuilder::kDropAreaPrefix + std::to_string(index), room.gameObject);
     object->transform.SetPosition(content.position);
-    GameObject* pad = scene.CreateObject("Pad", object);
-    pad->transform.SetLocalPosition({0.0f, kPadSize.y * 0.5f, 0.0f});
-    pad->transform.SetLocalScale(kPadSize);
-    pad->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>(kPadColour, 1.5f));
+    BuildPad(scene, *object);
     GameObject* trigger = scene.CreateObject("Trigger", object);
     trigger->tag = LootDropArea::kTag;
     trigger->transform.SetLocalPosition({0.0f, kTriggerSize.y * 0.5f, 0.0f});
@@ -130,6 +193,37 @@ void AddOpeners(Scene& scene, Room& room, const RoomContent& content, const std:
         room.roomStartTransform = &room.openerDatas.front().lootDropArea->transform();
 }
 
+// A new player's first goal: an arrow bobbing over the middle of the world's first drop area, which the floor
+// pointer on the character (HelpArrowPointer) also leads to, until the first payment.
+void BuildFirstPaymentHint(Scene& scene, GameObject& world, LootDropArea& area) {
+    GameObject* group = scene.CreateObject(RoomSceneBuilder::kFirstPaymentArrowsObject, &world);
+    auto* arrows = group->AddComponent<HelpArrows>();
+    arrows->customData = true;
+    GameObject* marker = scene.CreateObject("HelpArrow", group);
+    marker->transform.SetPosition(area.transform().position());
+    arrows->helpArrows.emplace_back(marker->AddComponent<HelpArrow>());
+    marker->SetActive(false);
+    GameObject* model = scene.CreateObject("Model", marker);
+    model->transform.SetLocalPosition({0.0f, kHintArrowHeight, 0.0f});
+    model->transform.SetLocalRotation(MathUtil::Euler({180.0f, 0.0f, 0.0f}));  // the tip points down
+    model->transform.SetLocalScale(kHintArrowSize);
+    model->AddComponent<MeshRenderer>(Shapes::Cone(), std::make_shared<Material>(kHintArrowColour, 2.6f));
+    auto* bob = model->AddComponent<SinMovement>();
+    bob->amplitude = {0.0f, kHintArrowBob, 0.0f};
+    bob->speed = kHintArrowBobSpeed;
+    auto* hint = group->AddComponent<FirstPaymentHint>();
+    hint->arrows = arrows;
+    hint->dropArea = &area;
+}
+
+LootDropArea* FirstDropArea(const std::vector<Room*>& rooms) {
+    for (const Room* room : rooms) {
+        if (!room->openerDatas.empty())
+            return room->openerDatas.front().lootDropArea;
+    }
+    return nullptr;
+}
+
 // The points stand under the world's "RespawnPoints" object, in file order.
 void BuildRespawnPoints(Scene& scene, GameObject& world, const WorldContent& content,
                         const std::vector<Room*>& rooms) {
@@ -155,6 +249,9 @@ void RoomSceneBuilder::Build(Scene& scene, GameObject& rooms, const WorldContent
     }
     for (size_t index = 0; index < world.rooms.size(); ++index)
         AddOpeners(scene, *built[index], world.rooms[index], built);
-    if (Transform* worldObject = rooms.transform.parent())
+    if (Transform* worldObject = rooms.transform.parent()) {
         BuildRespawnPoints(scene, *worldObject->gameObject, world, built);
+        if (LootDropArea* first = FirstDropArea(built))
+            BuildFirstPaymentHint(scene, *worldObject->gameObject, *first);
+    }
 }

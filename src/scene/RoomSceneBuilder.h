@@ -15,6 +15,8 @@ class RoomSceneBuilder {
   public:
     static constexpr const char* kDropAreaPrefix = "DropArea_";
     static constexpr const char* kRespawnPointsObject = "RespawnPoints";
+    // The help arrows that lead a new player to the first drop area, under the world object.
+    static constexpr const char* kFirstPaymentArrowsObject = "FirstPaymentArrows";
 
     static void Build(Scene& scene, GameObject& rooms, const WorldContent& world);
 };

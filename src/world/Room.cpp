@@ -13,6 +13,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/PreferenceStore.h"
 #include "player/NavigationController.h"
+#include "ui/FeedbackEffects.h"
+#include "ui/GameSounds.h"
 #include "world/RoomDropController.h"
 #include "world/Rooms.h"
 
@@ -103,6 +105,16 @@ void Room::OpenRoom() {
         WorldsController::instance->navigationController->UpdateSurface();
     if (world)
         world->OnRoomOpen(*this);
+    CelebrateOpening();
+}
+
+// Heard and seen where the player paid: the sweep, confetti from the threshold, a banner and a jolt.
+void Room::CelebrateOpening() {
+    GameSounds::Play(GameSounds::Sound::RoomOpen);
+    if (roomStartTransform)
+        FeedbackEffects::Burst(FeedbackEffects::BurstStyle::Confetti, roomStartTransform->position());
+    FeedbackEffects::ShowBanner("Room " + std::to_string(roomNumber) + " open!");
+    FeedbackEffects::Shake(kOpeningShake);
 }
 
 void Room::UpdateOpeners() {

@@ -58,7 +58,10 @@ class Room : public Component {
     void SelectionSort(std::vector<MeshRenderer*>& nums) const;
 
   private:
+    static constexpr float kOpeningShake = 0.25f;
+
     void SetGroupsActive();
+    void CelebrateOpening();
     void BuildDropList();
     void LoadDropAreasData();
     // Compares two pieces by the centres of their world-space bounds.

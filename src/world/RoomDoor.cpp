@@ -6,6 +6,7 @@
 
 #include "platform/math/MathUtil.h"
 #include "platform/time/Time.h"
+#include "ui/GameSounds.h"
 
 void RoomDoor::Awake() {
     closedRot = transform().rotation();
@@ -17,6 +18,7 @@ void RoomDoor::OpenDoor() {
         return;
     StopAllCoroutines();
     StartCoroutine(DoorRoutine(openRot));
+    GameSounds::Play(GameSounds::Sound::Door);
 }
 
 void RoomDoor::CloseDoor() {

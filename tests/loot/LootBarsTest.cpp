@@ -49,6 +49,17 @@ class LootBarsTest : public StoreSceneFixture {
         RunFrames(1);
     }
 
+    // Starts on a save file, so that Restart can start the game again from what it kept.
+    void StartOnFile() {
+        PreferenceStore::Open(saveFile);
+        Start();
+    }
+    void Restart() {
+        scene.reset();
+        PreferenceStore::Close();
+        StartOnFile();
+    }
+
     static LootContainer& Bag() { return *LootBarsController::instance->targetLootConjtainer.get(); }
     static Transform& RowObject() { return *LootBarsController::instance->lootBarsTransform; }
 
@@ -73,6 +84,9 @@ class LootBarsTest : public StoreSceneFixture {
     }
 
     static std::string Saved() { return PreferenceStore::GetString(kSavedIds, "<none>"); }
+
+    TempDir folder;
+    const std::string saveFile = folder.File("save.db");
 };
 
 // One bag change: an add, or (with a negative amount) a withdrawal.
@@ -175,20 +189,13 @@ TEST_F(LootBarsTest, ShownBarsLineUpFromTheTopLeftWithoutGaps) {
 }
 
 TEST_F(LootBarsTest, SavedKindsComeBackAfterARestartWithTheBagsAmounts) {
-    TempDir folder;
-    const std::string save = folder.File("save.db");
-    PreferenceStore::Open(save);
-    Start();
+    StartOnFile();
     Bag().AddLoot(Coin, 40);
     Bag().AddLoot(Brain, 7);
     Bag().AddLoot(Tube, 1);
     Bag().WithdrawLoot(Tube, 1, true);
     ASSERT_EQ(Saved(), "2 13");
-    scene.reset();
-    PreferenceStore::Close();
-
-    PreferenceStore::Open(save);
-    Start();
+    Restart();
     EXPECT_EQ(Row(), (Kinds{Coin, Brain}));
     EXPECT_EQ(BarOf(Coin).amountText->text, "40");
     EXPECT_EQ(BarOf(Brain).amountText->text, "7");
@@ -196,6 +203,37 @@ TEST_F(LootBarsTest, SavedKindsComeBackAfterARestartWithTheBagsAmounts) {
     Bag().AddLoot(Brick, 2);
     EXPECT_EQ(Row(), (Kinds{Coin, Brain, Brick}));
     EXPECT_EQ(Saved(), "2 13 0");
+}
+
+// The saved string keeps no screen order, only how recently each kind changed; a restart lays the row out
+// least recently changed first, so a row that grew coin, tube, brick comes back as coin, brick, tube when
+// the tube changed last.
+TEST_F(LootBarsTest, ARestartLaysTheRowOutLeastRecentlyChangedFirst) {
+    StartOnFile();
+    Bag().AddLoot(Coin, 5);
+    Bag().AddLoot(Tube, 5);
+    Bag().AddLoot(Brick, 5);
+    Bag().AddLoot(Tube, 1);
+    ASSERT_EQ(Row(), (Kinds{Coin, Tube, Brick}));
+    ASSERT_EQ(Saved(), "2 0 1");
+    Restart();
+    EXPECT_EQ(Row(), (Kinds{Coin, Brick, Tube}));
+}
+
+TEST_F(LootBarsTest, ABarSwellsWhenTheBagGainsItsKindButNotWhenItIsPaidOut) {
+    Start();
+    Bag().AddLoot(Coin, 5);
+    RunFrames(20);
+    const auto& rect = *BarOf(Coin).gameObject->GetComponent<UIRect>();
+    ASSERT_FLOAT_EQ(rect.scale.x, 1.0f) << "settled";
+    Bag().AddLoot(Coin, 1);
+    RunFrames(2);
+    EXPECT_GT(rect.scale.x, 1.05f);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(rect.scale.x, 1.0f);
+    Bag().WithdrawLoot(Coin, 2, true);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(rect.scale.x, 1.0f);
 }
 
 TEST_F(LootBarsTest, AfterARestartTheKindLeftLongestStillGivesWayFirst) {

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/StringFormats.h"
 #include "loot/DropAreaLootVisual.h"
+#include "loot/DropAreaPad.h"
 #include "loot/LootDropArea.h"
 #include "loot/LootSceneFixture.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "loot/ReqLootVisual.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shapes.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextLabel.h"
+#include "support/PlayedSounds.h"
 #include "support/TempDir.h"
+#include "ui/GameSounds.h"
 
 namespace {
 
@@ -33,6 +39,11 @@ class LootDropAreaTest : public LootSceneFixture {
             area->dropEndTransform = &areaObject->transform;
             area->reqLootDatas = std::move(requirements);
             area->onComplete.AddListener([this] { ++completions; });
+            GameObject* padObject = s.CreateObject("Pad", areaObject);
+            pad = padObject->AddComponent<DropAreaPad>();
+            pad->face = padObject->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>());
+            pad->fill = s.CreateObject("Fill", padObject)->AddComponent<MeshRenderer>(Shapes::Box(), nullptr);
+            pad->enteredFaceColour = {0.5f, 0.7f, 1.0f, 1.0f};
             GameObject* visuals = s.CreateObject("Labels", areaObject);
             visuals->AddComponent<ReqLootVisual>();
             for (int i = 0; i < 3; ++i) {
@@ -46,6 +57,7 @@ class LootDropAreaTest : public LootSceneFixture {
             dropper = playerObject->AddComponent<PlayerLootDropperToDropArea>();
             dropper->lootContainer = bag;
             dropper->dropStartTransform = &playerObject->transform;
+            s.CreateObject("Sounds")->AddComponent<GameSounds>();
         });
         drops->dropToAreaDelay = 0.1f;
         drops->dropToAreaTime = 0.2f;
@@ -69,7 +81,10 @@ class LootDropAreaTest : public LootSceneFixture {
         return Coins().currAmount;
     }
 
+    float Filled() const { return pad->fill->material().GetFloat(Material::kFillAmount, -1.0f); }
+
     LootDropArea* area = nullptr;
+    DropAreaPad* pad = nullptr;
     PlayerLootDropperToDropArea* dropper = nullptr;
     std::vector<DropAreaLootVisual*> labels;
     int completions = 0;
@@ -104,6 +119,41 @@ TEST_F(LootDropAreaTest, PaysTenInObjectsOfThreeAndCompletesOnceATenthOfASecondA
     RunFrames(60);
     EXPECT_EQ(completions, 1) << "fires once";
     EXPECT_EQ(BagAmount(LootType::Coin_1), 10u) << "no overpay";
+}
+
+TEST_F(LootDropAreaTest, EachLandingTicksOnceHigherAsTheAreaFillsAndTheCompletionChimesOnce) {
+    BuildArea({Req(LootType::Coin_1, 10, 3)});
+    area->CustomInit();
+    bag->AddLoot(LootType::Coin_1, 20);
+    dropper->OnZoneEnter(*area);
+    for (int landing = 1; landing <= 4; ++landing) {
+        UntilNextLanding();
+        EXPECT_EQ(TimesPlayed(*scene, "payTick"), landing) << "one tick per landing, none at launch";
+    }
+    EXPECT_EQ(TimesPlayed(*scene, "dropComplete"), 0) << "the chime comes with the completion";
+    RunFrames(60);
+    EXPECT_EQ(TimesPlayed(*scene, "payTick"), 4);
+    EXPECT_EQ(TimesPlayed(*scene, "dropComplete"), 1);
+    const std::vector<float> pitches = PitchesOf(*scene, "payTick");
+    EXPECT_TRUE(std::is_sorted(pitches.begin(), pitches.end()) && pitches.front() < pitches.back())
+        << "the ticks climb as the area fills";
+    EXPECT_FLOAT_EQ(area->PaidFraction(), 0.0f) << "reset on completion";
+}
+
+TEST_F(LootDropAreaTest, ThePadFillsByTheShareEveryRequirementWeighsAlikeAndBrightensWhileEntered) {
+    BuildArea({Req(LootType::Coin_1, 500), Req(LootType::Brick_1, 2)});
+    area->CustomInit();
+    EXPECT_FLOAT_EQ(Filled(), 0.0f);
+    area->AddLoot(LootType::Brick_1, 1);
+    EXPECT_FLOAT_EQ(area->PaidFraction(), 0.25f);
+    EXPECT_FLOAT_EQ(Filled(), 0.25f);
+    area->AddLoot(LootType::Coin_1, 250);
+    EXPECT_FLOAT_EQ(Filled(), 0.5f);
+
+    dropper->OnZoneEnter(*area);
+    EXPECT_EQ(pad->face->material().color, pad->enteredFaceColour);
+    dropper->OnZoneExit();
+    EXPECT_EQ(pad->face->material().color, pad->faceColour);
 }
 
 TEST_F(LootDropAreaTest, BagDropsByEachAmountAtLaunchBeforeTheObjectLands) {

@@ -13,8 +13,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/TextLabel.h"
+#include "support/PlayedSounds.h"
 #include "support/SceneFixture.h"
 #include "support/TempDir.h"
+#include "ui/Banner.h"
+#include "ui/FeedbackEffects.h"
+#include "ui/GameSounds.h"
 #include "world/Room.h"
 #include "world/RoomChecker.h"
 #include "world/RoomDoor.h"
@@ -46,6 +51,8 @@ class RoomTest : public SceneFixture {
             world = s.CreateObject("Yard", worlds->gameObject)->AddComponent<World>();
             worlds->currentWorld = world;
             drops = s.CreateObject("RoomDropController")->AddComponent<RoomDropController>();
+            s.CreateObject("Sounds")->AddComponent<GameSounds>();
+            BuildFeedback(s);
             GameObject* roomsObject = s.CreateObject("Rooms", world->gameObject);
             roomsObject->AddComponent<Rooms>();
             for (int i = 0; i < 3; ++i)
@@ -89,6 +96,15 @@ class RoomTest : public SceneFixture {
         room.openerDatas.push_back({0, opener, area, reqRoom});
     }
 
+    // Feedback with a banner and no bursts or pop-ups: enough to see what a room opening shows.
+    void BuildFeedback(Scene& s) {
+        GameObject* object = s.CreateObject("Feedback");
+        auto* effects = object->AddComponent<FeedbackEffects>();
+        effects->banner = object->AddComponent<Banner>();
+        effects->banner->label = object->AddComponent<TextLabel>();
+        banner = effects->banner;
+    }
+
     GameObject* Opener(int room) const { return rooms[room]->openerDatas.front().openerObject; }
     LootDropArea* Area(int room) const { return rooms[room]->openerDatas.front().lootDropArea; }
 
@@ -100,6 +116,7 @@ class RoomTest : public SceneFixture {
 
     World* world = nullptr;
     RoomDropController* drops = nullptr;
+    Banner* banner = nullptr;
     std::vector<Room*> rooms;
     std::vector<int> spawned;
 };
@@ -178,6 +195,26 @@ TEST_F(RoomTest, PayingTheOpenerOpensTheRoomSavesItAndRecomputesTheOpeners) {
     room.OpenRoom();
     RunFrames(120);
     EXPECT_EQ(opened.size(), 1u) << "an open room stays as it is";
+}
+
+TEST_F(RoomTest, AnOpeningIsHeardOnceWithItsBannerAndARestartReplaysNeither) {
+    TempDir dir;
+    PreferenceStore::Open(dir.File("save.db"));
+    BuildWorld();
+    PayOpener(1);
+    EXPECT_EQ(TimesPlayed(*scene, "roomOpen"), 1);
+    EXPECT_EQ(TimesPlayed(*scene, "dropComplete"), 1);
+    EXPECT_EQ(banner->text(), "Room 2 open!");
+    rooms[1]->OpenRoom();
+    RunFrames(10);
+    EXPECT_EQ(TimesPlayed(*scene, "roomOpen"), 1) << "an open room is not opened again";
+    PreferenceStore::Close();
+
+    PreferenceStore::Open(dir.File("save.db"));
+    BuildWorld();
+    RunFrames(10);
+    EXPECT_EQ(TimesPlayed(*scene, "roomOpen"), 0) << "a room open at start-up is not celebrated";
+    EXPECT_FALSE(banner->isShowing());
 }
 
 TEST_F(RoomTest, OpenedRoomsAreRestoredAcrossARestart) {
@@ -298,6 +335,7 @@ class RoomDoorTest : public SceneFixture {
             door = s.CreateObject("Door")->AddComponent<RoomDoor>();
             door->openRotAngles = {0.0f, 90.0f, 0.0f};
             door->rotSpeed = 180.0f;
+            s.CreateObject("Sounds")->AddComponent<GameSounds>();
         });
         RunFrames(1);
     }
@@ -320,6 +358,18 @@ TEST_F(RoomDoorTest, TurnsAtItsSpeedAndStaysOpenUntilEveryOpenerHasClosed) {
     RunFrames(40);
     EXPECT_LT(AngleTo(door->closedRot), 0.1f);
     EXPECT_EQ(door->runningRoutineCount(), 0);
+}
+
+TEST_F(RoomDoorTest, TheDoorSoundsWhenItStartsToOpenNotForEachRequest) {
+    door->OpenDoor();
+    door->OpenDoor();
+    RunFrames(30);
+    door->CloseDoor();
+    door->CloseDoor();
+    RunFrames(30);
+    EXPECT_EQ(TimesPlayed(*scene, "door"), 1);
+    door->OpenDoor();
+    EXPECT_EQ(TimesPlayed(*scene, "door"), 2);
 }
 
 TEST_F(RoomDoorTest, ARequestBeforeTheDoorsFirstFrameTurnsItOpen) {

@@ -137,9 +137,77 @@ AudioClip Button() {
     return AudioSynth::Render("button", -13.0f, layers);
 }
 
+// A short wooden tick for each object paid into a drop area.
+AudioClip PayTick() {
+    const Layer layers[] = {
+        {.wave = Wave::Triangle,
+         .startHz = 660,
+         .endHz = 520,
+         .durationSeconds = 0.05f,
+         .decayPerSecond = 45},
+        {.wave = Wave::Noise,
+         .startHz = 3000,
+         .endHz = 1500,
+         .durationSeconds = 0.02f,
+         .decayPerSecond = 90,
+         .gain = 1.5f},
+    };
+    return AudioSynth::Render("payTick", -12.0f, layers);
+}
+
+// One held note of a tune: a soft triangle tone fading at `decay` per second.
+Layer Note(float hz, float start, float length, float release, float decay) {
+    return Layer{.wave = Wave::Triangle,
+                 .startHz = hz,
+                 .endHz = hz,
+                 .startSeconds = start,
+                 .durationSeconds = length,
+                 .releaseSeconds = release,
+                 .decayPerSecond = decay};
+}
+
+// A drop area paid in full: three quick rising notes, C6 E6 G6.
+AudioClip DropComplete() {
+    auto note = [](float hz, float start) { return Note(hz, start, 0.16f, 0.05f, 9.0f); };
+    const Layer layers[] = {note(1047, 0.0f), note(1319, 0.07f), note(1568, 0.14f)};
+    return AudioSynth::Render("dropComplete", -9.0f, layers);
+}
+
+// A door swinging: a low creaking glide under a soft rush of air.
+AudioClip Door() {
+    const Layer layers[] = {
+        {.wave = Wave::Triangle,
+         .startHz = 140,
+         .endHz = 210,
+         .durationSeconds = 0.28f,
+         .attackSeconds = 0.04f,
+         .releaseSeconds = 0.1f,
+         .decayPerSecond = 4,
+         .gain = 0.7f},
+        {.wave = Wave::Noise,
+         .startHz = 400,
+         .endHz = 1400,
+         .durationSeconds = 0.28f,
+         .attackSeconds = 0.06f,
+         .releaseSeconds = 0.12f,
+         .decayPerSecond = 3,
+         .gain = 1.2f},
+    };
+    return AudioSynth::Render("door", -15.0f, layers);
+}
+
+// A world finished: a bright arpeggio up to a held chord, G5 C6 E6 then C6 and G6 together.
+AudioClip Finish() {
+    auto note = [](float hz, float start, float length) { return Note(hz, start, length, 0.12f, 3.0f); };
+    const Layer layers[] = {note(784, 0.0f, 0.14f), note(1047, 0.12f, 0.14f), note(1319, 0.24f, 0.14f),
+                            note(1047, 0.36f, 0.8f), note(1568, 0.36f, 0.8f)};
+    return AudioSynth::Render("finish", -8.0f, layers);
+}
+
 const std::vector<AudioClip>& Library() {
-    static const std::vector<AudioClip> clips = {Shot(),     Hit(),  Pickup(), Coin(),
-                                                 RoomOpen(), Step(), Button()};
+    static const std::vector<AudioClip> clips = {Shot(),         Hit(),  Pickup(), Coin(),
+                                                 RoomOpen(),     Step(), Button(), PayTick(),
+                                                 DropComplete(), Door(), Finish()};
     return clips;
 }
 

@@ -18,7 +18,10 @@ float SampleAt(std::span<const float> data, double position, bool loop) {
 
 }  // namespace
 
-AudioMixer::AudioMixer(int outputFrequency) : outputFrequency_(std::max(outputFrequency, 1)) {}
+AudioMixer::AudioMixer(int outputFrequency)
+    : outputFrequency_(std::max(outputFrequency, 1)),
+      limiterRecovery_(1.0f -
+                       std::exp(-1.0f / (kLimiterReleaseSeconds * static_cast<float>(outputFrequency_)))) {}
 
 bool AudioMixer::Submit(const AudioCommand& command) {
     return commands_.Push(command);
@@ -35,7 +38,7 @@ void AudioMixer::Mix(std::span<float> output, int channels) {
             AddVoice(voice, output, channels);
     }
     for (size_t first = 0; first + channels <= output.size(); first += channels) {
-        const float mixed = std::clamp(output[first], -1.0f, 1.0f);
+        const float mixed = std::clamp(Limited(output[first]), -1.0f, 1.0f);
         std::fill_n(output.begin() + static_cast<std::ptrdiff_t>(first), channels, mixed);
     }
 }
@@ -56,7 +59,7 @@ void AudioMixer::Start(const AudioCommand& command) {
         return;
     if (command.replacesMain)
         StopVoices(command.sourceId, true);
-    VoiceForNewSound() = Voice{
+    VoiceForNewSound(command.clip) = Voice{
         .clip = command.clip,
         .sourceId = command.sourceId,
         .isMain = command.replacesMain,
@@ -74,12 +77,30 @@ void AudioMixer::StopVoices(uint32_t sourceId, bool mainOnly) {
     }
 }
 
-AudioMixer::Voice& AudioMixer::VoiceForNewSound() {
+AudioMixer::Voice& AudioMixer::VoiceForNewSound(const AudioClip* clip) {
+    auto older = [](const Voice& a, const Voice& b) { return a.startOrder < b.startOrder; };
+    auto playsClip = [clip](const Voice& voice) { return voice.clip == clip; };
+    if (std::count_if(voices_.begin(), voices_.end(), playsClip) >= kVoicesPerClip) {
+        Voice* oldest = nullptr;
+        for (Voice& voice : voices_) {
+            if (playsClip(voice) && (!oldest || older(voice, *oldest)))
+                oldest = &voice;
+        }
+        return *oldest;
+    }
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& voice) { return !voice.clip; });
     if (free != voices_.end())
         return *free;
-    return *std::min_element(voices_.begin(), voices_.end(),
-                             [](const Voice& a, const Voice& b) { return a.startOrder < b.startOrder; });
+    return *std::min_element(voices_.begin(), voices_.end(), older);
+}
+
+float AudioMixer::Limited(float sample) {
+    const float magnitude = std::abs(sample);
+    if (magnitude * limiterGain_ > 1.0f)
+        limiterGain_ = 1.0f / magnitude;
+    const float limited = sample * limiterGain_;
+    limiterGain_ += (1.0f - limiterGain_) * limiterRecovery_;
+    return limited;
 }
 
 void AudioMixer::AddVoice(Voice& voice, std::span<float> output, int channels) {

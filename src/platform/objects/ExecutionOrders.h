@@ -30,6 +30,7 @@ inline constexpr int kPlayerAnimation = 50;  // picks the player's animation sta
 inline constexpr int kAnimation = 100;       // animators blend and pose their bones
 inline constexpr int kCharacterAim = 200;    // aim rigs turn the posed bones
 inline constexpr int kCamera = 1000;
+inline constexpr int kCameraShake = kCamera + 1;  // jolts the view the camera brain has just placed
 inline constexpr int kInterface = 1100;
 
 }  // namespace ExecutionOrders

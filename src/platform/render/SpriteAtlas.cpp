@@ -44,6 +44,54 @@ void PaintArrow(SpriteBrush& c) {
     c.Fill(std::min(head, shaft), kWhite);
 }
 
+// A loudspeaker facing right, on the left half of the picture.
+float Speaker(glm::vec2 p) {
+    const float box = RoundBox(p - glm::vec2(-0.55f, 0.0f), glm::vec2(0.2f, 0.24f), 0.06f);
+    const float cone =
+        ConvexPolygon(p, {{-0.42f, 0.24f}, {-0.02f, 0.62f}, {-0.02f, -0.62f}, {-0.42f, -0.24f}});
+    return std::min(box, cone);
+}
+
+// Right of the speaker, the part of a ring of `radius` about its mouth.
+float SoundWave(glm::vec2 p, float radius) {
+    const float ring = std::abs(glm::length(p - glm::vec2(-0.05f, 0.0f)) - radius) - 0.07f;
+    return std::max(ring, 0.12f - p.x);
+}
+
+// A stroke across the right half: "off".
+float Cross(glm::vec2 p) {
+    return std::min(Segment(p, {0.28f, 0.32f}, {0.86f, -0.32f}, 0.08f),
+                    Segment(p, {0.28f, -0.32f}, {0.86f, 0.32f}, 0.08f));
+}
+
+// An upright phone outline.
+float Phone(glm::vec2 p) {
+    return std::abs(RoundBox(p, glm::vec2(0.3f, 0.58f), 0.12f)) - 0.07f;
+}
+
+void PaintSound(SpriteBrush& c) {
+    c.Fill(std::min({Speaker(c.point), SoundWave(c.point, 0.42f), SoundWave(c.point, 0.72f)}), kWhite);
+}
+
+void PaintMute(SpriteBrush& c) {
+    c.Fill(std::min(Speaker(c.point), Cross(c.point)), kWhite);
+}
+
+// The phone with short buzz strokes on both sides.
+void PaintVibration(SpriteBrush& c) {
+    float strokes = 1e9f;
+    for (float side : {-1.0f, 1.0f}) {
+        strokes = std::min(strokes, Segment(c.point, {side * 0.55f, 0.3f}, {side * 0.55f, -0.3f}, 0.06f));
+        strokes = std::min(strokes, Segment(c.point, {side * 0.78f, 0.18f}, {side * 0.78f, -0.18f}, 0.06f));
+    }
+    c.Fill(std::min(Phone(c.point), strokes), kWhite);
+}
+
+// The phone struck through.
+void PaintStill(SpriteBrush& c) {
+    c.Fill(std::min(Phone(c.point), Segment(c.point, {-0.7f, -0.7f}, {0.7f, 0.7f}, 0.08f)), kWhite);
+}
+
 void PaintStar(SpriteBrush& c) {
     c.Fill(Star(c.point + glm::vec2(0.0f, 0.06f), 0.98f, 0.45f) - 0.04f, kWhite);
 }
@@ -56,8 +104,10 @@ void PaintHeart(SpriteBrush& c) {
 const std::vector<SpritePicture>& Pictures() {
     static const std::vector<SpritePicture> pictures = [] {
         std::vector<SpritePicture> all = {
-            {"circle", PaintCircle}, {"soft", PaintSoft},   {"ring", PaintRing}, {"square", PaintSquare},
-            {"frame", PaintFrame},   {"arrow", PaintArrow}, {"star", PaintStar}, {"heart", PaintHeart},
+            {"circle", PaintCircle}, {"soft", PaintSoft},           {"ring", PaintRing},
+            {"square", PaintSquare}, {"frame", PaintFrame},         {"arrow", PaintArrow},
+            {"star", PaintStar},     {"heart", PaintHeart},         {"sound", PaintSound},
+            {"mute", PaintMute},     {"vibration", PaintVibration}, {"still", PaintStill},
         };
         const auto& items = ItemPictures::All();
         all.insert(all.end(), items.begin(), items.end());

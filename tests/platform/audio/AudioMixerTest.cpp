@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioCommand.h"
 #include "platform/audio/AudioMixer.h"
 
@@ -248,6 +249,46 @@ TEST_F(AudioMixerTest, AnInfinitePitchPlaysAtTheFastestPitch) {
     mixer.Submit(play);
     const std::vector<float> output = MixFrames(mixer, 100);
     EXPECT_EQ(SoundingFrames(output), 100);
+}
+
+TEST_F(AudioMixerTest, ABurstOfFiftyPickUpsStaysUnderFullScaleWithoutFlattening) {
+    const AudioClip* pickup = AudioClips::Get("pickup");
+    ASSERT_NE(pickup, nullptr);
+    for (uint32_t source = 1; source <= 50; ++source)
+        mixer.Submit(StartOf(pickup, source));
+    const std::vector<float> output = MixFrames(mixer, pickup->samples());
+    float peak = 0.0f;
+    int atFullScale = 0;
+    for (float sample : output) {
+        peak = std::max(peak, std::abs(sample));
+        atFullScale += std::abs(sample) > 0.999f ? 1 : 0;
+    }
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.5f) << "the burst is heard";
+    EXPECT_LT(atFullScale, static_cast<int>(output.size()) / 100) << "a clipped burst sits at full scale";
+}
+
+TEST_F(AudioMixerTest, AClipSoundsAtMostVoicesPerClipTimesAndLeavesVoicesForOthers) {
+    const AudioClip burst = Constant(0.01f, 1000);
+    const AudioClip other = Constant(0.25f, 1000);
+    for (uint32_t source = 1; source <= 40; ++source)
+        mixer.Submit(StartOf(&burst, source));
+    mixer.Submit(StartOf(&other, 99));
+    EXPECT_NEAR(MixFrames(mixer, 1)[0], 0.25f + 0.01f * AudioMixer::kVoicesPerClip, 1e-5f);
+}
+
+TEST_F(AudioMixerTest, TheLimiterLetsGoAfterALoudMoment) {
+    const AudioClip loud = Constant(1.0f, 4800);
+    const AudioClip quiet = Constant(0.25f, 48000);
+    for (uint32_t source = 1; source <= 4; ++source)
+        mixer.Submit(StartOf(&loud, source));
+    const std::vector<float> during = MixFrames(mixer, 4800);
+    EXPECT_NEAR(during.back(), 1.0f, 1e-4f) << "four full-scale voices are held at full scale";
+
+    mixer.Submit(StartOf(&quiet, 9));
+    const std::vector<float> after = MixFrames(mixer, 48000);
+    EXPECT_LT(after.front(), 0.25f) << "the gain is still down right after";
+    EXPECT_NEAR(after.back(), 0.25f, 1e-3f) << "and back to full a second later";
 }
 
 }  // namespace
