@@ -190,15 +190,6 @@ void GeometrySnapshot(benchmark::State& state) {
 }
 BENCHMARK(GeometrySnapshot)->Unit(benchmark::kMicrosecond);
 
-int PolygonCount(const NavMeshTileSet& tiles) {
-    int polygons = 0;
-    for (const auto& [at, tile] : tiles.tiles()) {
-        if (!tile->data.empty())
-            polygons += reinterpret_cast<const dtMeshHeader*>(tile->data.data())->polyCount;
-    }
-    return polygons;
-}
-
 // The worker's whole build of the ten rooms, every tile from scratch.
 void WorkerBuild(benchmark::State& state) {
     RoomsWorld world(0);
@@ -207,7 +198,7 @@ void WorkerBuild(benchmark::State& state) {
         benchmark::DoNotOptimize(
             NavMeshData::Create(NavMeshBuilder::Build(geometry, world.surface().settings, nullptr)));
     const auto tiles = NavMeshBuilder::Build(geometry, world.surface().settings, nullptr);
-    state.counters["polygons"] = tiles ? PolygonCount(*tiles) : 0;
+    state.counters["polygons"] = tiles ? tiles->PolygonCount() : 0;
     state.counters["tiles"] = tiles ? static_cast<double>(tiles->tiles().size()) : 0;
 }
 BENCHMARK(WorkerBuild)->Unit(benchmark::kMillisecond);

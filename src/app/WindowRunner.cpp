@@ -1,11 +1,8 @@
 #include "app/WindowRunner.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <glm/common.hpp>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +13,7 @@
 #include "app/ScreenshotWriter.h"
 #include "platform/application/Application.h"
 #include "platform/application/Screen.h"
+#include "platform/application/WindowEvents.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
@@ -49,57 +47,12 @@ void DrawFrame(RenderWindow& window, Painters& painters, Scene& scene) {
     painters.figures.interfaceDrawCalls = painters.interface.Draw(scene, painters.figures);
 }
 
-// Window units to drawable pixels (they differ on high-density screens).
-glm::vec2 ToPixels(const RenderWindow& window, int x, int y) {
-    const glm::vec2 windowSize = glm::max(glm::vec2(window.windowSize()), glm::vec2(1.0f));
-    return glm::vec2(x, y) * glm::vec2(window.drawableSize()) / windowSize;
-}
-
-// A touch arrives as the mouse too (SDL turns touches into left-button events).
-void RoutePointer(const SDL_Event& event, const RenderWindow& window, Scene& scene) {
-    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
-        InterfacePointer::PointerDown(scene, ToPixels(window, event.button.x, event.button.y));
-    if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
-        InterfacePointer::PointerUp(scene, ToPixels(window, event.button.x, event.button.y));
-    if (event.type == SDL_MOUSEMOTION)
-        InterfacePointer::PointerMove(scene, ToPixels(window, event.motion.x, event.motion.y));
-}
-
-void FeedKeyboardDirection() {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    auto held = [keys](SDL_Scancode first, SDL_Scancode second) {
-        return keys[first] || keys[second] ? 1.0f : 0.0f;
-    };
-    const float right = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
-    const float up = held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
-    Input::SetKeyboardDirection({right, up});
-}
-
-// Escape on a keyboard, the back key on a phone.
-bool IsBackKey(SDL_Keycode key) {
-    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
-}
-
 // Handles the window's events; returns false once the player closes the window.
-bool PumpEvents(RenderWindow& window, Painters& painters, GameSession& session) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT)
-            return false;
-        if (painters.interface.ProcessEvent(event))
-            continue;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat)
-            painters.interface.ToggleInspector();
-        if (event.type == SDL_KEYDOWN && IsBackKey(event.key.keysym.sym) && !event.key.repeat)
-            PauseMenu::Toggle();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-            session.SetFocus(true);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            session.SetFocus(false);
-        RoutePointer(event, window, session.scene());
-    }
-    FeedKeyboardDirection();
-    return true;
+bool PumpEvents(const RenderWindow& window, Painters& painters, GameSession& session) {
+    WindowEvents::Handlers handlers;
+    handlers.onFocusChanged = [&session](bool focused) { session.SetFocus(focused); };
+    handlers.onBack = [] { PauseMenu::Toggle(); };
+    return WindowEvents::Pump(window, painters.interface, session.scene(), handlers);
 }
 
 // Sleeps to the next tick of the frame cap. Ticks stay on a fixed grid, so pacing does not drift; after

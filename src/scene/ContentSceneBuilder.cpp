@@ -12,9 +12,14 @@
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildLootController(scene, content.game.loot);
     BuildPlayerLootContainer(scene, content.game.loot);
-    WorldSceneBuilder::Build(scene, content.worlds);
-    LootSceneBuilder::Build(scene, content);
-    TurretSceneBuilder::Build(scene, content);
+    const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
+    LootSceneBuilder::Build(scene, content, rooms);
+    TurretSceneBuilder::Build(scene, content.game, rooms);
+}
+
+LootContainer* ContentSceneBuilder::PlayerBag(const Scene& scene) {
+    GameObject* bag = scene.Find(kPlayerBagObject);
+    return bag ? bag->GetComponent<LootContainer>() : nullptr;
 }
 
 void ContentSceneBuilder::BuildLootController(Scene& scene, const LootContent& loot) {
@@ -27,6 +32,6 @@ void ContentSceneBuilder::BuildLootController(Scene& scene, const LootContent& l
 }
 
 void ContentSceneBuilder::BuildPlayerLootContainer(Scene& scene, const LootContent& loot) {
-    auto* bag = scene.CreateObject("PlayerLootContainer")->AddComponent<LootContainer>();
+    auto* bag = scene.CreateObject(kPlayerBagObject)->AddComponent<LootContainer>();
     bag->key = loot.bagKey;
 }

@@ -1,7 +1,6 @@
 #include "scene/GameSceneBuilder.h"
 
 #include "core/GameController.h"
-#include "loot/LootContainer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -17,9 +16,6 @@
 #include "ui/GameSounds.h"
 
 namespace {
-
-// The object ContentSceneBuilder gives the player's bag.
-constexpr const char* kPlayerBagObject = "PlayerLootContainer";
 
 GameObject* FindTaggedRoot(const Scene& scene, std::string_view tag) {
     for (const auto& root : scene.roots()) {
@@ -47,7 +43,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     controllers->AddComponent<GameSounds>();
     GameObject* interface = BuildInterface(scene, *game);
     ContentSceneBuilder::Build(scene, content);
-    LootBarsBuilder::Build(scene, *interface, PlayerBag(scene));
+    LootBarsBuilder::Build(scene, *interface, ContentSceneBuilder::PlayerBag(scene));
     FeedbackSceneBuilder::Build(scene, *interface);
     PlayerBuilder::Build(scene);
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
@@ -67,9 +63,4 @@ GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game)
     GameObject* fpsLabel = scene.CreateObject("FpsText", interface);
     game.fpsText = fpsLabel->AddComponent<TextLabel>();
     return interface;
-}
-
-LootContainer* GameSceneBuilder::PlayerBag(const Scene& scene) {
-    GameObject* bag = scene.Find(kPlayerBagObject);
-    return bag ? bag->GetComponent<LootContainer>() : nullptr;
 }

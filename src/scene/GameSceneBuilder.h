@@ -6,7 +6,6 @@
 
 class GameController;
 class GameObject;
-class LootContainer;
 struct ContentPackage;
 
 // Makes the game's scene: the controllers, the interface, what content describes (the loot catalogue,
@@ -23,5 +22,4 @@ class GameSceneBuilder {
   private:
     // The interface canvas with the loading cover and the frame-rate label.
     static GameObject* BuildInterface(Scene& scene, GameController& game);
-    static LootContainer* PlayerBag(const Scene& scene);
 };

@@ -59,8 +59,12 @@ void ReadNumber(const JsonReader& at, Number& target, const NumberLimits& limits
             return;
         }
     }
-    at.Expected(std::string(integral ? "an integer" : "a number") + " from " + FormatNumber(min) + " to " +
-                FormatNumber(max));
+    const std::string_view kind = integral ? "an integer" : "a number";
+    at.Expected(std::string(kind)
+                    .append(" from ")
+                    .append(FormatNumber(min))
+                    .append(" to ")
+                    .append(FormatNumber(max)));
 }
 
 }  // namespace

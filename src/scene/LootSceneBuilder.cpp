@@ -7,7 +7,6 @@
 #include "core/World.h"
 #include "loot/GeneralLootDropController.h"
 #include "loot/Loot.h"
-#include "loot/LootContainer.h"
 #include "loot/LootController.h"
 #include "loot/LootDropController.h"
 #include "loot/LootLoader.h"
@@ -21,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "scene/ContentPackage.h"
+#include "scene/ContentSceneBuilder.h"
 #include "scene/ShapeMeshes.h"
 #include "scene/WorldSceneBuilder.h"
 #include "world/Room.h"
@@ -60,11 +60,11 @@ void ApplyTuning(GeneralLootDropController& general, const GeneralLootDropContro
 
 }  // namespace
 
-void LootSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
+void LootSceneBuilder::Build(Scene& scene, const ContentPackage& content, const BuiltRooms& rooms) {
     FillLootTemplates(scene, content.game.loot);
     BuildControllers(scene, content.game.loot);
-    for (const WorldContent& world : content.worlds)
-        BuildSpawners(scene, world);
+    for (const RoomParts& room : rooms)
+        BuildSpawners(scene, room);
 }
 
 Prefab LootSceneBuilder::LootPrefab(const LootKindContent& kind) {
@@ -103,8 +103,7 @@ void LootSceneBuilder::AddPlayerLootCollector(GameObject& player) {
     collectPoint->transform.SetLocalPosition(kCollectPoint);
     auto* collector = player.AddComponent<PlayerLootCollector>();
     collector->collectTransform = &collectPoint->transform;
-    if (GameObject* bag = player.scene().Find("PlayerLootContainer"))
-        collector->lootContainer = bag->GetComponent<LootContainer>();
+    collector->lootContainer = ContentSceneBuilder::PlayerBag(player.scene());
 }
 
 void LootSceneBuilder::FillLootTemplates(Scene& scene, const LootContent& loot) {
@@ -133,35 +132,28 @@ void LootSceneBuilder::BuildControllers(Scene& scene, const LootContent& loot) {
     scene.CreateObject("LootLoader")->AddComponent<LootLoader>();
 }
 
-void LootSceneBuilder::BuildSpawners(Scene& scene, const WorldContent& world) {
-    for (size_t index = 0; index < world.rooms.size(); ++index) {
-        const auto& spawners = world.rooms[index].lootSpawners;
-        if (spawners.empty())
-            continue;
-        const int roomNumber = static_cast<int>(index) + 1;
-        GameObject* roomObject = scene.Find(WorldSceneBuilder::RoomName(world.worldName, roomNumber));
-        Room* room = roomObject ? roomObject->GetComponent<Room>() : nullptr;
-        if (!room)
-            continue;
-        GameObject* parent = SpawnersParent(scene, *roomObject);
-        std::vector<WeakRef<SingleLootSpawner>> placedHere;
-        for (size_t spawnerIndex = 0; spawnerIndex < spawners.size(); ++spawnerIndex) {
-            const LootSpawnerContent& placed = spawners[spawnerIndex];
-            GameObject* object = scene.CreateObject("SingleLootSpawner", parent);
-            object->transform.SetPosition(placed.position);
-            auto* spawner = object->AddComponent<SingleLootSpawner>();
-            spawner->lootType = placed.lootType;
-            spawner->amount = placed.amount;
-            spawner->randomY = placed.randomY;
-            spawner->overriDeLootSettings = placed.lootSettings.has_value();
-            spawner->lootSettings = placed.lootSettings.value_or(LootSettings{});
-            spawner->saved = placed.saved;
-            if (placed.saved)
-                spawner->laidKey = LaidKey(world.worldName, roomNumber, spawnerIndex);
-            placedHere.emplace_back(spawner);
-        }
-        LayWhenSpawned(*room, std::move(placedHere));
+void LootSceneBuilder::BuildSpawners(Scene& scene, const RoomParts& room) {
+    const auto& spawners = room.content().lootSpawners;
+    if (spawners.empty() || !room.room)
+        return;
+    GameObject* parent = scene.CreateObject(kSpawnersObject, room.dynamicObjects);
+    std::vector<WeakRef<SingleLootSpawner>> placedHere;
+    for (size_t spawnerIndex = 0; spawnerIndex < spawners.size(); ++spawnerIndex) {
+        const LootSpawnerContent& placed = spawners[spawnerIndex];
+        GameObject* object = scene.CreateObject("SingleLootSpawner", parent);
+        object->transform.SetPosition(placed.position);
+        auto* spawner = object->AddComponent<SingleLootSpawner>();
+        spawner->lootType = placed.lootType;
+        spawner->amount = placed.amount;
+        spawner->randomY = placed.randomY;
+        spawner->overriDeLootSettings = placed.lootSettings.has_value();
+        spawner->lootSettings = placed.lootSettings.value_or(LootSettings{});
+        spawner->saved = placed.saved;
+        if (placed.saved)
+            spawner->laidKey = LaidKey(room.world->worldName, room.roomNumber, spawnerIndex);
+        placedHere.emplace_back(spawner);
     }
+    LayWhenSpawned(*room.room, std::move(placedHere));
 }
 
 // A room fires onRoomSpawned when it is open at start-up and once its opening drop has finished, so the
@@ -178,9 +170,4 @@ void LootSceneBuilder::LayWhenSpawned(Room& room, std::vector<WeakRef<SingleLoot
 std::string LootSceneBuilder::LaidKey(const std::string& worldName, int roomNumber, size_t spawnerIndex) {
     return WorldSceneBuilder::RoomName(worldName, roomNumber) + "_lootSpawner_" +
            std::to_string(spawnerIndex) + "_laid";
-}
-
-GameObject* LootSceneBuilder::SpawnersParent(Scene& scene, GameObject& room) {
-    Transform* dynamicObjects = room.transform.Find(WorldSceneBuilder::kDynamicObjects);
-    return dynamicObjects ? scene.CreateObject(kSpawnersObject, dynamicObjects->gameObject) : nullptr;
 }

@@ -1,6 +1,5 @@
 #include "scene/PlayerBuilder.h"
 
-#include "loot/LootContainer.h"
 #include "loot/PlayerLootCollector.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/camera/CameraBrain.h"
@@ -29,6 +28,7 @@
 #include "player/PlayerSaveLoadPosition.h"
 #include "player/VJHandler.h"
 #include "scene/CharacterBuilder.h"
+#include "scene/ContentSceneBuilder.h"
 #include "scene/HealthBarBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "ui/VJTouchArea.h"
@@ -60,8 +60,7 @@ void AddRoomParts(GameObject& player, PlayerController& controller) {
     player.AddComponent<PlayerSaveLoadPosition>();
     player.AddComponent<PlayerRoomSpawnChecker>();
     auto* dropper = player.AddComponent<PlayerLootDropperToDropArea>();
-    if (GameObject* bag = player.scene().Find("PlayerLootContainer"))
-        dropper->lootContainer = bag->GetComponent<LootContainer>();
+    dropper->lootContainer = ContentSceneBuilder::PlayerBag(player.scene());
     dropper->dropStartTransform = &player.transform;
     auto* roomChecker = player.AddComponent<RoomChecker>();
     roomChecker->layerMask = LayerMask::GetMask({"Ground"});

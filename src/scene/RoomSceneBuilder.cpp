@@ -26,7 +26,6 @@
 #include "player/RespawnPoint.h"
 #include "player/RespawnPointsController.h"
 #include "scene/WorldContent.h"
-#include "scene/WorldSceneBuilder.h"
 #include "world/Room.h"
 #include "world/Rooms.h"
 
@@ -60,10 +59,6 @@ constexpr float kHintArrowBob = 0.35f;
 constexpr float kHintArrowBobSpeed = 4.0f;
 // Large amounts fly in bundles, so that no payment takes more than about this many flights.
 constexpr int32_t kFlightsPerRequirement = 10;
-
-GameObject& Group(GameObject& room, const char* name) {
-    return *room.transform.Find(name)->gameObject;
-}
 
 void BuildFence(Scene& scene, GameObject& borders, const BoxContent& fence) {
     GameObject* solid = scene.CreateObject("Fence", &borders);
@@ -162,15 +157,16 @@ LootDropArea* BuildDropArea(Scene& scene, Room& room, size_t index, const DropAr
     return area;
 }
 
-Room* BuildRoom(GameObject& object, const RoomContent& content, int roomNumber) {
-    auto* room = object.AddComponent<Room>();
-    room->isOpenOnStart = content.isOpenOnStart.value_or(roomNumber == 1);
+Room* BuildRoom(const RoomParts& parts) {
+    const RoomContent& content = parts.content();
+    auto* room = parts.root->AddComponent<Room>();
+    room->isOpenOnStart = content.isOpenOnStart.value_or(parts.roomNumber == 1);
     room->isSafeRoom = content.isSafeRoom;
     room->followCameraSettings = content.camera;
-    room->staticObjects = &Group(object, WorldSceneBuilder::kStaticObjects);
-    room->dynamicObjects = &Group(object, WorldSceneBuilder::kDynamicObjects);
-    room->floorCollides = &Group(object, WorldSceneBuilder::kFloorColliders);
-    room->borderColliders = &Group(object, WorldSceneBuilder::kBorderColliders);
+    room->staticObjects = parts.staticObjects;
+    room->dynamicObjects = parts.dynamicObjects;
+    room->floorCollides = parts.floorColliders;
+    room->borderColliders = parts.borderColliders;
     return room;
 }
 
@@ -238,18 +234,19 @@ void BuildRespawnPoints(Scene& scene, GameObject& world, const WorldContent& con
 
 }  // namespace
 
-void RoomSceneBuilder::Build(Scene& scene, GameObject& rooms, const WorldContent& world) {
-    rooms.AddComponent<Rooms>();
+void RoomSceneBuilder::Build(Scene& scene, GameObject& roomsObject, const WorldContent& world,
+                             BuiltRooms& rooms) {
+    roomsObject.AddComponent<Rooms>();
     std::vector<Room*> built;
-    for (size_t index = 0; index < world.rooms.size(); ++index) {
-        GameObject& object = *rooms.children()[index];
-        built.push_back(BuildRoom(object, world.rooms[index], static_cast<int>(index) + 1));
-        for (const BoxContent& fence : world.rooms[index].fences)
-            BuildFence(scene, Group(object, WorldSceneBuilder::kBorderColliders), fence);
+    for (RoomParts& parts : rooms) {
+        parts.room = BuildRoom(parts);
+        built.push_back(parts.room);
+        for (const BoxContent& fence : parts.content().fences)
+            BuildFence(scene, *parts.borderColliders, fence);
     }
-    for (size_t index = 0; index < world.rooms.size(); ++index)
-        AddOpeners(scene, *built[index], world.rooms[index], built);
-    if (Transform* worldObject = rooms.transform.parent()) {
+    for (const RoomParts& parts : rooms)
+        AddOpeners(scene, *parts.room, parts.content(), built);
+    if (Transform* worldObject = roomsObject.transform.parent()) {
         BuildRespawnPoints(scene, *worldObject->gameObject, world, built);
         if (LootDropArea* first = FirstDropArea(built))
             BuildFirstPaymentHint(scene, *worldObject->gameObject, *first);

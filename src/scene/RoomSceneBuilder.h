@@ -1,16 +1,18 @@
 #pragma once
 
+#include "scene/RoomParts.h"
+
 class GameObject;
 class Scene;
 struct WorldContent;
 
 // Makes the room logic of one built world: Rooms on its "Rooms" object and a Room on each room object,
-// tied to the room's four groups. A room's fences stand in its BorderColliders group (on the "Obstacle"
-// layer), and each of its drop areas is a child "DropArea_<n>" of the room object: a flat pad in the
-// room's threshold colour, a trigger tagged "LootDropArea" and one label per requirement; paying it
-// opens the room; the first one is where the room's drop-in starts. Each room takes its camera framing
-// from content. The world's respawn points stand as
-// "RespawnPoint" children of its "RespawnPoints" object, which carries their RespawnPointsController.
+// tied to the room's four groups (and set into the room's record). A room's fences stand in its
+// BorderColliders group (on the "Obstacle" layer), and each of its drop areas is a child "DropArea_<n>" of
+// the room object: a flat pad in the room's threshold colour, a trigger tagged "LootDropArea" and one label
+// per requirement; paying it opens the room; the first one is where the room's drop-in starts. Each room
+// takes its camera framing from content. The world's respawn points stand as "RespawnPoint" children of its
+// "RespawnPoints" object, which carries their RespawnPointsController.
 class RoomSceneBuilder {
   public:
     static constexpr const char* kDropAreaPrefix = "DropArea_";
@@ -18,5 +20,5 @@ class RoomSceneBuilder {
     // The help arrows that lead a new player to the first drop area, under the world object.
     static constexpr const char* kFirstPaymentArrowsObject = "FirstPaymentArrows";
 
-    static void Build(Scene& scene, GameObject& rooms, const WorldContent& world);
+    static void Build(Scene& scene, GameObject& roomsObject, const WorldContent& world, BuiltRooms& rooms);
 };

@@ -16,7 +16,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "scene/CharacterBuilder.h"
-#include "scene/ContentPackage.h"
 #include "scene/HitTargetBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
@@ -110,21 +109,12 @@ GameObject* TurretSceneBuilder::BuildTurret(Scene& scene, GameObject& parent, co
     return &turretObject;
 }
 
-void TurretSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
-    for (const WorldContent& world : content.worlds) {
-        for (size_t index = 0; index < world.rooms.size(); ++index) {
-            const int roomNumber = static_cast<int>(index) + 1;
-            GameObject* room = scene.Find(WorldSceneBuilder::RoomName(world.worldName, roomNumber));
-            Transform* dynamicObjects =
-                room ? room->transform.Find(WorldSceneBuilder::kDynamicObjects) : nullptr;
-            if (!dynamicObjects)
-                continue;
-            const std::vector<TurretContent>& turrets = world.rooms[index].turrets;
-            for (size_t turret = 0; turret < turrets.size(); ++turret)
-                BuildTurret(scene, *dynamicObjects->gameObject, turrets[turret],
-                            content.game.turrets.at(turrets[turret].kind), content.game.loot.dropTables,
-                            TurretKey(world.worldName, roomNumber, turret));
-        }
+void TurretSceneBuilder::Build(Scene& scene, const GameContent& game, const BuiltRooms& rooms) {
+    for (const RoomParts& room : rooms) {
+        const std::vector<TurretContent>& turrets = room.content().turrets;
+        for (size_t index = 0; index < turrets.size(); ++index)
+            BuildTurret(scene, *room.dynamicObjects, turrets[index], game.turrets.at(turrets[index].kind),
+                        game.loot.dropTables, TurretKey(room.world->worldName, room.roomNumber, index));
     }
 }
 

@@ -5,11 +5,11 @@
 
 #include "scene/FightContentReaders.h"
 #include "scene/GameContent.h"
+#include "scene/RoomParts.h"
 #include "scene/WorldContent.h"
 
 class GameObject;
 class Scene;
-struct ContentPackage;
 
 // Makes the turrets the worlds' rooms list. A turret is the shared character body in the turret's look
 // (legless, a gun in its hand; the turning body is its head), standing still on the "Enemy" layer as a
@@ -18,7 +18,8 @@ struct ContentPackage;
 // `<worldName>_Room_<number>_turret_<index>`.
 class TurretSceneBuilder {
   public:
-    static void Build(Scene& scene, const ContentPackage& content);
+    // The turrets of every built room, of the kinds `game` lists.
+    static void Build(Scene& scene, const GameContent& game, const BuiltRooms& rooms);
     static GameObject* BuildTurret(Scene& scene, GameObject& parent, const TurretContent& placed,
                                    const TurretKindContent& kind, const DropTables& dropTables,
                                    const std::string& key);

@@ -189,58 +189,66 @@ void AddPlayerStart(Scene& scene, GameObject& world, const WorldContent& content
 
 }  // namespace
 
-void WorldSceneBuilder::Build(Scene& scene, const std::vector<WorldContent>& worlds) {
+BuiltRooms WorldSceneBuilder::Build(Scene& scene, const std::vector<WorldContent>& worlds) {
     GameObject* controller = scene.CreateObject(kWorldsObject);
     // Only the world to be played is built in full; the others stand as empty world objects, which the
     // world set-up counts and then destroys.
     const auto played =
         static_cast<size_t>(LevelController::SavedWorldNum(static_cast<int32_t>(worlds.size())));
+    BuiltRooms rooms;
     for (size_t index = 0; index < worlds.size(); ++index) {
         if (index + 1 == played)
-            BuildWorld(scene, *controller, worlds[index]);
+            rooms = BuildWorld(scene, *controller, worlds[index]);
         else
             scene.CreateObject(worlds[index].worldName, controller)->SetActive(false);
     }
     LevelSceneBuilder::AttachWorlds(*controller);
+    return rooms;
 }
 
 std::string WorldSceneBuilder::RoomName(const std::string& worldName, int roomNumber) {
     return worldName + "_Room_" + std::to_string(roomNumber);
 }
 
-GameObject* WorldSceneBuilder::BuildWorld(Scene& scene, GameObject& worlds, const WorldContent& world) {
+BuiltRooms WorldSceneBuilder::BuildWorld(Scene& scene, GameObject& worlds, const WorldContent& world) {
     GameObject* root = scene.CreateObject(world.worldName, &worlds);
     AddNavigationSurface(*root);
     AddPlayerStart(scene, *root, world);
-    GameObject* rooms = Group(scene, *root, kRoomsObject);
+    GameObject* roomsObject = Group(scene, *root, kRoomsObject);
+    BuiltRooms rooms;
+    rooms.reserve(world.rooms.size());
     for (size_t index = 0; index < world.rooms.size(); ++index)
-        BuildRoom(scene, *rooms, world.worldName, static_cast<int>(index) + 1, world.rooms[index]);
-    RoomSceneBuilder::Build(scene, *rooms, world);
+        rooms.push_back(BuildRoom(scene, *roomsObject, world, static_cast<int>(index) + 1));
+    RoomSceneBuilder::Build(scene, *roomsObject, world, rooms);
     // The finish belongs to the last room: it shows, and can be reached, once that room is open.
-    if (world.finish && !rooms->children().empty()) {
-        GameObject& lastRoom = *rooms->children().back();
-        LevelSceneBuilder::AddWorldFinish(*lastRoom.transform.Find(kDynamicObjects)->gameObject,
-                                          world.finish->position, world.finish->finishActionID);
-    }
+    if (world.finish && !rooms.empty())
+        LevelSceneBuilder::AddWorldFinish(*rooms.back().dynamicObjects, world.finish->position,
+                                          world.finish->finishActionID);
     BuildGround(scene, *root, world);
-    return root;
+    return rooms;
 }
 
-void WorldSceneBuilder::BuildRoom(Scene& scene, GameObject& rooms, const std::string& worldName,
-                                  int roomNumber, const RoomContent& room) {
-    GameObject* object = scene.CreateObject(RoomName(worldName, roomNumber), &rooms);
+RoomParts WorldSceneBuilder::BuildRoom(Scene& scene, GameObject& rooms, const WorldContent& world,
+                                       int roomNumber) {
+    RoomParts parts;
+    parts.world = &world;
+    parts.roomNumber = roomNumber;
+    parts.root = scene.CreateObject(RoomName(world.worldName, roomNumber), &rooms);
+    parts.staticObjects = Group(scene, *parts.root, kStaticObjects);
+    parts.dynamicObjects = Group(scene, *parts.root, kDynamicObjects);
+    parts.floorColliders = Group(scene, *parts.root, kFloorColliders);
+    parts.borderColliders = Group(scene, *parts.root, kBorderColliders);
+    const RoomContent& room = parts.content();
     const glm::vec3 floorColour = FloorColourOf(room, roomNumber);
     const RoomPaint paint(floorColour);
-    GameObject* pieces = Group(scene, *object, kStaticObjects);
-    GameObject* content = Group(scene, *object, kDynamicObjects);
-    GameObject* floorColliders = Group(scene, *object, kFloorColliders);
-    Group(scene, *object, kBorderColliders);
     for (const BoxContent& floor : room.floors) {
-        BuildFloorTiles(scene, *pieces, floor, paint);
-        SolidBox(scene, *floorColliders, "Floor", floor, "Ground");
+        BuildFloorTiles(scene, *parts.staticObjects, floor, paint);
+        SolidBox(scene, *parts.floorColliders, "Floor", floor, "Ground");
     }
     for (const BoxContent& wall : room.walls)
-        BuildWall(scene, *pieces, wall, paint);
-    RoomFurnitureBuilder::BuildProps(scene, *pieces, room.props, WallColourFor(floorColour));
-    RoomFurnitureBuilder::BuildDoors(scene, *pieces, *content, room.doors, kDoorColour);
+        BuildWall(scene, *parts.staticObjects, wall, paint);
+    RoomFurnitureBuilder::BuildProps(scene, *parts.staticObjects, room.props, WallColourFor(floorColour));
+    RoomFurnitureBuilder::BuildDoors(scene, *parts.staticObjects, *parts.dynamicObjects, room.doors,
+                                     kDoorColour);
+    return parts;
 }

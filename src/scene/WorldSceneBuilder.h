@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "scene/RoomParts.h"
+
 class GameObject;
 class Scene;
-struct BoxContent;
-struct RoomContent;
 struct WorldContent;
 
 // Makes the worlds that content describes: "WorldsController" with one child per world, in play order,
@@ -21,8 +21,9 @@ struct WorldContent;
 //   DynamicObjects   the room's other content (the doors' areas, the loot spawners);
 //   FloorColliders   one box collider per floor, on the "Ground" layer;
 //   BorderColliders  the colliders that fence the room off while it is closed.
-// The first world is shown and the others are built hidden, for the world set-up to choose from; the
-// worlds controller and the world components come from LevelSceneBuilder.
+// Only the played world is built in full; the others stand as empty world objects. Build returns the
+// played world's rooms, which the builders of room content take; the worlds controller and the world
+// components come from LevelSceneBuilder.
 class WorldSceneBuilder {
   public:
     static constexpr const char* kWorldsObject = "WorldsController";
@@ -34,12 +35,11 @@ class WorldSceneBuilder {
     // The outline width of the room's raised pieces: walls, their caps, furniture and doors.
     static constexpr float kPieceOutline = 2.6f;
 
-    static void Build(Scene& scene, const std::vector<WorldContent>& worlds);
+    static BuiltRooms Build(Scene& scene, const std::vector<WorldContent>& worlds);
     // worldName + "_Room_" + the room's number from 1, as the room's saved keys start.
     static std::string RoomName(const std::string& worldName, int roomNumber);
 
   private:
-    static GameObject* BuildWorld(Scene& scene, GameObject& worlds, const WorldContent& world);
-    static void BuildRoom(Scene& scene, GameObject& rooms, const std::string& worldName, int roomNumber,
-                          const RoomContent& room);
+    static BuiltRooms BuildWorld(Scene& scene, GameObject& worlds, const WorldContent& world);
+    static RoomParts BuildRoom(Scene& scene, GameObject& rooms, const WorldContent& world, int roomNumber);
 };

@@ -114,6 +114,34 @@ TEST_F(WorldSceneBuilderTest, WorldsAreTheDirectChildrenOfTheControllerInPlayOrd
     EXPECT_EQ(WorldSceneBuilder::RoomName("Yard", 12), "Yard_Room_12");
 }
 
+// The builders of room content take the played world's rooms from this record, so it must hold exactly
+// the parts the scene has under each room, with the room's Room, and nothing of the unplayed worlds.
+TEST_F(WorldSceneBuilderTest, BuildReturnsThePartsOfEachRoomOfThePlayedWorld) {
+    const std::vector<WorldContent> worlds = TwoWorlds();
+    for (const auto& [number, world] : {std::pair{1, "Yard"}, std::pair{2, "Docks"}}) {
+        PreferenceStore::SetInt(LevelController::kWorldNumKey, number);
+        BuiltRooms rooms;
+        Build([&](Scene& built) { rooms = WorldSceneBuilder::Build(built, worlds); });
+        const GameObject& roomsObject = Child(Child(Worlds(), world), "Rooms");
+        ASSERT_EQ(rooms.size(), roomsObject.children().size()) << world;
+        for (size_t index = 0; index < rooms.size(); ++index) {
+            const RoomParts& parts = rooms[index];
+            const GameObject& room = *roomsObject.children()[index];
+            EXPECT_EQ(parts.root, &room);
+            EXPECT_EQ(parts.world, &worlds[static_cast<size_t>(number - 1)]);
+            EXPECT_EQ(parts.roomNumber, static_cast<int>(index) + 1);
+            EXPECT_EQ(&parts.content(), &parts.world->rooms[index]);
+            EXPECT_EQ(parts.staticObjects, &Child(room, WorldSceneBuilder::kStaticObjects));
+            EXPECT_EQ(parts.dynamicObjects, &Child(room, WorldSceneBuilder::kDynamicObjects));
+            EXPECT_EQ(parts.floorColliders, &Child(room, WorldSceneBuilder::kFloorColliders));
+            EXPECT_EQ(parts.borderColliders, &Child(room, WorldSceneBuilder::kBorderColliders));
+            ASSERT_NE(parts.room, nullptr);
+            EXPECT_EQ(parts.room->gameObject, &room);
+        }
+    }
+    PreferenceStore::DeleteKey(LevelController::kWorldNumKey);
+}
+
 TEST_F(WorldSceneBuilderTest, EachWorldCarriesItsNavigationSurfaceOverFloorsAndWalls) {
     for (const auto& [number, name] : {std::pair{1, "Yard"}, std::pair{2, "Docks"}}) {
         PreferenceStore::SetInt(LevelController::kWorldNumKey, number);

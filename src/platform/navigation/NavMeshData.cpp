@@ -1,9 +1,13 @@
 #include "platform/navigation/NavMeshData.h"
 
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <type_traits>
 
 namespace {
 
@@ -12,6 +16,7 @@ constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 256;
 const std::vector<unsigned char> kNoData;
 
+static_assert(std::is_same_v<NavMeshData::PolygonRef, dtPolyRef>, "the header names Detour's reference type");
 static_assert(sizeof(glm::vec3) == 3 * sizeof(float), "Detour reads points as packed float triples");
 
 const float* Raw(const glm::vec3& point) {
@@ -47,11 +52,15 @@ std::unique_ptr<NavMeshData> NavMeshData::Create(std::shared_ptr<const NavMeshTi
 }
 
 NavMeshData::NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, std::shared_ptr<const NavMeshTileSet> tiles)
-    : mesh_(mesh), query_(query), tiles_(std::move(tiles)) {}
+    : mesh_(mesh), query_(query), filter_(std::make_unique<dtQueryFilter>()), tiles_(std::move(tiles)) {}
 
 NavMeshData::~NavMeshData() {
     dtFreeNavMeshQuery(query_);
     dtFreeNavMesh(mesh_);
+}
+
+bool NavMeshData::IsValidPolygon(PolygonRef polygon) const {
+    return mesh_->isValidPolyRef(polygon);
 }
 
 bool NavMeshData::Update(std::shared_ptr<const NavMeshTileSet> next) {
@@ -109,7 +118,7 @@ std::optional<NavMeshData::Location> NavMeshData::FindNearest(const glm::vec3& p
     dtPolyRef polygon = 0;
     glm::vec3 nearest(0.0f);
     const dtStatus status =
-        query_->findNearestPoly(Raw(point), Raw(halfExtents), &filter_, &polygon, &nearest.x);
+        query_->findNearestPoly(Raw(point), Raw(halfExtents), filter_.get(), &polygon, &nearest.x);
     if (dtStatusFailed(status) || polygon == 0)
         return std::nullopt;
     return Location{polygon, nearest};
@@ -141,7 +150,8 @@ std::optional<NavMeshHit> NavMeshData::Raycast(const glm::vec3& from, const glm:
     dtRaycastHit hit{};
     hit.path = visited;
     hit.maxPath = kMaxPathPolygons;
-    const dtStatus status = query_->raycast(start->polygon, Raw(start->position), Raw(to), &filter_, 0, &hit);
+    const dtStatus status =
+        query_->raycast(start->polygon, Raw(start->position), Raw(to), filter_.get(), 0, &hit);
     if (dtStatusFailed(status))
         return NavMeshHit{start->position, 0.0f};
     if (hit.t == FLT_MAX)
@@ -174,7 +184,7 @@ std::optional<NavMeshData::Corridor> NavMeshData::FindCorridor(const Location& s
     corridor.polygons.resize(static_cast<size_t>(std::max(maxPolygons, 1)));
     int size = 0;
     const dtStatus status =
-        query_->findPath(start.polygon, end.polygon, Raw(start.position), Raw(end.position), &filter_,
+        query_->findPath(start.polygon, end.polygon, Raw(start.position), Raw(end.position), filter_.get(),
                          corridor.polygons.data(), &size, maxPolygons);
     if (dtStatusFailed(status) || size == 0)
         return std::nullopt;

@@ -1,10 +1,9 @@
 #pragma once
 
-// Internal to the navigation layer: includes Detour. Game code uses NavMesh.h and the components.
+// Internal to the navigation layer; Detour's types stay declared only, so that including this header
+// pulls in no Detour header. Game code uses NavMesh.h and the components.
 
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
-
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -15,24 +14,31 @@
 #include "platform/navigation/NavMeshPath.h"
 #include "platform/navigation/NavMeshTileSet.h"
 
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
 // A built navigation mesh, tiled, with its query object. Made on the build worker, then used only on the
 // main thread (Detour queries keep scratch state and are not shared between threads), where later builds
 // replace the tiles that changed in place.
 class NavMeshData {
   public:
+    // Detour's polygon reference (checked against PolygonRef where Detour is included).
+    using PolygonRef = std::uint32_t;
+
     // Tiles in use at once, and polygons in one tile: together they leave Detour 12 bits of each polygon
     // reference to tell a replaced tile's polygons from its predecessor's.
     static constexpr int kMaxTiles = 1024;
     static constexpr int kMaxTilePolygons = 1024;
 
     struct Location {
-        dtPolyRef polygon;
+        PolygonRef polygon;
         glm::vec3 position;
     };
     // The polygons from one location towards another, and where on them the way ends: at the goal when
     // complete, else at the reachable point closest to it.
     struct Corridor {
-        std::vector<dtPolyRef> polygons;
+        std::vector<PolygonRef> polygons;
         glm::vec3 end{0.0f};
         bool complete = false;
     };
@@ -49,6 +55,8 @@ class NavMeshData {
     bool Update(std::shared_ptr<const NavMeshTileSet> next);
 
     dtNavMesh* detourMesh() const { return mesh_; }
+    // False for a reference into a tile that has since been replaced or removed.
+    bool IsValidPolygon(PolygonRef polygon) const;
     const std::shared_ptr<const NavMeshTileSet>& tiles() const { return tiles_; }
     const NavMeshBuildSettings& settings() const { return tiles_->settings(); }
 
@@ -61,7 +69,7 @@ class NavMeshData {
     std::optional<Corridor> FindCorridor(const Location& start, const Location& end, int maxPolygons) const;
     // The corners along a corridor of polygons from `start` to `end`.
     std::vector<glm::vec3> StraightPath(const glm::vec3& start, const glm::vec3& end,
-                                        const dtPolyRef* corridor, int corridorSize) const;
+                                        const PolygonRef* corridor, int corridorSize) const;
 
   private:
     NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, std::shared_ptr<const NavMeshTileSet> tiles);
@@ -72,10 +80,10 @@ class NavMeshData {
     std::optional<Location> FindNearest(const glm::vec3& point, const glm::vec3& halfExtents) const;
     // The box around a point searched for the mesh below or beside a standing character.
     glm::vec3 standingExtents() const;
-    glm::vec3 SurfacePoint(dtPolyRef polygon, const glm::vec3& point) const;
+    glm::vec3 SurfacePoint(PolygonRef polygon, const glm::vec3& point) const;
 
     dtNavMesh* mesh_;
     dtNavMeshQuery* query_;
-    dtQueryFilter filter_;
+    std::unique_ptr<dtQueryFilter> filter_;
     std::shared_ptr<const NavMeshTileSet> tiles_;
 };

@@ -1,5 +1,7 @@
 #include "platform/navigation/NavMeshTileSet.h"
 
+#include <DetourNavMesh.h>
+
 #include <algorithm>
 
 std::shared_ptr<const NavMeshTileSet::Tile> NavMeshTileSet::Find(Coordinate at) const {
@@ -10,4 +12,13 @@ std::shared_ptr<const NavMeshTileSet::Tile> NavMeshTileSet::Find(Coordinate at) 
 bool NavMeshTileSet::HasWalkableTile() const {
     return std::any_of(tiles_.begin(), tiles_.end(),
                        [](const auto& entry) { return !entry.second->data.empty(); });
+}
+
+int NavMeshTileSet::PolygonCount() const {
+    int polygons = 0;
+    for (const auto& [at, tile] : tiles_) {
+        if (!tile->data.empty())
+            polygons += reinterpret_cast<const dtMeshHeader*>(tile->data.data())->polyCount;
+    }
+    return polygons;
 }

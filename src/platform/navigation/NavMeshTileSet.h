@@ -33,6 +33,8 @@ class NavMeshTileSet {
     std::shared_ptr<const Tile> Find(Coordinate at) const;
     void Put(Coordinate at, std::shared_ptr<const Tile> tile) { tiles_[at] = std::move(tile); }
     bool HasWalkableTile() const;
+    // The walkable polygons of every tile together.
+    int PolygonCount() const;
 
   private:
     NavMeshBuildSettings settings_;

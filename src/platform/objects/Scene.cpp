@@ -131,6 +131,8 @@ void Scene::Build() {
 }
 
 void Scene::TearDown() {
+    // Nothing left will start; dropping the queue first spares each destroyed component a search of it.
+    pendingStart_.clear();
     while (!roots_.empty())
         DestroyNow(*roots_.back());
     pendingDestroy_.clear();

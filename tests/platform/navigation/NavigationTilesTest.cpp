@@ -26,7 +26,9 @@ class NavigationTiles : public NavigationFixture {
     }
 
     const NavMeshData& Mesh() { return *scene->service<NavigationWorld>().mesh(); }
-    dtPolyRef PolygonAt(const glm::vec3& point) { return Mesh().FindNearestStanding(point)->polygon; }
+    NavMeshData::PolygonRef PolygonAt(const glm::vec3& point) {
+        return Mesh().FindNearestStanding(point)->polygon;
+    }
     std::shared_ptr<const NavMeshTileSet> BuildNow(const NavMeshTileSet* previous) {
         return NavMeshBuilder::Build(NavMeshGeometryCollector::Collect(*world, surface->layerMask),
                                      surface->settings, previous);
@@ -50,14 +52,14 @@ TEST_F(NavigationTiles, ARebuildBuildsAgainOnlyTheTilesWhoseTrianglesChanged) {
 
 TEST_F(NavigationTiles, TheMeshInUseChangesOnlyWhereTheTilesChanged) {
     const NavMeshData* inUse = &Mesh();
-    const dtPolyRef farAway = PolygonAt(kSouthWest);
-    const dtPolyRef nearby = PolygonAt(kBesideTheCrate);
+    const NavMeshData::PolygonRef farAway = PolygonAt(kSouthWest);
+    const NavMeshData::PolygonRef nearby = PolygonAt(kBesideTheCrate);
     crate->transform.Translate({0.5f, 0, 0});
     ASSERT_TRUE(Rebuild());
     EXPECT_EQ(&Mesh(), inUse) << "updated in place";
     EXPECT_EQ(PolygonAt(kSouthWest), farAway);
-    EXPECT_TRUE(Mesh().detourMesh()->isValidPolyRef(farAway));
-    EXPECT_FALSE(Mesh().detourMesh()->isValidPolyRef(nearby));
+    EXPECT_TRUE(Mesh().IsValidPolygon(farAway));
+    EXPECT_FALSE(Mesh().IsValidPolygon(nearby));
     EXPECT_NE(PolygonAt(kBesideTheCrate), 0u);
 }
 
@@ -76,9 +78,9 @@ TEST_F(NavigationTiles, AMeshUpdatedInPlaceAnswersAsOneBuiltWhole) {
 }
 
 TEST_F(NavigationTiles, ARebuildOfUnchangedGeometryLeavesEveryPolygon) {
-    const dtPolyRef nearby = PolygonAt(kBesideTheCrate);
+    const NavMeshData::PolygonRef nearby = PolygonAt(kBesideTheCrate);
     ASSERT_TRUE(Rebuild());
-    EXPECT_TRUE(Mesh().detourMesh()->isValidPolyRef(nearby));
+    EXPECT_TRUE(Mesh().IsValidPolygon(nearby));
     EXPECT_EQ(PolygonAt(kBesideTheCrate), nearby);
 }
 
