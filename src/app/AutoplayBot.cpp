@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/AutoplayTargets.h"
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
 #include "player/PlayerHealth.h"
@@ -29,6 +30,13 @@ void AutoplayBot::Feed() {
     const glm::vec3 position = player->transform().position();
     DropGoalIfDone(now);
     BackOffIfBadlyHurt(position, now);
+    if (!backingOff_ && AutoplayTargets::IsFiring()) {
+        // The character aims and fires by itself; standing still, it keeps its target in view. Backing
+        // off, it fires on the way.
+        ClearGoal();
+        finger_.Lift();
+        return;
+    }
     if (!goal_ && now >= nextLook_)
         ChooseGoal(position, now);
     const std::optional<glm::vec3> direction = goal_ ? follower_.Steer(position, now) : std::nullopt;

@@ -9,8 +9,10 @@
 // Plays the game as a person would, through the joystick alone: it chooses a goal (AutoplayGoalChooser),
 // walks the goal's path corner by corner by holding the finger toward the next corner as the camera
 // shows it (AutoplayPathFollower, AutoplayFinger), lifts the finger when there is nothing to do, and
-// chooses again when its goal is gone or it is stuck on the way. Badly hurt, it leaves what it was doing
-// and backs off until its health is full; while the character is dead it lets go and waits to be back.
+// chooses again when its goal is gone or it is stuck on the way. While the character fires at a target
+// the bot stands still and drops its goal, to choose again once nothing is in view. Badly hurt, it leaves
+// what it was doing and backs off until its health is full; while the character is dead it lets go and
+// waits to be back.
 class AutoplayBot {
   public:
     // Seconds between looks round while there is no goal.

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/AutoplayRoomGoals.h"
+#include "app/AutoplayTargets.h"
 #include "core/WorldFinish.h"
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
@@ -64,6 +65,8 @@ std::function<bool()> WhilePaying(LootDropArea& area, LootContainer& bag) {
 }  // namespace
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, double now) {
+    if (auto goal = TargetInSight(from, now))
+        return goal;
     LootContainer* bag = PlayerBag();
     const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
     if (bag) {
@@ -140,6 +143,22 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLoot(const glm::vec3& fr
         best = AutoplayGoal{candidate.object, std::move(*path), WhileLyingAbout(*loot)};
     }
     return best;
+}
+
+// Walks toward the nearest standing target until the radar lists it (the character then fires).
+std::optional<AutoplayGoal> AutoplayGoalChooser::TargetInSight(const glm::vec3& from, double now) const {
+    for (GameObject* target : AutoplayTargets::StandingInSight(from)) {
+        if (IsGivenUp(*target, now))
+            continue;
+        if (auto path = CompletePath(from, target->transform.position())) {
+            auto untilInView = [ref = WeakRef<GameObject>(target)] {
+                const GameObject* standing = ref.get();
+                return standing && AutoplayTargets::IsStanding(*standing) && !AutoplayTargets::IsFiring();
+            };
+            return AutoplayGoal{target, std::move(*path), untilInView};
+        }
+    }
+    return std::nullopt;
 }
 
 void AutoplayGoalChooser::GiveUp(const AutoplayGoal& goal, double now) {

@@ -22,11 +22,13 @@ struct AutoplayGoal {
     bool holdAtEnd = false;
 };
 
-// Picks what the autoplay bot does next, as a player would look round the screen: a drop area the bag
-// can pay in full, else the loot object lying about that the shortest complete path over the navigation
-// mesh reaches, else a drop area the bag can pay some of, and once no drop area is left to pay, the
-// world's finish. Goals the bot gave up on (it got stuck on the way) are left alone for a while. A badly
-// hurt character backs off to the nearest open respawn point and waits there until its health is full.
+// Picks what the autoplay bot does next, as a player would look round the screen: a target standing in
+// sight, to walk toward until the character's radar lists it, else a drop area the bag can pay in full, else
+// the loot object lying about that the shortest complete path over the navigation mesh reaches, else a drop
+// area the bag can pay some of, and once no drop area is left to pay, the world's finish. Goals the bot gave
+// up on (it got stuck on the way) are left alone for a while.
+// A badly hurt character backs off to the nearest open respawn point and waits there until its health is
+// full.
 class AutoplayGoalChooser {
   public:
     // The share of the character's health below which it backs off.
@@ -52,6 +54,7 @@ class AutoplayGoalChooser {
         float distance;  // in a straight line
     };
 
+    std::optional<AutoplayGoal> TargetInSight(const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> NearestLoot(const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> PayInto(const std::vector<LootDropArea*>& areas, LootContainer& bag,
                                         const glm::vec3& from, double now, const AreaTest& test) const;

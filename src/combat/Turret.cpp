@@ -1,11 +1,13 @@
 #include "combat/Turret.h"
 
+#include "combat/DetectRadar.h"
 #include "combat/Health.h"
 #include "combat/TurretSettings.h"
 #include "loot/GeneralLootDropController.h"
 #include "platform/objects/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/FieldPanel.h"
+#include "player/PlayerController.h"
 #include "player/PlayerFeverController.h"
 
 void Turret::LoadKilled() {
@@ -40,12 +42,19 @@ void Turret::OnKill() {
     gameObject->SetActive(false);
     isKilled = true;
     PreferenceStore::SetInt(key, 1);
+    LeaveTheRadar();
     if (PlayerFeverController* fever = PlayerFeverController::instance)
         fever->OnEnemieKilled();
     if (GeneralLootDropController* drops = GeneralLootDropController::instance) {
         const Transform& dropAt = lootDropTransform ? *lootDropTransform : transform();
         drops->DropLoot(dropAt.position(), turretSettings->dropLootDatas, true);
     }
+}
+
+void Turret::LeaveTheRadar() {
+    const PlayerController* player = PlayerController::instance;
+    if (player && player->detectRadar && colliderTransform)
+        std::erase(player->detectRadar->visibleTargets, colliderTransform->gameObject);
 }
 
 void Turret::Inspect(FieldPanel& inspector) {

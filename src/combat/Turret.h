@@ -34,4 +34,5 @@ class Turret : public Component {
   private:
     // A destroyed turret hides; a standing one is at full health.
     void SetActiveOnStart();
+    void LeaveTheRadar();
 };

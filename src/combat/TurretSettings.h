@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "combat/BulletData.h"
 #include "loot/DropLootData.h"
 #include "platform/objects/Component.h"
 
@@ -14,6 +15,7 @@ class TurretSettings : public Component {
     float hitAngle = 12.0f;  // degrees off the head's forward within which it fires
     float attackDelay = 1.0f;
     float attackSpeed = 1.0f;
+    BulletData::BulletType bulletType = BulletData::BulletType::Turret_Bullet_1;
     int32_t damageValue = 8;  // per bullet
     int32_t healthAmount = 120;
     std::vector<DropLootData> dropLootDatas;

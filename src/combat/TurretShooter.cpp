@@ -1,7 +1,9 @@
 #include "combat/TurretShooter.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
+#include "combat/BulletsController.h"
 #include "combat/Turret.h"
 #include "combat/TurretRotator.h"
 #include "combat/TurretSettings.h"
@@ -43,7 +45,21 @@ void TurretShooter::TimeShots(float deltaTime) {
         return;
     canShoot = false;
     shootD -= interval;
+    ThrowBullet();
     onShoot.Invoke();
+}
+
+void TurretShooter::ThrowBullet() {
+    BulletsController* bullets = BulletsController::instance;
+    const PlayerController* player = PlayerController::instance;
+    if (!bullets || !player || !player->getBulletTransform)
+        return;
+    const glm::vec3 muzzle = shootTransform->position();
+    const glm::vec3 toTarget = player->getBulletTransform->position() - muzzle;
+    const float length = glm::length(toTarget);
+    const glm::vec3 direction = length > kShortest ? toTarget / length : glm::vec3(0.0f);
+    const TurretSettings& settings = *turret->turretSettings;
+    bullets->SpawnNewBullet(settings.bulletType, muzzle, direction, settings.damageValue, false);
 }
 
 void TurretShooter::Inspect(FieldPanel& inspector) {

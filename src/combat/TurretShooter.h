@@ -12,6 +12,8 @@ class TurretRotator;
 // at once and then keeps the cadence.
 class TurretShooter : public Component {
   public:
+    static constexpr float kShortest = 1e-5f;  // a shorter way to the character gives no direction
+
     Transform* shootTransform = nullptr;  // the muzzle
     EventList<> onShoot;                  // after each shot
     bool isAimed = false;
@@ -19,6 +21,10 @@ class TurretShooter : public Component {
     float shootD = 0.0f;  // seconds gathered toward the next shot
     Turret* turret = nullptr;
     TurretRotator* turretRotator = nullptr;
+
+    // One turret bullet from the muzzle toward the point on the character that turret bullets aim at;
+    // turret bullets are never fevered.
+    void ThrowBullet();
 
     void Awake() override;
     void Update() override;

@@ -28,6 +28,7 @@ const glm::vec3 kLeftAim(-88.0f, 32.0f, 0.0f);
 const glm::vec3 kRightArmUp(-165.0f, 0.0f, 20.0f);
 const glm::vec3 kLeftArmUp(-165.0f, 0.0f, -20.0f);
 
+constexpr float kShortestAim = 1e-3f;  // an aim target this close to the shoulder is not aimed at
 constexpr float kHipHeight = 0.95f;
 constexpr float kStillWalk = 0.05f;  // below this length of ("SideDir", "ForwardDir") steps go forward
 
@@ -169,10 +170,24 @@ void CharacterRig::PoseArms(float swing, glm::vec2 direction, const Aim& aim, fl
     glm::quat left = MathUtil::Euler({armStep, 0.0f, 0.0f});
     glm::quat right = MathUtil::Euler({-armStep, 0.0f, 0.0f});
     left = Toward(Toward(left, kLeftHold, aim.twoHandedHold), kLeftAim, aim.twoHandedAim);
-    right = Toward(Toward(right, kRightHold, aim.twoHandedHold), kAimForward,
-                   std::max(aim.oneHanded, aim.twoHandedAim));
+    right = MathUtil::Slerp(Toward(right, kRightHold, aim.twoHandedHold), GunArmAim(),
+                            std::max(aim.oneHanded, aim.twoHandedAim));
     leftArm->SetLocalRotation(Toward(left, kLeftArmUp, fall));
     rightArm->SetLocalRotation(Toward(right, kRightArmUp, fall));
+}
+
+// The turn that points the gun arm, which hangs along -y, from its shoulder at the aim target, in the
+// torso's frame.
+glm::quat CharacterRig::GunArmAim() const {
+    const glm::quat ahead = MathUtil::Euler(kAimForward);
+    if (!aimTarget)
+        return ahead;
+    const glm::vec3 toTarget =
+        rightArm->parent()->InverseTransformPoint(aimTarget->position()) - rightArm->localPosition();
+    const float length = glm::length(toTarget);
+    if (length < kShortestAim || toTarget.z <= 0.0f)
+        return ahead;
+    return glm::quat(glm::vec3(0.0f, -1.0f, 0.0f), toTarget / length);  // the shortest turn between them
 }
 
 void CharacterRig::PoseKick(float gunKick, float rifleKick) {

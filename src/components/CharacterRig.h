@@ -33,6 +33,9 @@ class CharacterRig : public Component {
     AimRig* gunAimingRig = nullptr;
     AimRig* riffleHoldRig = nullptr;
     AimRig* riffleAimingRig = nullptr;
+    // The point the aimed gun arm points at (the shooter's hand aiming point); straight ahead when unset
+    // or behind the shoulder.
+    Transform* aimTarget = nullptr;
 
     // The posed joints, made by Build; the legs and the gun are null when the look has none.
     Transform* hips = nullptr;
@@ -64,6 +67,7 @@ class CharacterRig : public Component {
     void PoseLegs(float swing, glm::vec2 direction);
     void PoseArms(float swing, glm::vec2 direction, const Aim& aim, float fall);
     void PoseKick(float gunKick, float rifleKick);
+    glm::quat GunArmAim() const;
     Aim AimWeights() const;
     float Stride() const;
     glm::vec2 StepDirection() const;

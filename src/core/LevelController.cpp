@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/WeaponSelector.h"
+#include "combat/WeaponsController.h"
 #include "core/GameController.h"
 #include "core/World.h"
 #include "core/WorldsController.h"
@@ -70,8 +72,12 @@ void LevelController::ResaveUpgrades() {}
 // The bought hats and the worn one are written back here once hats exist.
 void LevelController::ResaveHats() {}
 
-// Every weapon's level is written back here once weapons exist.
-void LevelController::ResaveWeaponLevels() {}
+void LevelController::ResaveWeaponLevels() {
+    if (WeaponsController::instance)
+        WeaponsController::instance->SaveAll();
+}
 
-// The last selected weapon is written back here once the weapon bar exists.
-void LevelController::ResaveLastWeapon() {}
+void LevelController::ResaveLastWeapon() {
+    if (WeaponSelector::instance)
+        WeaponSelector::instance->SaveLastWeapon();
+}

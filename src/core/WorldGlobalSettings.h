@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "combat/WeaponType.h"
+#include "combat/WeaponData.h"
 #include "platform/objects/Component.h"
 
 // The highest level of one weapon kind that may be bought while a world is played.

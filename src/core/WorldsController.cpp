@@ -1,5 +1,6 @@
 #include "core/WorldsController.h"
 
+#include "combat/WeaponsController.h"
 #include "core/LevelController.h"
 #include "core/World.h"
 #include "loot/LootLoader.h"
@@ -53,8 +54,11 @@ void WorldsController::LoadSavedWorldLoot() {
         LootLoader::instance->Init();
 }
 
-// The saved weapon levels are loaded here once weapons exist.
-void WorldsController::LoadWeapons() {}
+// The weapon bar restores the selected weapon once the levels are loaded (WeaponsController::onInit).
+void WorldsController::LoadWeapons() {
+    if (WeaponsController::instance)
+        WeaponsController::instance->Init();
+}
 
 // The bought hats are loaded and the hat shop bound here once hats exist.
 void WorldsController::LoadHats() {}

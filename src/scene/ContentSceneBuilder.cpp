@@ -6,6 +6,7 @@
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
 #include "scene/LootSceneBuilder.h"
+#include "scene/TargetSceneBuilder.h"
 #include "scene/TurretSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
@@ -15,6 +16,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
     TurretSceneBuilder::Build(scene, content.game, rooms);
+    TargetSceneBuilder::Build(scene, rooms);
 }
 
 LootContainer* ContentSceneBuilder::PlayerBag(const Scene& scene) {

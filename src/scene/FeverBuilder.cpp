@@ -1,5 +1,6 @@
 #include "scene/FeverBuilder.h"
 
+#include "combat/PlayerShooter.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/render/ParticleBurst.h"
@@ -105,4 +106,9 @@ void FeverBuilder::Build(Scene& scene, GameObject& canvas, GameObject& player,
     fever->feverParticleSystem = BuildParticles(scene, player);
     if (auto* walking = player.GetComponent<PlayerController>())
         walking->combatLinks.speedMultiplier = [fever] { return fever->SpeedMultiplier(); };
+    if (auto* shooter = player.GetComponent<PlayerShooter>()) {
+        shooter->fever.isActive = [fever] { return fever->isActive; };
+        shooter->fever.shotSpeedMul = [fever] { return fever->shotSpeedMul; };
+        shooter->fever.damageMul = [fever] { return fever->damageMul; };
+    }
 }

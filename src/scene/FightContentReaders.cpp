@@ -13,8 +13,10 @@ void ReadValue(const JsonReader& at, FeverContent& target) {
     });
 }
 
-void ReadValue(const JsonReader& at, TurretKindContent& target, const DropTables& dropTables) {
+void ReadValue(const JsonReader& at, TurretKindContent& target, const DropTables& dropTables,
+               const BulletKinds& bullets) {
     at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("bulletType", target.bulletType, bullets);
         in.Required("rageRadius", target.rageRadius, NumberLimits::Between(0, 1000));
         in.Required("hitAngle", target.hitAngle, NumberLimits::Between(0, 180));
         in.Required("attackDelay", target.attackDelay, NumberLimits::Between(0.01, 600));

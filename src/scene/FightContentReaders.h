@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "loot/DropLootData.h"
+#include "scene/CombatContentReaders.h"
 #include "scene/GameContent.h"
 #include "scene/JsonReader.h"
 #include "scene/WorldContent.h"
@@ -13,7 +14,9 @@
 using DropTables = std::map<std::string, std::vector<DropLootData>>;
 
 void ReadValue(const JsonReader& at, FeverContent& target);
-void ReadValue(const JsonReader& at, TurretKindContent& target, const DropTables& dropTables);
+// Its bullets must be of a kind the bullets table lists.
+void ReadValue(const JsonReader& at, TurretKindContent& target, const DropTables& dropTables,
+               const BulletKinds& bullets);
 void ReadValue(const JsonReader& at, TurretContent& target);
 // Each turret of `world` must be of a kind that `game` lists; `root` is the world file.
 void CheckTurretKinds(const JsonReader& root, const WorldContent& world, const GameContent& game);

@@ -13,6 +13,7 @@
 #include "loot/MinMaxSlider.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/BezierPath.h"
+#include "scene/CombatContent.h"
 #include "scene/ShapeKind.h"
 
 // How the loot objects of a kind look in the world.
@@ -79,6 +80,7 @@ struct TurretKindContent {
     float hitAngle = 12.0f;
     float attackDelay = 1.0f;
     float attackSpeed = 1.0f;
+    BulletData::BulletType bulletType = BulletData::BulletType::Turret_Bullet_1;
     int32_t damageValue = 8;
     int32_t healthAmount = 120;
     float rotSpeed = 4.0f;
@@ -95,4 +97,6 @@ struct GameContent {
     std::optional<FeverContent> fever;
     // Turret kinds by name, for the worlds' turrets to refer to.
     std::map<std::string, TurretKindContent> turrets;
+    // The "bullets" and "weapons" tables; without them the character carries no weapon.
+    CombatContent combat;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/render/ItemPictures.h"
+#include "scene/CombatContentReaders.h"
 #include "scene/FightContentReaders.h"
 #include "scene/LootContentReaders.h"
 #include "scene/ShapeKindContent.h"
@@ -84,7 +85,9 @@ void ReadValue(const JsonReader& at, GameContent& target) {
         if (in.Has("worlds") && in.object().json().at("worlds").is_array() && target.worlds.empty())
             in.object().Member("worlds").Expected("at least one world");
         in.Required("loot", target.loot);
+        in.Optional("bullets", target.combat.bullets);
+        in.Optional("weapons", target.combat.weapons, KindsOf(target.combat.bullets));
         in.Optional("fever", target.fever);
-        in.Optional("turrets", target.turrets, target.loot.dropTables);
+        in.Optional("turrets", target.turrets, target.loot.dropTables, KindsOf(target.combat.bullets));
     });
 }

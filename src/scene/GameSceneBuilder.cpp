@@ -5,6 +5,7 @@
 #include "platform/objects/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "player/PlayerStartPlacer.h"
+#include "scene/CombatSceneBuilder.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
 #include "scene/FeedbackSceneBuilder.h"
@@ -47,6 +48,8 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     FeedbackSceneBuilder::Build(scene, *interface);
     PlayerBuilder::Build(scene);
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
+        CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
+        PlayerBuilder::LinkHealthToCombat(*character);
         character->AddComponent<PlayerStartPlacer>();
         FeverBuilder::Build(scene, *interface, *character, content.game.fever);
         LevelSceneBuilder::AddLevelControllers(scene, *character);

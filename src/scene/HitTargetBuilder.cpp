@@ -14,7 +14,7 @@ namespace {
 
 AudioSource* BuildImpactSound(GameObject& target) {
     auto* source = target.AddComponent<AudioSource>();
-    source->clip = AudioClips::Get("hit");
+    source->clip = AudioClips::Get("impact");
     source->playOnAwake = false;
     return source;
 }

@@ -1,5 +1,7 @@
 #include "scene/PlayerBuilder.h"
 
+#include "combat/BulletsController.h"
+#include "combat/PlayerShooter.h"
 #include "loot/PlayerLootCollector.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/camera/CameraBrain.h"
@@ -181,6 +183,20 @@ FollowCameraSettings PlayerBuilder::Framing() {
     framing.distance = 17.0f;
     framing.targetTrackedObjectOffset = {0.0f, 1.0f, 0.0f};
     return framing;
+}
+
+void PlayerBuilder::LinkHealthToCombat(GameObject& player) {
+    auto* health = player.GetComponent<PlayerHealth>();
+    auto isDead = [health] { return health->isDead; };
+    if (auto* shooter = player.GetComponent<PlayerShooter>())
+        shooter->playerIsDead = isDead;
+    GameObject* bulletsObject = player.scene().Find("BulletsController");
+    if (auto* bullets = bulletsObject ? bulletsObject->GetComponent<BulletsController>() : nullptr) {
+        bullets->playerIsDead = isDead;
+        bullets->playerGetDamage = [health](int32_t damage) {
+            health->GetDamage(static_cast<float>(damage));
+        };
+    }
 }
 
 void PlayerBuilder::Build(Scene& scene) {

@@ -52,6 +52,7 @@ TurretSettings* AddSettings(GameObject& turret, const TurretKindContent& kind, c
     settings->hitAngle = kind.hitAngle;
     settings->attackDelay = kind.attackDelay;
     settings->attackSpeed = kind.attackSpeed;
+    settings->bulletType = kind.bulletType;
     settings->damageValue = kind.damageValue;
     settings->healthAmount = kind.healthAmount;
     if (const auto table = dropTables.find(kind.dropTable); table != dropTables.end())

@@ -89,6 +89,12 @@ struct FinishContent {
     int32_t finishActionID = 0;
 };
 
+// Something to shoot at, standing on the floor at `position`, until the rooms have enemies of their own.
+struct TargetContent {
+    glm::vec3 position{0.0f};
+    int32_t health = 50;
+};
+
 // A room of a world; rooms are numbered from 1 in file order, which fixes their saved keys.
 struct RoomContent {
     // Linear RGB 0..1 of the floor tiles; the walls take a darker shade of it. Empty: the room's colour
@@ -106,6 +112,7 @@ struct RoomContent {
     std::vector<PropContent> props;
     std::vector<DoorContent> doors;
     std::vector<TurretContent> turrets;
+    std::vector<TargetContent> targets;
     // The follow camera's framing while the character is in the room; keys left out keep the default's.
     FollowCameraSettings camera = PlayerBuilder::Framing();
 };

@@ -216,6 +216,13 @@ void ReadValue(const JsonReader& at, DropAreaContent& target, const CatalogueKin
     });
 }
 
+void ReadValue(const JsonReader& at, TargetContent& target) {
+    at.ReadObject([&](JsonReader::Fields& in) {
+        in.Required("position", target.position);
+        in.Optional("health", target.health, NumberLimits::Between(1, 1000000));
+    });
+}
+
 void ReadValue(const JsonReader& at, FinishContent& target) {
     at.ReadObject([&](JsonReader::Fields& in) {
         in.Required("position", target.position);
@@ -237,6 +244,7 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("props", target.props);
         in.Optional("doors", target.doors);
         in.Optional("turrets", target.turrets);
+        in.Optional("targets", target.targets);
         in.Optional("camera", target.camera);
         if (at.errors().count() == errorsBefore)
             SettleTurrets(at, target);

@@ -12,7 +12,7 @@ class EnemyHitableTest : public HitTargetFixture {
     size_t impactSounds() const {
         const auto& played = scene->service<AudioPlayLog>().entries();
         return static_cast<size_t>(std::count_if(played.begin(), played.end(),
-                                                 [](const auto& entry) { return entry.clip == "hit"; }));
+                                                 [](const auto& entry) { return entry.clip == "impact"; }));
     }
 
     static HitTargetSettings WithHitTime(float hitTime) {

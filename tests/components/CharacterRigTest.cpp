@@ -94,6 +94,23 @@ TEST_F(CharacterRigTest, OneHandedAimPointsTheGunArmForward) {
     EXPECT_NEAR(glm::distance(Pointing(rig->leftArm), kDown), 0.0f, 1e-3f) << "the free arm hangs";
 }
 
+// From the shoulder the arm points at the aim target; one behind the shoulder is aimed straight ahead.
+TEST_F(CharacterRigTest, TheAimedGunArmPointsAtItsAimTarget) {
+    scene->CreateObject("Shooter")->AddComponent<FullAim>();
+    GameObject* target = scene->CreateObject("AimTarget");
+    rig->aimTarget = &target->transform;
+    const glm::vec3 shoulder = rig->rightArm->position();
+    for (const glm::vec3 offset : {glm::vec3(0, -1, 4), glm::vec3(-2, 0.5f, 3), glm::vec3(1, 0, 6)}) {
+        target->transform.SetPosition(shoulder + offset);
+        RunFrames(1);
+        const glm::vec3 arm = rig->rightArm->parent()->TransformDirection(Pointing(rig->rightArm));
+        EXPECT_NEAR(glm::distance(arm, glm::normalize(offset)), 0.0f, 1e-3f);
+    }
+    target->transform.SetPosition(shoulder + glm::vec3(0, 0, -3));
+    RunFrames(1);
+    EXPECT_NEAR(glm::distance(Pointing(rig->rightArm), glm::vec3(0, 0, 1)), 0.0f, 1e-3f);
+}
+
 TEST_F(CharacterRigTest, ShotKicksTheGunArmUpAndItSettlesBack) {
     scene->CreateObject("Shooter")->AddComponent<FullAim>();
     RunFrames(2);

@@ -54,12 +54,43 @@ std::string GameWith(const std::string& members, const std::string& lootExtra = 
     return game.substr(0, game.size() - 1) + members + "}";
 }
 
+// A turret kind (without its closing brace) and the bullets table of its kind.
 const std::string kTurretKind =
-    R"({"rageRadius": 9, "hitAngle": 12, "attackDelay": 1, "attackSpeed": 1, "damageValue": 6,
-        "healthAmount": 140)";
+    R"({"rageRadius": 9, "hitAngle": 12, "attackDelay": 1, "attackSpeed": 1, "bulletType": "Turret_Bullet_1",
+        "damageValue": 6, "healthAmount": 140)";
+const std::string kTurretBullets =
+    R"(, "bullets": [{"bulletType": "Turret_Bullet_1", "speed": 12, "lifeTime": 2, "radius": 0.2,
+        "colour": [1, 0.3, 0.3], "size": [0.2, 0.2, 0.4], "impactColour": [1, 0.4, 0.3], "shootSound": "shot"}])";
 const std::string kFever =
     R"({"damageMul": 1.5, "shotSpeedMul": 1.5, "speedMul": 1.3, "percFromMob": 10, "feverTime": 8,
         "degreesePercPerSec": 1, "degreesePercPerSecAfterActive": 12})";
+const std::string kBullet =
+    R"({"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1, "colour": [1, 1, 0],
+        "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0], "shootSound": "pistolShot"})";
+
+std::string WeaponLevel(const std::string& extra = "") {
+    return R"({"bulletType": "Gun_Bullet_1", "weaponSprite": "pistol", "shootDelay": 0.4, "damage": 10,
+               "angleRange": {"minVal": 0, "maxVal": 2})" +
+           extra + "}";
+}
+
+std::string WeaponKind(const std::string& type, int level, const std::string& levels) {
+    return R"({"weaponType": ")" + type + R"(", "weaponLevel": )" + std::to_string(level) +
+           R"(, "model": {"colour": [0.2, 0.2, 0.3], "size": [0.1, 0.2, 0.5]}, "weaponLevelDatas": )" +
+           levels + "}";
+}
+
+// game.json with the bullets table and the four weapon kinds of one level each; the Gun's level, type and
+// default level are given.
+std::string GameWithWeapons(const std::string& gunLevels = "[" + WeaponLevel() + "]",
+                            const std::string& gunType = "Gun", int gunLevel = 1,
+                            const std::string& bullets = "[" + kBullet + "]") {
+    const std::string game = Game();
+    const std::string one = "[" + WeaponLevel() + "]";
+    return game.substr(0, game.size() - 1) + R"(, "bullets": )" + bullets + R"(, "weapons": [)" +
+           WeaponKind(gunType, gunLevel, gunLevels) + ", " + WeaponKind("MicroSMG", 0, one) + ", " +
+           WeaponKind("ARiffle", 0, one) + ", " + WeaponKind("Shotgun", 0, one) + "]}";
+}
 
 const Files kValid = {
     {"game.json", Game(Table(Row("")))},
@@ -157,7 +188,7 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, "
      "isOpenOnStart, isSafeRoom, dropAreas, fences, props, "
-     "doors, turrets, camera), got "
+     "doors, turrets, targets, camera), got "
      "\"my "
      "\\\"key\\\"\""},
     {"WrongType",
@@ -375,30 +406,89 @@ const BrokenCase kBroken[] = {
      "worlds/2.json",
      "$.worldName: expected a worldName no other world has, got \"Yard\" (also the worldName of "},
     {"TurretOfAnUnknownKind",
-     {{"game.json", GameWith(R"(, "turrets": {"L1": )" + kTurretKind + "}}")},
+     {{"game.json", GameWith(kTurretBullets + R"(, "turrets": {"L1": )" + kTurretKind + "}}")},
       {"worlds/1.json", World(Room(R"(, "turrets": [{"kind": "L9", "position": [1, 0.3, 1]}])"))}},
      "worlds/1.json",
      "$.rooms[0].turrets[0].kind: expected a turret kind of game.json ($.turrets), got \"L9\""},
     {"TurretOffItsRoomsFloor",
-     {{"game.json", GameWith(R"(, "turrets": {"L1": )" + kTurretKind + "}}")},
+     {{"game.json", GameWith(kTurretBullets + R"(, "turrets": {"L1": )" + kTurretKind + "}}")},
       {"worlds/1.json", World(Room(R"(, "turrets": [{"kind": "L1", "position": [30, 0.3, 1]}])"))}},
      "worlds/1.json",
      "$.rooms[0].turrets[0].position: expected a point over a floor of its room"},
     {"TurretKindDroppingAnUnknownTable",
      {{"game.json",
-       GameWith(R"(, "turrets": {"L1": )" + kTurretKind + R"(, "dropTable": "strong"}})", Table(Row("")))}},
+       GameWith(kTurretBullets + R"(, "turrets": {"L1": )" + kTurretKind + R"(, "dropTable": "strong"}})",
+                Table(Row("")))}},
      "game.json",
      "$.turrets.L1.dropTable: expected a name of the drop tables of game.json ($.loot.dropTables), got "
      "\"strong\""},
     {"TurretKindWithoutHealth",
-     {{"game.json", GameWith(R"(, "turrets": {"L1": )" +
+     {{"game.json", GameWith(kTurretBullets + R"(, "turrets": {"L1": )" +
                              std::string(kTurretKind).replace(kTurretKind.find("140"), 3, "0") + "}}")}},
      "game.json",
      "$.turrets.L1.healthAmount: expected an integer from 1 to 1000000, got 0"},
+    {"TurretKindFiringABulletKindNotInTheTable",
+     {{"game.json", GameWith(R"(, "turrets": {"L1": )" + kTurretKind + "}}")}},
+     "game.json",
+     "$.turrets.L1.bulletType: expected a BulletType listed in the bullets table"},
     {"FeverWithoutDrainAfterIt",
      {{"game.json", GameWith(R"(, "fever": )" + std::string(kFever).replace(kFever.find("12}"), 2, "0"))}},
      "game.json",
      "$.fever.degreesePercPerSecAfterActive: expected a number from 0.01 to 100, got 0"},
+    {"UnknownWeaponKind",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Pistol")}},
+     "game.json",
+     "$.weapons[0].weaponType: expected a WeaponType name (Gun, MicroSMG, ARiffle, Shotgun), got \"Pistol\""},
+    {"UnknownBulletKind",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "bulletType": "Laser_1")") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].bulletType: expected a BulletType name (Gun_Bullet_1, "},
+    {"LevelFiringABulletKindNotInTheTable",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "bulletType": "ARifle_Bullet_1")") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].bulletType: expected a BulletType listed in the bullets table"},
+    {"LevelWithoutBullets",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "shotsCount": 0)") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].shotsCount: expected an integer from 1 to 100, got 0"},
+    {"NegativeShotInterval",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel(R"(, "shootDelay": -0.2)") + "]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas[0].shootDelay: expected a number from 0.01 to 60, got -0.2"},
+    {"WeaponKindWithoutLevels",
+     {{"game.json", GameWithWeapons("[]")}},
+     "game.json",
+     "$.weapons[0].weaponLevelDatas: expected at least one level, got an empty array"},
+    {"WeaponKindsOutOfOrder",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "MicroSMG")}},
+     "game.json",
+     "$.weapons[0].weaponType: expected the kind Gun (one entry per WeaponType, in the order Gun, "
+     "MicroSMG, "},
+    {"GunNotOwnedByDefault",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 0)}},
+     "game.json",
+     "$.weapons[0].weaponLevel: expected a level from 1 to 1 (Gun is selected when nothing is saved), got 0"},
+    {"DefaultLevelPastTheLast",
+     {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 2)}},
+     "game.json",
+     "$.weapons[0].weaponLevel: expected a level from 1 to 1 (Gun is selected when nothing is saved), got 2"},
+    {"BulletKindListedTwice",
+     {{"game.json",
+       GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 1, "[" + kBullet + ", " + kBullet + "]")}},
+     "game.json",
+     "$.bullets[1].bulletType: expected a BulletType not listed earlier in the bullets table"},
+    {"UnknownShotSound",
+     {{"game.json",
+       GameWithWeapons("[" + WeaponLevel() + "]", "Gun", 1,
+                       R"([{"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1,
+                                         "colour": [1, 1, 0], "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0],
+                                         "shootSound": "bang"}])")}},
+     "game.json",
+     "$.bullets[0].shootSound: expected a sound clip name"},
+    {"TargetWithoutHealth",
+     {{"worlds/1.json", World(Room(R"(, "targets": [{"position": [1, 0, 1], "health": 0}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].targets[0].health: expected an integer from 1 to 1000000, got 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentRejects, ::testing::ValuesIn(kBroken),
@@ -435,9 +525,10 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
-            worldFile + "$.rooms[0].chests: expected a known key (floors, walls, lootSpawners, floorColour, "
-                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, turrets, camera), got "
-                        "\"chests\"",
+            worldFile +
+                "$.rooms[0].chests: expected a known key (floors, walls, lootSpawners, floorColour, "
+                "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, turrets, targets, camera), got "
+                "\"chests\"",
         }));
 }
 
@@ -577,6 +668,23 @@ std::map<LootData::LootType, int64_t> Demand(const WorldContent& world) {
             demand[kind] += amount;
     }
     return demand;
+}
+
+// A steady gun, a fast small gun, a rifle and a shotgun's cone, each firing a bullet kind of the table.
+TEST(ContentLoader, EmbeddedWeaponsAreFourKindsOfAtLeastThreeLevels) {
+    const ContentPackage& content = *ContentLoader::Embedded();
+    const CombatContent& combat = content.game.combat;
+    ASSERT_EQ(combat.weapons.size(), 4u);
+    for (const WeaponKindContent& kind : combat.weapons)
+        EXPECT_GE(kind.weaponLevelDatas.size(), 3u) << WeaponData::WeaponTypeName(kind.weaponType);
+    const auto first = [&](WeaponType type) {
+        return combat.weapons[static_cast<size_t>(type)].weaponLevelDatas[0];
+    };
+    EXPECT_LT(first(WeaponType::MicroSMG).shootDelay, first(WeaponType::Gun).shootDelay);
+    EXPECT_LT(first(WeaponType::ARiffle).angleRange.maxVal, first(WeaponType::MicroSMG).angleRange.maxVal);
+    EXPECT_GT(first(WeaponType::Shotgun).shotsCount, 1);
+    EXPECT_GT(first(WeaponType::Shotgun).angleRange.minVal, 0.0f);
+    EXPECT_EQ(combat.weapons[0].weaponLevel, 1) << "Gun is owned from the start";
 }
 
 TEST(ContentLoader, EachEmbeddedWorldLaysAtLeastWhatItsRoomsAskFor) {

@@ -1,6 +1,8 @@
 #include "platform/audio/AudioClips.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioSynth.h"
@@ -10,18 +12,59 @@ namespace {
 using Layer = AudioSynth::Layer;
 using Wave = AudioSynth::Wave;
 
-// A short punchy pop: a falling low tone under a brief burst of bright noise.
-AudioClip Shot() {
+// A gun's report: a falling tone from `toneHz` (its body) under a burst of bright noise (its crack).
+struct Report {
+    float toneHz;
+    float toneEndHz;
+    float toneSeconds;
+    float noiseHz;
+    float noiseSeconds;
+    float noiseGain;
+};
+
+AudioClip GunShot(std::string name, float peakDecibels, const Report& report) {
     const Layer layers[] = {
-        {.startHz = 190, .endHz = 65, .durationSeconds = 0.09f, .decayPerSecond = 30, .gain = 1.0f},
+        {.startHz = report.toneHz,
+         .endHz = report.toneEndHz,
+         .durationSeconds = report.toneSeconds,
+         .decayPerSecond = 2.7f / report.toneSeconds,
+         .gain = 1.0f},
         {.wave = Wave::Noise,
-         .startHz = 5000,
-         .endHz = 900,
-         .durationSeconds = 0.035f,
-         .decayPerSecond = 70,
-         .gain = 2.5f},
+         .startHz = report.noiseHz,
+         .endHz = report.noiseHz * 0.18f,
+         .durationSeconds = report.noiseSeconds,
+         .decayPerSecond = 2.45f / report.noiseSeconds,
+         .gain = report.noiseGain},
     };
-    return AudioSynth::Render("shot", -7.0f, layers);
+    return AudioSynth::Render(std::move(name), peakDecibels, layers);
+}
+
+// A short punchy pop.
+AudioClip Shot() {
+    return GunShot("shot", -7.0f, {190, 65, 0.09f, 5000, 0.035f, 2.5f});
+}
+
+// The weapon kinds' reports: a pistol's crisp pop, a small gun's light tick, a rifle's hard crack and a
+// shotgun's deep boom.
+AudioClip PistolShot() {
+    return GunShot("pistolShot", -8.0f, {210, 70, 0.08f, 5200, 0.03f, 2.5f});
+}
+
+AudioClip SmgShot() {
+    return GunShot("smgShot", -11.0f, {300, 120, 0.05f, 6500, 0.025f, 2.0f});
+}
+
+AudioClip RifleShot() {
+    return GunShot("rifleShot", -7.0f, {160, 55, 0.12f, 7000, 0.05f, 3.0f});
+}
+
+AudioClip ShotgunShot() {
+    return GunShot("shotgunShot", -6.0f, {95, 35, 0.2f, 3500, 0.09f, 3.5f});
+}
+
+// A bullet striking: a short knock with a spray of mid noise.
+AudioClip Impact() {
+    return GunShot("impact", -10.0f, {420, 160, 0.05f, 2400, 0.04f, 2.0f});
 }
 
 // A dull thud: a deep falling tone with a little dark noise.
@@ -205,9 +248,9 @@ AudioClip Finish() {
 }
 
 const std::vector<AudioClip>& Library() {
-    static const std::vector<AudioClip> clips = {Shot(),         Hit(),  Pickup(), Coin(),
-                                                 RoomOpen(),     Step(), Button(), PayTick(),
-                                                 DropComplete(), Door(), Finish()};
+    static const std::vector<AudioClip> clips = {
+        Shot(), PistolShot(), SmgShot(), RifleShot(), ShotgunShot(), Impact(),       Hit(),  Pickup(),
+        Coin(), RoomOpen(),   Step(),    Button(),    PayTick(),     DropComplete(), Door(), Finish()};
     return clips;
 }
 

@@ -6,8 +6,9 @@
 #include "platform/audio/AudioClip.h"
 
 // The game's sound effects, synthesised by code the first time the library is used (no sound files):
-// "shot", "hit", "pickup", "coin", "roomOpen", "step", "button", "payTick", "dropComplete", "door" and
-// "finish". The clips live until the program
+// "shot", the weapons' "pistolShot", "smgShot", "rifleShot" and "shotgunShot", "impact", "hit",
+// "pickup", "coin", "roomOpen", "step", "button", "payTick", "dropComplete", "door" and "finish". The
+// clips live until the program
 // ends, so sources may keep pointers to them.
 class AudioClips {
   public:

@@ -9,6 +9,7 @@
 
 #include "platform/render/ItemPictures.h"
 #include "platform/render/SpriteShapes.h"
+#include "platform/render/WeaponPictures.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ const std::vector<SpritePicture>& Pictures() {
         };
         const auto& items = ItemPictures::All();
         all.insert(all.end(), items.begin(), items.end());
+        const auto& weapons = WeaponPictures::All();
+        all.insert(all.end(), weapons.begin(), weapons.end());
         return all;
     }();
     return pictures;

@@ -10,7 +10,7 @@
 // labels (<sprite name=coin>), interface images and world sprites, particles and blob shadows all use it.
 //   circle, soft (a disc fading out), ring, square (rounded), frame (a rounded square's rim), arrow (up),
 //   star, heart: white, for tinting;
-//   then the items of ItemPictures in their own colours.
+//   then the items of ItemPictures and the weapons of WeaponPictures in their own colours.
 // Pixels are 8-bit RGBA with straight alpha, packed as 0xAABBGGRR (bytes R, G, B, A in memory).
 class SpriteAtlas {
   public:

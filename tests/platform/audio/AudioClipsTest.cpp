@@ -99,20 +99,23 @@ TEST_P(AudioSynthesisedClip, FadesInFromAndOutToSilence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, AudioSynthesisedClip,
-                         ::testing::Values(ClipCase{"shot", 0.09f}, ClipCase{"hit", 0.16f},
-                                           ClipCase{"pickup", 0.08f}, ClipCase{"coin", 0.42f},
-                                           ClipCase{"roomOpen", 0.6f}, ClipCase{"step", 0.05f},
-                                           ClipCase{"button", 0.035f}, ClipCase{"payTick", 0.05f},
-                                           ClipCase{"dropComplete", 0.3f}, ClipCase{"door", 0.28f},
-                                           ClipCase{"finish", 1.16f}),
+                         ::testing::Values(ClipCase{"shot", 0.09f}, ClipCase{"pistolShot", 0.08f},
+                                           ClipCase{"smgShot", 0.05f}, ClipCase{"rifleShot", 0.12f},
+                                           ClipCase{"shotgunShot", 0.2f}, ClipCase{"impact", 0.05f},
+                                           ClipCase{"hit", 0.16f}, ClipCase{"pickup", 0.08f},
+                                           ClipCase{"coin", 0.42f}, ClipCase{"roomOpen", 0.6f},
+                                           ClipCase{"step", 0.05f}, ClipCase{"button", 0.035f},
+                                           ClipCase{"payTick", 0.05f}, ClipCase{"dropComplete", 0.3f},
+                                           ClipCase{"door", 0.28f}, ClipCase{"finish", 1.16f}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(AudioClips, HoldsExactlyTheGamesSounds) {
     std::vector<std::string> names;
     for (const AudioClip& clip : AudioClips::All())
         names.push_back(clip.name());
-    EXPECT_EQ(names, (std::vector<std::string>{"shot", "hit", "pickup", "coin", "roomOpen", "step", "button",
-                                               "payTick", "dropComplete", "door", "finish"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"shot", "pistolShot", "smgShot", "rifleShot", "shotgunShot",
+                                               "impact", "hit", "pickup", "coin", "roomOpen", "step",
+                                               "button", "payTick", "dropComplete", "door", "finish"}));
     EXPECT_EQ(AudioClips::Get("shot"), &AudioClips::All()[0]) << "the same clip every time";
     EXPECT_EQ(AudioClips::Get("music"), nullptr);
 }
