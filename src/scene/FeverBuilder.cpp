@@ -10,51 +10,31 @@
 #include "platform/ui/UIRect.h"
 #include "player/PlayerController.h"
 #include "player/PlayerFeverController.h"
+#include "scene/PillBarBuilder.h"
 
 namespace {
 
-// Reference units (a 960-unit-high screen), matching the bag bars' pills; the gauge stands under their
-// row at the top left.
+// Reference units (a 960-unit-high screen): a pill of the bag bars' style under their row at the top
+// left, without an icon, so that its word stands in the middle.
+const PillBarBuilder::Style kGaugeStyle{{230.0f, 40.0f}, 0.0f, 0.0f, 22.0f};
 const glm::vec2 kGaugePosition(20.0f, 84.0f);
-const glm::vec2 kGaugeSize(230.0f, 40.0f);
 constexpr float kFillInset = 7.0f;
-constexpr float kFontSize = 22.0f;
-
-const glm::vec4 kInk(0.27f, 0.2f, 0.36f, 1.0f);
-const glm::vec4 kCream(1.0f, 0.98f, 0.93f, 1.0f);
 const glm::vec4 kFeverColor(1.0f, 0.42f, 0.16f, 1.0f);
 
-UIImage* AddRoundedImage(GameObject& object, float height, const glm::vec4& color) {
-    auto* image = object.AddComponent<UIImage>();
-    image->shape = UIImage::Shape::RoundedRectangle;
-    image->cornerRadius = height * 0.5f;
-    image->color = color;
-    image->raycastTarget = false;  // the gauge only shows; presses on it still steer
-    return image;
-}
-
-// The pill under the bag bars, its fill inside the rim and the word over both.
+// The pill, its fill inside the rim and the word over both.
 UIImage* BuildGauge(Scene& scene, GameObject& canvas) {
     GameObject* gauge = scene.CreateObject("FeverGauge", &canvas);
-    auto* rect = gauge->AddComponent<UIRect>();
+    UIRect* rect = PillBarBuilder::AddPill(*gauge, kGaugeStyle, false);
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.0f};
     rect->anchoredPosition = kGaugePosition;
-    rect->sizeDelta = kGaugeSize;
-    UIImage* back = AddRoundedImage(*gauge, kGaugeSize.y, kCream);
-    back->outlineWidth = 3.5f;
-    back->outlineColor = kInk;
-    back->shadowOffset = {0.0f, 5.0f};
-
     GameObject* fill = scene.CreateObject("Fill", gauge);
     fill->AddComponent<UIRect>()->Stretch(kFillInset);
-    UIImage* fillImage = AddRoundedImage(*fill, kGaugeSize.y - 2.0f * kFillInset, kFeverColor);
-
-    GameObject* text = scene.CreateObject("Label", gauge);
-    text->AddComponent<UIRect>()->Stretch();
-    auto* label = text->AddComponent<TextLabel>();
-    label->text = "FEVER";
-    label->fontSize = kFontSize;
-    label->color = kInk;
+    auto* fillImage = fill->AddComponent<UIImage>();
+    fillImage->shape = UIImage::Shape::RoundedRectangle;
+    fillImage->cornerRadius = kGaugeStyle.size.y * 0.5f - kFillInset;
+    fillImage->color = kFeverColor;
+    fillImage->raycastTarget = false;
+    PillBarBuilder::AddText(scene, *gauge, kGaugeStyle, "Label")->text = "FEVER";
     return fillImage;
 }
 

@@ -22,13 +22,12 @@ class FeverBuilderTest : public StoreSceneFixture {
     void SetUp() override {
         StoreSceneFixture::SetUp();
         Input::Reset();
-        FeverContent tuning;
-        tuning.damageMul = 2.0f;
-        tuning.shotSpeedMul = 1.8f;
-        tuning.speedMul = 1.5f;
-        tuning.percFromMob = 25.0f;
-        tuning.feverTime = 3.0f;
-        tuning.degreesePercPerSecAfterActive = 20.0f;
+        const FeverContent tuning{.damageMul = 2.0f,
+                                  .shotSpeedMul = 1.8f,
+                                  .speedMul = 1.5f,
+                                  .percFromMob = 25.0f,
+                                  .feverTime = 3.0f,
+                                  .degreesePercPerSecAfterActive = 20.0f};
         Build([tuning](Scene& scene) {
             GameObject* canvas = scene.CreateObject("Interface");
             canvas->AddComponent<Canvas>();
