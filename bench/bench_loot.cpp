@@ -4,13 +4,13 @@
 // with the physics step of every frame. Arguments: lying objects, flying objects.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
-#include "loot/GeneralLootDropController.h"
+#include "LootField.h"
 #include "loot/Loot.h"
-#include "loot/LootController.h"
 #include "loot/LootDropController.h"
 #include "loot/PlayerLootCollector.h"
 #include "platform/objects/GameObject.h"
@@ -19,12 +19,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/time/Time.h"
 #include "player/PhysicsSimulateController.h"
-#include "scene/ContentLoader.h"
 #include "scene/LootSceneBuilder.h"
 
 namespace {
-
-using LootType = LootData::LootType;
 
 constexpr float kFieldHalfWidth = 40.0f;
 // Lying loot keeps this far from the character, so that the sweep looks but nothing is picked up.
@@ -33,19 +30,8 @@ constexpr float kClearRadius = 6.0f;
 constexpr float kLongFlight = 1.0e6f;
 
 void BuildScene(Scene& scene) {
-    const ContentPackage& content = *ContentLoader::Embedded();
-    auto* catalogue = scene.CreateObject("LootController")->AddComponent<LootController>();
-    for (const LootKindContent& kind : content.game.loot.catalogue) {
-        LootData& entry = catalogue->lootDatas.emplace_back();
-        entry.lootType = kind.lootType;
-        entry.loot = LootSceneBuilder::LootPrefab(kind);
-    }
-    scene.CreateObject("LootDropController")->AddComponent<LootDropController>();
-    auto* general =
-        scene.CreateObject("GeneralLootDropController")->AddComponent<GeneralLootDropController>();
-    general->dropBazierCurve.SetAnchors(content.game.loot.generalLootDropController->dropBazierCurve);
-    general->collectBazierCurve.SetAnchors(content.game.loot.generalLootDropController->collectBazierCurve);
-    general->playerCollectTimeRange = {kLongFlight, kLongFlight};
+    GeneralLootDropController& general = LootField::BuildControllers(scene);
+    general.playerCollectTimeRange = {kLongFlight, kLongFlight};
     GameObject* floor = scene.CreateObject("floor");
     floor->layer = LayerMask::NameToLayer("Ground");
     floor->transform.SetPosition({0.0f, -0.5f, 0.0f});
@@ -64,28 +50,24 @@ glm::vec3 SpotAwayFromTheCharacter(std::mt19937& random) {
     }
 }
 
-// The kinds in turn; quest loot is left out, as its pick-up flight always ends after 2.25 s.
-LootType KindAt(int index) {
-    std::vector<LootType> kinds;
-    for (const LootKindContent& kind : ContentLoader::Embedded()->game.loot.catalogue) {
-        if (!kind.lootSettings.isQuestLoot)
-            kinds.push_back(kind.lootType);
-    }
-    return kinds[static_cast<size_t>(index) % kinds.size()];
+// Lays `count` items, the spots drawn afresh from `random`.
+std::vector<Loot*> LayLoot(int count, std::mt19937& random) {
+    std::vector<Loot*> lying;
+    for (int i = 0; i < count; ++i)
+        lying.push_back(LootField::Lay(i, SpotAwayFromTheCharacter(random)));
+    return lying;
 }
 
-void LayLoot(int count, std::mt19937& random) {
-    for (int i = 0; i < count; ++i) {
-        Loot* loot = LootDropController::instance->SpawnLoot(KindAt(i));
-        loot->SetAmount(1);
-        loot->SingleSpawn(SpotAwayFromTheCharacter(random), nullptr, true);
-        loot->EnableDeactivateTimer();
-    }
+// Puts the lying loot back into its pools and lays it again, with fresh timers.
+void RelayLoot(std::vector<Loot*>& lying, std::mt19937& random) {
+    for (Loot* loot : lying)
+        loot->DisableAndEnqueueToPool();
+    lying = LayLoot(static_cast<int>(lying.size()), random);
 }
 
 void LaunchFlights(int count, std::mt19937& random, Transform& target) {
     for (int i = 0; i < count; ++i) {
-        Loot* loot = LootDropController::instance->SpawnLoot(KindAt(i));
+        Loot* loot = LootDropController::instance->SpawnLoot(LootField::KindAt(i));
         loot->SetAmount(1);
         const glm::vec3 from = SpotAwayFromTheCharacter(random);
         const glm::vec3 to = SpotAwayFromTheCharacter(random);
@@ -105,19 +87,37 @@ void LaunchFlights(int count, std::mt19937& random, Transform& target) {
     }
 }
 
+int CountActive(const std::vector<Loot*>& loot) {
+    return static_cast<int>(std::count_if(loot.begin(), loot.end(),
+                                          [](const Loot* item) { return item->gameObject->activeSelf(); }));
+}
+
+// Lying loot returns to its pool after Loot::kDeactivateSeconds, and a run is many times longer: the
+// loot is laid again, outside the timing, before its timers run out.
 void BM_LootFrame(benchmark::State& state) {
+    constexpr double kFrame = 1.0 / 60.0;
+    constexpr int64_t kFramesBetweenLays = static_cast<int64_t>(0.9 * Loot::kDeactivateSeconds / kFrame);
     Time::Reset();
     Scene scene(BuildScene);
     scene.RunFrame();
     scene.EndFrame();
     std::mt19937 random(11);
-    LayLoot(static_cast<int>(state.range(0)), random);
+    std::vector<Loot*> lying = LayLoot(static_cast<int>(state.range(0)), random);
     LaunchFlights(static_cast<int>(state.range(1)), random, scene.Find("Player")->transform);
+    int fewestLying = CountActive(lying);
+    int64_t frame = 0;
     for (auto _ : state) {
-        Time::Advance(1.0 / 60.0);
+        if (++frame % kFramesBetweenLays == 0) {
+            state.PauseTiming();
+            fewestLying = std::min(fewestLying, CountActive(lying));
+            RelayLoot(lying, random);
+            state.ResumeTiming();
+        }
+        Time::Advance(kFrame);
         scene.RunFrame();
         scene.EndFrame();
     }
+    state.counters["fewest_lying"] = std::min(fewestLying, CountActive(lying));
     state.counters["routines"] = static_cast<double>(scene.routines().runningCount());
 }
 

@@ -182,6 +182,18 @@ BENCHMARK(CrowdFrame)
     ->Arg(static_cast<int>(Avoidance::HighQualityObstacleAvoidance))
     ->Unit(benchmark::kMicrosecond);
 
+// The crowd's cost per agent as the crowd grows in the same ten rooms (3, 30 and 100 agents a room),
+// with the avoidance agents have by default.
+void CrowdScaling(benchmark::State& state) {
+    const auto agents = static_cast<int>(state.range(0));
+    RoomsWorld world(agents);
+    for (auto _ : state)
+        world.RunFrame();
+    state.counters["us_per_agent"] = benchmark::Counter(
+        agents * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(CrowdScaling)->ArgName("agents")->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 void GeometrySnapshot(benchmark::State& state) {
     RoomsWorld world(0);
     for (auto _ : state)

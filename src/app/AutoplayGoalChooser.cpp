@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "app/AutoplayEconomyGoals.h"
 #include "app/AutoplayRoomGoals.h"
 #include "app/AutoplayTargets.h"
 #include "core/WorldFinish.h"
+#include "loot/Exchanger.h"
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
@@ -18,6 +20,7 @@
 #include "player/PlayerHealth.h"
 #include "player/RespawnPoint.h"
 #include "player/RespawnPointsController.h"
+#include "world/Chest.h"
 
 namespace {
 
@@ -62,6 +65,35 @@ std::function<bool()> WhilePaying(LootDropArea& area, LootContainer& bag) {
     };
 }
 
+std::function<bool()> WhileOpenable(Chest& chest) {
+    return [ref = WeakRef<Chest>(&chest)] { return ref && AutoplayEconomyGoals::CanOpen(*ref); };
+}
+
+// The bot stays at the exchanger while an exchange is being paid, or while the areas still lack its
+// result and the bag holds its price.
+std::function<bool()> WhileExchanging(Exchanger& exchanger, LootData::LootType kind,
+                                      const std::vector<LootDropArea*>& areas, LootContainer& bag) {
+    std::vector<WeakRef<LootDropArea>> areaRefs(areas.begin(), areas.end());
+    return [ref = WeakRef<Exchanger>(&exchanger), bagRef = WeakRef<LootContainer>(&bag), areaRefs, kind] {
+        const Exchanger* machine = ref.get();
+        const LootContainer* from = bagRef.get();
+        if (!machine || !from || !machine->gameObject->activeInHierarchy())
+            return false;
+        if (machine->isDroping && machine->neededAmount != machine->souceValuel)
+            return true;
+        std::vector<LootDropArea*> live;
+        for (const auto& area : areaRefs) {
+            if (area && !area->isComplete && area->gameObject->activeInHierarchy())
+                live.push_back(area.get());
+        }
+        // Exchanges paid but not yet turned into results are as good as in the bag.
+        const int64_t coming =
+            static_cast<int64_t>(machine->dropedAmount / machine->souceValuel) * machine->resultValuel;
+        return AutoplayEconomyGoals::CanExchange(*machine, *from) &&
+               AutoplayEconomyGoals::Shortfall(live, *from, kind) > coming;
+    };
+}
+
 }  // namespace
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, double now) {
@@ -73,9 +105,11 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::CanPayInFull))
             return goal;
     }
-    if (auto goal = NearestLoot(from, now))
+    if (auto goal = NearestLootOrChest(from, now))
         return goal;
     if (bag) {
+        if (auto goal = MakeWhatAreasLack(areas, *bag, from, now))
+            return goal;
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::IsPaying))
             return goal;
     }
@@ -124,11 +158,40 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::BackOff(const glm::vec3& from) 
     return AutoplayGoal{point->gameObject, std::move(*path), whileHurt, true};
 }
 
-std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLoot(const glm::vec3& from, double now) const {
+std::optional<AutoplayGoal> AutoplayGoalChooser::MakeWhatAreasLack(const std::vector<LootDropArea*>& areas,
+                                                                   LootContainer& bag, const glm::vec3& from,
+                                                                   double now) const {
+    for (const LootData::LootType kind : AutoplayEconomyGoals::KindsShort(areas, bag)) {
+        if (auto goal = UseExchanger(kind, areas, bag, from, now))
+            return goal;
+        const auto steps = AutoplayEconomyGoals::LineStepsGiving(kind, bag, from, kSearchRadius);
+        if (auto goal = PayInto(steps, bag, from, now, AutoplayRoomGoals::CanPayInFull))
+            return goal;
+    }
+    return std::nullopt;
+}
+
+std::optional<AutoplayGoal> AutoplayGoalChooser::UseExchanger(LootData::LootType kind,
+                                                              const std::vector<LootDropArea*>& areas,
+                                                              LootContainer& bag, const glm::vec3& from,
+                                                              double now) const {
+    for (Exchanger* exchanger : AutoplayEconomyGoals::ExchangersMaking(kind, bag, from, kSearchRadius)) {
+        GameObject* pad = exchanger->transform().Find("Pad")->gameObject;
+        if (IsGivenUp(*pad, now))
+            continue;
+        if (auto path = CompletePath(from, pad->transform.position()))
+            return AutoplayGoal{pad, std::move(*path), WhileExchanging(*exchanger, kind, areas, bag), true};
+    }
+    return std::nullopt;
+}
+
+std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLootOrChest(const glm::vec3& from, double now) const {
     std::optional<AutoplayGoal> best;
     float bestLength = 0.0f;
     size_t pathsTried = 0;
-    for (const Candidate& candidate : LootLyingAbout(from, now)) {
+    std::vector<Candidate> candidates = LootLyingAbout(from, now);
+    AddChestsToOpen(from, now, candidates);
+    for (const Candidate& candidate : candidates) {
         // A path is never shorter than the straight line, so farther candidates cannot win.
         if ((best && candidate.distance >= bestLength) || pathsTried++ == kPathsPerChoice)
             break;
@@ -139,10 +202,26 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLoot(const glm::vec3& fr
         if (best && length >= bestLength)
             continue;
         bestLength = length;
-        Loot* loot = candidate.object->GetComponent<Loot>();
-        best = AutoplayGoal{candidate.object, std::move(*path), WhileLyingAbout(*loot)};
+        if (candidate.chest)
+            best = AutoplayGoal{candidate.object, std::move(*path), WhileOpenable(*candidate.chest), true};
+        else
+            best = AutoplayGoal{candidate.object, std::move(*path),
+                                WhileLyingAbout(*candidate.object->GetComponent<Loot>())};
     }
     return best;
+}
+
+// A chest is walked to like loot: to its action area, where the bot waits until it has opened.
+void AutoplayGoalChooser::AddChestsToOpen(const glm::vec3& from, double now,
+                                          std::vector<Candidate>& candidates) const {
+    for (Chest* chest : AutoplayEconomyGoals::ChestsToOpen()) {
+        GameObject* area = chest->actionAreaBody;
+        const float distance = glm::distance(from, area->transform.position());
+        if (distance <= kSearchRadius && !IsGivenUp(*area, now))
+            candidates.push_back({area, distance, chest});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
 }
 
 // Walks toward the nearest standing target until the radar lists it (the character then fires).

@@ -5,10 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "loot/LootData.h"
 #include "platform/navigation/NavMeshPath.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/WeakRef.h"
 
+class Chest;
 class LootContainer;
 class LootDropArea;
 
@@ -24,9 +26,10 @@ struct AutoplayGoal {
 
 // Picks what the autoplay bot does next, as a player would look round the screen: a target standing in
 // sight, to walk toward until the character's radar lists it, else a drop area the bag can pay in full, else
-// the loot object lying about that the shortest complete path over the navigation mesh reaches, else a drop
-// area the bag can pay some of, and once no drop area is left to pay, the world's finish. Goals the bot gave
-// up on (it got stuck on the way) are left alone for a while.
+// the loot object lying about or the chest standing open that the shortest complete path over the
+// navigation mesh reaches, else an exchanger or a line exchanger's step that makes what a drop area asks for
+// beyond the bag, else a drop area the bag can pay some of, and once no drop area is left to pay, the world's
+// finish. Goals the bot gave up on (it got stuck on the way) are left alone for a while.
 // A badly hurt character backs off to the nearest open respawn point and waits there until its health is
 // full.
 class AutoplayGoalChooser {
@@ -51,15 +54,21 @@ class AutoplayGoalChooser {
 
     struct Candidate {
         GameObject* object;
-        float distance;  // in a straight line
+        float distance;          // in a straight line
+        Chest* chest = nullptr;  // the chest whose action area `object` is, or null for loot
     };
 
     std::optional<AutoplayGoal> TargetInSight(const glm::vec3& from, double now) const;
-    std::optional<AutoplayGoal> NearestLoot(const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> NearestLootOrChest(const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> MakeWhatAreasLack(const std::vector<LootDropArea*>& areas, LootContainer& bag,
+                                                  const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> UseExchanger(LootData::LootType kind, const std::vector<LootDropArea*>& areas,
+                                             LootContainer& bag, const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> PayInto(const std::vector<LootDropArea*>& areas, LootContainer& bag,
                                         const glm::vec3& from, double now, const AreaTest& test) const;
     static std::optional<AutoplayGoal> GoToFinish(const glm::vec3& from);
     std::vector<Candidate> LootLyingAbout(const glm::vec3& from, double now) const;
+    void AddChestsToOpen(const glm::vec3& from, double now, std::vector<Candidate>& candidates) const;
     bool IsGivenUp(const GameObject& object, double now) const;
 
     struct GivenUp {

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/WorldFinish.h"
+#include "loot/LineExchanger.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
 #include "platform/objects/LayerMask.h"
@@ -34,6 +35,7 @@ std::vector<LootDropArea*> AutoplayRoomGoals::DropAreasToPay(const glm::vec3& fr
             continue;
         LootDropArea* area = collider->gameObject->GetComponentInParent<LootDropArea>();
         if (area && !area->isComplete && area->gameObject->activeInHierarchy() &&
+            !area->gameObject->GetComponentInParent<LineExchanger>() &&
             std::find(found.begin(), found.end(), area) == found.end())
             found.push_back(area);
     }

@@ -11,7 +11,8 @@ class WorldFinish;
 // the bag can give them, and the world's finish.
 class AutoplayRoomGoals {
   public:
-    // The shown, unfinished drop areas within `radius` of `from`, nearest first.
+    // The shown, unfinished drop areas of rooms within `radius` of `from`, nearest first (a line
+    // exchanger's steps are not the rooms' to ask).
     static std::vector<LootDropArea*> DropAreasToPay(const glm::vec3& from, float radius);
     // The bag holds all the area still asks for, beyond what is already on its way.
     static bool CanPayInFull(const LootDropArea& area, const LootContainer& bag);

@@ -71,7 +71,11 @@ void GameSession::EndFrame() {
     PreferenceStore::CommitFrame();
 }
 
+// Only changes are passed on: the window reports focus gained as it first opens, while the game already
+// counts as focused.
 void GameSession::SetFocus(bool focused) {
+    if (focused == Application::isFocused)
+        return;
     Application::isFocused = focused;
     scene_->NotifyFocus(focused);
     if (!focused)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "combat/FeverLinks.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/SingleInstance.h"

@@ -23,4 +23,13 @@ class Rotator : public Component {
 
     // Turns `turned` by Euler degrees about its own axes or the world's.
     static void Turn(Transform& turned, const glm::vec3& degrees, Space space);
+
+  private:
+    static void ApplyStep(Transform& turned, const glm::quat& step, Space space);
+    // This frame's turn as a rotation. Fixed steps give the same turn every frame, so it is worked out
+    // again only when the turn changes.
+    const glm::quat& StepRotation(const glm::vec3& turn);
+
+    glm::vec3 lastTurn_{0.0f};
+    glm::quat lastStep_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -3,7 +3,9 @@
 #include "core/WorldGlobalSettings.h"
 #include "player/HelpArrows.h"
 #include "player/NavigationController.h"
+#include "world/QuestsController.h"
 #include "world/Rooms.h"
+#include "world/WorldChests.h"
 
 void World::Init() {
     worldName = gameObject->name;
@@ -37,11 +39,16 @@ void World::SetUpRooms() {
     rooms->UpdateAllOpeners();
 }
 
-// The world's quests start here once quests exist.
-void World::InitQuests() {}
+void World::InitQuests() {
+    if (QuestsController* quests = gameObject->GetComponentInChildren<QuestsController>(true))
+        quests->InitQuests();
+}
 
-// The world's chest set is found and set up here once chests exist.
-void World::InitChests() {}
+void World::InitChests() {
+    worldChests = gameObject->GetComponentInChildren<WorldChests>(true);
+    if (worldChests)
+        worldChests->Init();
+}
 
 void World::SetActiveArrows(const WeakRef<HelpArrows>& arrows, bool value) {
     if (arrows)

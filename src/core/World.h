@@ -10,6 +10,7 @@ class HelpArrows;
 class NavigationController;
 class Room;
 class Rooms;
+class WorldChests;
 class WorldGlobalSettings;
 
 // One world of the game, on the world's root object: its name (the start of many saved keys), its
@@ -22,6 +23,7 @@ class World : public Component {
     WeakRef<WorldGlobalSettings> worldGlobalSettings;
     WeakRef<NavigationController> navigationController;
     WeakRef<Rooms> rooms;
+    WeakRef<WorldChests> worldChests;
     Notification<Room&> onRoomOpen;
 
     // Sets the world up for play; called once, on the kept world, by the worlds controller.

@@ -34,8 +34,9 @@ class PlayerLootCollector : public Component, public SingleInstance<PlayerLootCo
     void LootCheck();
     // The current position of the point loot flies to.
     glm::vec3 CollectPoint() const;
+    // The point loot flies to: collectTransform, or the character itself.
+    Transform* CollectTarget() const;
 
   private:
-    Transform* CollectTarget() const;
     void AddToBag(LootData::LootType lootType, int32_t amount);
 };

@@ -126,6 +126,42 @@ class PackageLoad {
         ReadValue(root, world, catalogue_);
         CheckUniqueName(root, world);
         CheckTurretKinds(root, world, package_.game);
+        CheckChestDropTables(root, world);
+        CheckUniqueQuestKeys(root, world);
+    }
+
+    // A chest drops a table of game.json by name.
+    void CheckChestDropTables(const JsonReader& root, const WorldContent& world) {
+        if (!game_)
+            return;
+        const auto& tables = package_.game.loot.dropTables;
+        for (size_t room = 0; room < world.rooms.size(); ++room) {
+            const auto& chests = world.rooms[room].chests;
+            for (size_t chest = 0; chest < chests.size(); ++chest) {
+                if (chests[chest].dropTable.empty() || tables.contains(chests[chest].dropTable))
+                    continue;
+                root.Member("rooms")
+                    .Element(room)
+                    .Member("chests")
+                    .Element(chest)
+                    .Member("dropTable")
+                    .Expected("the name of a drop table of game.json ($.loot.dropTables)");
+            }
+        }
+    }
+
+    // Quest keys are saved keys, so a quest of one world must not share its key with another world's.
+    void CheckUniqueQuestKeys(const JsonReader& root, const WorldContent& world) {
+        for (size_t index = 0; index < world.quests.size(); ++index) {
+            const std::string& key = world.quests[index].key;
+            if (key.empty())
+                continue;
+            const auto [owner, isNew] = questKeys_.emplace(key, root.file());
+            if (!isNew && owner->second != root.file())
+                root.Member("quests").Element(index).Member("key").Expected(
+                    "a key no quest of another world has",
+                    "\"" + key + "\" (also a quest of " + owner->second + ")");
+        }
     }
 
     // World names are parts of saved keys, so two worlds with one name would share their saves.
@@ -148,6 +184,7 @@ class PackageLoad {
     bool worldListRead_ = false;
     CatalogueKinds catalogue_;                       // unknown unless game.json has a catalogue
     std::map<std::string, std::string> worldNames_;  // worldName -> the file that has it
+    std::map<std::string, std::string> questKeys_;   // quest key -> the file that has it
 };
 
 }  // namespace

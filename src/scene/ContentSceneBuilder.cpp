@@ -5,6 +5,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
+#include "scene/EconomySceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "scene/TargetSceneBuilder.h"
 #include "scene/TurretSceneBuilder.h"
@@ -17,6 +18,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     LootSceneBuilder::Build(scene, content, rooms);
     TurretSceneBuilder::Build(scene, content.game, rooms);
     TargetSceneBuilder::Build(scene, rooms);
+    EconomySceneBuilder::Build(scene, content, rooms);
 }
 
 LootContainer* ContentSceneBuilder::PlayerBag(const Scene& scene) {

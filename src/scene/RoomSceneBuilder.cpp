@@ -78,11 +78,11 @@ LootDropArea::ReqLootData Requirement(const LootRequirementContent& content) {
     return requirement;
 }
 
-void BuildLabels(Scene& scene, GameObject& area, const DropAreaContent& content) {
+void BuildLabels(Scene& scene, GameObject& area, size_t requirementCount) {
     GameObject* labels = scene.CreateObject("Labels", &area);
     labels->transform.SetLocalPosition({0.0f, 0.0f, kLabelDepth});
     labels->AddComponent<ReqLootVisual>();
-    for (size_t index = 0; index < content.requirements.size(); ++index) {
+    for (size_t index = 0; index < requirementCount; ++index) {
         GameObject* labelObject = scene.CreateObject("Label", labels);
         labelObject->transform.SetLocalPosition({0.0f, kLabelHeight + kLabelSpacing * index, 0.0f});
         auto* label = labelObject->AddComponent<DropAreaLootVisual>();
@@ -136,22 +136,9 @@ void BuildPad(Scene& scene, GameObject& area) {
 }
 
 LootDropArea* BuildDropArea(Scene& scene, Room& room, size_t index, const DropAreaContent& content) {
-    GameObject* object =
-        scene.CreateObject(RoomSceneBuilder::kDropAreaPrefix + std::to_string(index), room.gameObject);
-    object->transform.SetPosition(content.position);
-    BuildPad(scene, *object);
-    GameObject* trigger = scene.CreateObject("Trigger", object);
-    trigger->tag = LootDropArea::kTag;
-    trigger->transform.SetLocalPosition({0.0f, kTriggerSize.y * 0.5f, 0.0f});
-    auto* box = trigger->AddComponent<BoxCollider>();
-    box->size = kTriggerSize;
-    box->isTrigger = true;
-    BuildLabels(scene, *object, content);
-
-    auto* area = object->AddComponent<LootDropArea>();
-    area->dropEndTransform = &object->transform;
-    std::transform(content.requirements.begin(), content.requirements.end(),
-                   std::back_inserter(area->reqLootDatas), Requirement);
+    LootDropArea* area = RoomSceneBuilder::BuildLootDropArea(
+        scene, *room.gameObject, RoomSceneBuilder::kDropAreaPrefix + std::to_string(index), content.position,
+        content.requirements);
     Room* opened = &room;
     area->onComplete.AddListener([opened] { opened->OpenRoom(); });
     return area;
@@ -233,6 +220,27 @@ void BuildRespawnPoints(Scene& scene, GameObject& world, const WorldContent& con
 }
 
 }  // namespace
+
+LootDropArea* RoomSceneBuilder::BuildLootDropArea(Scene& scene, GameObject& parent, const std::string& name,
+                                                  const glm::vec3& position,
+                                                  const std::vector<LootRequirementContent>& requirements) {
+    GameObject* object = scene.CreateObject(name, &parent);
+    object->transform.SetPosition(position);
+    BuildPad(scene, *object);
+    GameObject* trigger = scene.CreateObject("Trigger", object);
+    trigger->tag = LootDropArea::kTag;
+    trigger->transform.SetLocalPosition({0.0f, kTriggerSize.y * 0.5f, 0.0f});
+    auto* box = trigger->AddComponent<BoxCollider>();
+    box->size = kTriggerSize;
+    box->isTrigger = true;
+    BuildLabels(scene, *object, requirements.size());
+
+    auto* area = object->AddComponent<LootDropArea>();
+    area->dropEndTransform = &object->transform;
+    std::transform(requirements.begin(), requirements.end(), std::back_inserter(area->reqLootDatas),
+                   Requirement);
+    return area;
+}
 
 void RoomSceneBuilder::Build(Scene& scene, GameObject& roomsObject, const WorldContent& world,
                              BuiltRooms& rooms) {

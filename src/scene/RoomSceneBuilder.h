@@ -1,9 +1,15 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
 #include "scene/RoomParts.h"
 
 class GameObject;
+class LootDropArea;
 class Scene;
+struct LootRequirementContent;
 struct WorldContent;
 
 // Makes the room logic of one built world: Rooms on its "Rooms" object and a Room on each room object,
@@ -21,4 +27,9 @@ class RoomSceneBuilder {
     static constexpr const char* kFirstPaymentArrowsObject = "FirstPaymentArrows";
 
     static void Build(Scene& scene, GameObject& roomsObject, const WorldContent& world, BuiltRooms& rooms);
+    // A drop area "name" under `parent`, its pad centred at `position`, asking for `requirements`;
+    // what its completion does is up to the caller.
+    static LootDropArea* BuildLootDropArea(Scene& scene, GameObject& parent, const std::string& name,
+                                           const glm::vec3& position,
+                                           const std::vector<LootRequirementContent>& requirements);
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "loot/DropLootSettings.h"
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
 #include "player/FollowCameraSettings.h"
@@ -82,6 +83,75 @@ struct DropAreaContent {
     int32_t reqRoom = 0;
 };
 
+// A chest standing at `position` (its front turned `rotationY` degrees from -z about the vertical).
+// Opened, it scatters the drop table `dropTable` of game.json.
+struct ChestContent {
+    glm::vec3 position{0.0f};
+    float rotationY = 0.0f;
+    std::string dropTable;
+    // How the drop scatters; empty: as game.json's dropLootSettings.
+    std::optional<DropLootSettings> dropLootSettings;
+    // A quest of the world: the chest asks for its screen indicator only once the quest is complete.
+    std::optional<std::string> reqQuest;
+    // A quest of the world that opening the chest completes.
+    std::optional<std::string> completesQuest;
+};
+
+// An exchanger: while the character stands on its pad at `position`, souceValuel of sourceLootType
+// from the bag buy resultValuel of resultLootType; the machine stands behind the pad (towards +z turned
+// `rotationY` degrees about the vertical).
+struct ExchangerContent {
+    glm::vec3 position{0.0f};
+    float rotationY = 0.0f;
+    LootData::LootType sourceLootType = LootData::LootType::Brick_1;
+    int32_t souceValuel = 1;
+    LootData::LootType resultLootType = LootData::LootType::Coin_1;
+    int32_t resultValuel = 1;
+    int32_t preferDropAmount = 1;
+    float dropDelay = 0.1f;
+    // Empty: no limit on the exchanges.
+    std::optional<int32_t> limitAmount;
+    bool collectAsQuestLoot = false;
+    // A quest of the world that the first exchange completes.
+    std::optional<std::string> completesQuest;
+};
+
+// One step of a line exchanger: a drop area at `position` asking for `requirements`, and the point the
+// line's cart moves on to once it is paid.
+struct LineStepContent {
+    glm::vec3 position{0.0f};
+    std::vector<LootRequirementContent> requirements;
+    glm::vec3 linePoint{0.0f};
+};
+
+// A line exchanger: its steps are paid one after another, the cart moving from `start` along their
+// points; at the last point it lays `gain`, and collecting the gain starts the line again.
+struct LineExchangerContent {
+    glm::vec3 start{0.0f};
+    std::vector<LineStepContent> steps;
+    float lineSpeed = 4.0f;
+    LootRequirementContent gain;
+    // Empty: no limit on the lines completed.
+    std::optional<int32_t> limitAmount;
+    // A quest of the world that the first finished line completes.
+    std::optional<std::string> completesQuest;
+};
+
+// A saved goal of the world, complete once what names it in `completesQuest` happens or, with
+// `reqQuests`, once each of those quests of the world is complete.
+struct QuestContent {
+    std::string key;  // saved key: unique among the quests of every world
+    std::vector<std::string> reqQuests;
+    float initDelay = 0.0f;
+};
+
+// The world's chest timer: one more chest becomes active each `respawnTime` seconds, also counted
+// while the game is closed.
+struct WorldChestsContent {
+    float respawnTime = 180.0f;
+    bool spawnOnRoomOpen = true;
+};
+
 // The trigger that ends the world: it stands at `position` and starts the finish sequence
 // `finishActionID`.
 struct FinishContent {
@@ -115,6 +185,11 @@ struct RoomContent {
     std::vector<TargetContent> targets;
     // The follow camera's framing while the character is in the room; keys left out keep the default's.
     FollowCameraSettings camera = PlayerBuilder::Framing();
+    std::vector<ChestContent> chests;
+    std::vector<ExchangerContent> exchangers;
+    std::vector<LineExchangerContent> lineExchangers;
+    // A quest of the world that the room's being open completes.
+    std::optional<std::string> completesQuest;
 };
 
 // One world file.
@@ -129,4 +204,7 @@ struct WorldContent {
     std::optional<FinishContent> finish;
     // Each over a floor of the world; at least one usable from the start when any are given.
     std::vector<RespawnPointContent> respawnPoints;
+    // In the order their objects stand under the world's quests.
+    std::vector<QuestContent> quests;
+    WorldChestsContent worldChests;
 };

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <limits>
 
+#include "scene/EconomyContentReaders.h"
 #include "scene/FightContentReaders.h"
 #include "scene/ShapeKindContent.h"
 
@@ -25,11 +26,44 @@ bool IsOver(const BoxContent& floor, const glm::vec3& point) {
            point.y >= TopOf(floor) - kStandingTolerance;
 }
 
+bool IsOverAFloorOf(const RoomContent& room, const glm::vec3& point) {
+    return std::any_of(room.floors.begin(), room.floors.end(),
+                       [&](const BoxContent& floor) { return IsOver(floor, point); });
+}
+
 bool IsOverAFloor(const WorldContent& world, const glm::vec3& point) {
-    return std::any_of(world.rooms.begin(), world.rooms.end(), [&](const RoomContent& room) {
-        return std::any_of(room.floors.begin(), room.floors.end(),
-                           [&](const BoxContent& floor) { return IsOver(floor, point); });
-    });
+    return std::any_of(world.rooms.begin(), world.rooms.end(),
+                       [&](const RoomContent& room) { return IsOverAFloorOf(room, point); });
+}
+
+// Chests, exchanger pads and line exchanger steps stand on their own room's floor, where the
+// character reaches them once the room is open.
+void SettleEconomyPlaces(const JsonReader& world, const WorldContent& target) {
+    constexpr const char* kOverTheRoom = "a point over a floor of this room";
+    for (size_t index = 0; index < target.rooms.size(); ++index) {
+        const RoomContent& room = target.rooms[index];
+        const JsonReader at = world.Member("rooms").Element(index);
+        const auto check = [&](const char* list, size_t element, const char* member, const glm::vec3& point) {
+            if (!IsOverAFloorOf(room, point))
+                at.Member(list).Element(element).Member(member).Expected(kOverTheRoom);
+        };
+        for (size_t chest = 0; chest < room.chests.size(); ++chest)
+            check("chests", chest, "position", room.chests[chest].position);
+        for (size_t exchanger = 0; exchanger < room.exchangers.size(); ++exchanger)
+            check("exchangers", exchanger, "position", room.exchangers[exchanger].position);
+        for (size_t line = 0; line < room.lineExchangers.size(); ++line) {
+            const auto& steps = room.lineExchangers[line].steps;
+            for (size_t step = 0; step < steps.size(); ++step) {
+                if (!IsOverAFloorOf(room, steps[step].position))
+                    at.Member("lineExchangers")
+                        .Element(line)
+                        .Member("steps")
+                        .Element(step)
+                        .Member("position")
+                        .Expected(kOverTheRoom);
+            }
+        }
+    }
 }
 
 // The middle of the floors' footprint, on the highest top; nothing for a room without floors.
@@ -246,6 +280,10 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("turrets", target.turrets);
         in.Optional("targets", target.targets);
         in.Optional("camera", target.camera);
+        in.Optional("chests", target.chests);
+        in.Optional("exchangers", target.exchangers, catalogue);
+        in.Optional("lineExchangers", target.lineExchangers, catalogue);
+        in.Optional("completesQuest", target.completesQuest);
         if (at.errors().count() == errorsBefore)
             SettleTurrets(at, target);
     });
@@ -259,12 +297,16 @@ void ReadValue(const JsonReader& at, WorldContent& target, const CatalogueKinds&
         in.Optional("playerStart", target.playerStart);
         in.Optional("finish", target.finish);
         in.Optional("respawnPoints", target.respawnPoints);
+        in.Optional("quests", target.quests);
+        in.Optional("worldChests", target.worldChests);
         // The places are checked against the floors only when they and the places themselves read well.
         if (at.errors().count() == errorsBefore) {
             SettlePlayerStart(in, target);
             SettleDropAreaRooms(at, target);
             SettleFinish(in, target);
             SettleRespawnPoints(at, target);
+            SettleEconomyPlaces(at, target);
+            SettleQuestReferences(at, target);
         }
     });
 }

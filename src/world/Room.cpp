@@ -17,6 +17,7 @@
 #include "ui/GameSounds.h"
 #include "world/RoomDropController.h"
 #include "world/Rooms.h"
+#include "world/WorldChests.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ void Room::OpenRoom() {
     World* world = CurrentWorld();
     if (world && world->rooms)
         world->rooms->UpdateAllOpeners();
+    if (world && world->worldChests)
+        world->worldChests->ActivateChestOnRoomOpen(*this);
     if (RoomDropController::instance)
         RoomDropController::instance->DropRoom(sortedObjectsToDrop, *this,
                                                [this] { onRoomSpawned.Invoke(); });

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/time/RoundTripDate.h"
+#include "scene/ChestSceneBuilder.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentPackage.h"
 #include "support/RunProgram.h"
@@ -42,6 +44,24 @@ std::string RoomOpenKey(const WorldContent& world, size_t roomNumber) {
     return world.worldName + "_Room_" + std::to_string(roomNumber) + "_isOpen";
 }
 
+// What the first world's economy leaves saved: its chests' clock, list and timer, the counts of its
+// exchangers and line exchangers, and its quests, every one of them complete.
+void ExpectEconomySaved(Store& store, const WorldContent& world) {
+    EXPECT_TRUE(RoundTripDate::Parse(store[ChestSceneBuilder::ClockKey(world.worldName)]));
+    EXPECT_TRUE(store.contains("SavedChests " + world.worldName));
+    EXPECT_TRUE(store.contains("ChestsTimer " + world.worldName));
+    for (size_t room = 1; room <= world.rooms.size(); ++room) {
+        const std::string roomName = world.worldName + "_Room_" + std::to_string(room);
+        if (!world.rooms[room - 1].exchangers.empty() && world.rooms[room - 1].exchangers.front().limitAmount)
+            EXPECT_GE(std::stoi(store[roomName + "_exchanger_0_limit"]), 1) << roomName;
+        if (!world.rooms[room - 1].lineExchangers.empty())
+            EXPECT_TRUE(store.contains(roomName + "_lineExchanger_0_step")) << roomName;
+    }
+    ASSERT_FALSE(world.quests.empty());
+    for (const QuestContent& quest : world.quests)
+        EXPECT_EQ(store[quest.key], "1") << quest.key;
+}
+
 // The bot plays the default game from a fresh save, the way a player would: through the joystick only.
 class Playthrough : public testing::Test {
   protected:
@@ -60,6 +80,7 @@ TEST_F(Playthrough, TheFirstWorldIsOpenedAndFinishedAndTheSecondContinuesAfterAR
     for (size_t room = 2; room <= first.rooms.size(); ++room)
         EXPECT_EQ(store[RoomOpenKey(first, room)], "1") << RoomOpenKey(first, room);
     EXPECT_FALSE(store.contains(first.worldName + "_PlayerPos")) << "the finish forgets the world's position";
+    ExpectEconomySaved(store, first);
 
     Play(save, 60);
     store = Dump(save);

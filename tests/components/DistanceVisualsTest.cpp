@@ -35,7 +35,19 @@ class DistanceVisualsTest : public SceneFixture {
         return sprite->color.a;
     }
 
+    // A pad whose material changes over time.
+    void BuildPad() {
+        Build([&](Scene& s) {
+            GameObject* pad = s.CreateObject("pad");
+            renderer =
+                pad->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>(glm::vec4(1.0f)));
+            change = pad->AddComponent<MaterialPropertyChangeWithTime>();
+        });
+    }
+
     PlayerController* player = nullptr;
+    MeshRenderer* renderer = nullptr;
+    MaterialPropertyChangeWithTime* change = nullptr;
     SpriteRenderer* sprite = nullptr;
     SpriteAlphaByPlayerDistance* sign = nullptr;
 };
@@ -61,7 +73,6 @@ TEST_F(DistanceVisualsTest, AJumpFromOneSideOfTheRangeToTheOtherAppliesTheOtherE
 TEST_F(DistanceVisualsTest, AGroupFadesOutAsTheValueGrowsAndAMaterialTakesTheValue) {
     CanvasGroup* group = nullptr;
     MaterialValueByPlayerDistance* glow = nullptr;
-    MeshRenderer* renderer = nullptr;
     Build([&](Scene& s) {
         player = s.CreateObject("player")->AddComponent<PlayerController>();
         GameObject* panel = s.CreateObject("panel");
@@ -90,14 +101,7 @@ TEST_F(DistanceVisualsTest, AGroupFadesOutAsTheValueGrowsAndAMaterialTakesTheVal
 }
 
 TEST_F(DistanceVisualsTest, PropertyChangesEndOnTheirOwnTimesAndCompleteAFrameAfterTheLast) {
-    MaterialPropertyChangeWithTime* change = nullptr;
-    MeshRenderer* renderer = nullptr;
-    Build([&](Scene& s) {
-        GameObject* pad = s.CreateObject("pad");
-        renderer =
-            pad->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>(glm::vec4(1.0f)));
-        change = pad->AddComponent<MaterialPropertyChangeWithTime>();
-    });
+    BuildPad();
     change->materialPropertyFloatDatas = {{"_Fast", 0.0f, 1.0f, 1.0f, AnimationCurve::Linear(0, 0, 1, 1)},
                                           {"_Slow", 10.0f, 20.0f, 2.0f, AnimationCurve::Linear(0, 0, 1, 1)}};
     int completedFrame = -1;
@@ -118,14 +122,7 @@ TEST_F(DistanceVisualsTest, PropertyChangesEndOnTheirOwnTimesAndCompleteAFrameAf
 }
 
 TEST_F(DistanceVisualsTest, StoppingAPropertyChangeLeavesItWhereItStands) {
-    MaterialPropertyChangeWithTime* change = nullptr;
-    MeshRenderer* renderer = nullptr;
-    Build([&](Scene& s) {
-        GameObject* pad = s.CreateObject("pad");
-        renderer =
-            pad->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>(glm::vec4(1.0f)));
-        change = pad->AddComponent<MaterialPropertyChangeWithTime>();
-    });
+    BuildPad();
     bool completed = false;
     change->onComplete.AddListener([&] { completed = true; });
     RunFrames(1);

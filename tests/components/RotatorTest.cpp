@@ -37,6 +37,19 @@ TEST_F(RotatorTest, TurnsAboutItsOwnAxesAtDirTimesMulDegreesPerSecond) {
     ExpectSameRotation(rotator->transform().rotation(), expected);
 }
 
+TEST_F(RotatorTest, AChangedDirOrMulTurnsAtTheNewRateFromTheNextFrame) {
+    Rotator* rotator = BuildSpinner({0.0f, 45.0f, 0.0f}, Rotator::Space::Self);
+    RunFrames(30);
+    const glm::quat beforeChange = rotator->transform().rotation();
+    rotator->dir = {90.0f, 0.0f, 0.0f};
+    RunFrames(30);
+    const glm::quat afterDir = rotator->transform().rotation();
+    ExpectSameRotation(afterDir, beforeChange * MathUtil::Euler({45.0f, 0.0f, 0.0f}));
+    rotator->mul = -1.0f;
+    RunFrames(30);
+    ExpectSameRotation(rotator->transform().rotation(), afterDir * MathUtil::Euler({-45.0f, 0.0f, 0.0f}));
+}
+
 TEST_F(RotatorTest, TurnsAboutTheWorldAxesInWorldSpace) {
     Rotator* rotator = BuildSpinner({0.0f, 90.0f, 0.0f}, Rotator::Space::World);
     const glm::quat start = rotator->transform().rotation();

@@ -5,6 +5,7 @@
 #include "platform/application/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/store/PreferenceStore.h"
+#include "scene/ContentLoader.h"
 #include "scene/GameSceneBuilder.h"
 #include "support/RunProgram.h"
 #include "support/StoreSceneFixture.h"
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameControllerReset,
                                            ResetCase{"CurrentVersion", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Besides the version key, only the first world's chest clock and timer, which its start-up writes.
 TEST(GameControllerResetFresh, FirstRunLeavesOnlyTheVersionKey) {
     TempDir dir;
     const std::string save = dir.File("fresh.db");
@@ -54,6 +56,10 @@ TEST(GameControllerResetFresh, FirstRunLeavesOnlyTheVersionKey) {
     PreferenceStore::Open(save);
     auto entries = PreferenceStore::Entries();
     PreferenceStore::Close();
+    const std::string world = ContentLoader::Embedded()->worlds.front().worldName;
+    std::erase_if(entries, [&world](const StoreEntry& entry) {
+        return entry.key == "ChestsTimer " + world || entry.key == world + "_chestsLastSeen";
+    });
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0], (StoreEntry{"Ver_1.0.0", "int", "1"}));
 }

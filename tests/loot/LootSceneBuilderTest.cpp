@@ -109,7 +109,9 @@ TEST_F(LootSceneBuilderTest, SpawnersStandInTheirRoomsAndTheOpenRoomsLayTheirLoo
         GameObject* roomObject =
             scene->Find(WorldSceneBuilder::RoomName(world.worldName, static_cast<int>(room) + 1));
         ASSERT_NE(roomObject, nullptr);
-        const auto spawners = roomObject->GetComponentsInChildren<SingleLootSpawner>(true);
+        const auto spawners = roomObject->transform.Find(WorldSceneBuilder::kDynamicObjects)
+                                  ->Find(LootSceneBuilder::kSpawnersObject)
+                                  ->gameObject->GetComponentsInChildren<SingleLootSpawner>(true);
         ASSERT_EQ(spawners.size(), placed.size());
         EXPECT_EQ(spawners[0]->transform().position(), placed[0].position);
         EXPECT_EQ(spawners[0]->amount, placed[0].amount);

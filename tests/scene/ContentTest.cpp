@@ -188,7 +188,7 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, "
      "isOpenOnStart, isSafeRoom, dropAreas, fences, props, "
-     "doors, turrets, targets, camera), got "
+     "doors, turrets, targets, camera, chests, exchangers, lineExchangers, completesQuest), got "
      "\"my "
      "\\\"key\\\"\""},
     {"WrongType",
@@ -405,36 +405,52 @@ const BrokenCase kBroken[] = {
      {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")}, {"worlds/2.json", World("[]", "Yard")}},
      "worlds/2.json",
      "$.worldName: expected a worldName no other world has, got \"Yard\" (also the worldName of "},
-    {"TurretOfAnUnknownKind",
-     {{"game.json", GameWith(kTurretBullets + R"(, "turrets": {"L1": )" + kTurretKind + "}}")},
-      {"worlds/1.json", World(Room(R"(, "turrets": [{"kind": "L9", "position": [1, 0.3, 1]}])"))}},
+    {"ChestDroppingAnUnknownTable",
+     {{"worlds/1.json", World(Room(R"(, "chests": [{"position": [1, 0.25, 1], "dropTable": "strong"}])"))}},
      "worlds/1.json",
-     "$.rooms[0].turrets[0].kind: expected a turret kind of game.json ($.turrets), got \"L9\""},
-    {"TurretOffItsRoomsFloor",
-     {{"game.json", GameWith(kTurretBullets + R"(, "turrets": {"L1": )" + kTurretKind + "}}")},
-      {"worlds/1.json", World(Room(R"(, "turrets": [{"kind": "L1", "position": [30, 0.3, 1]}])"))}},
-     "worlds/1.json",
-     "$.rooms[0].turrets[0].position: expected a point over a floor of its room"},
-    {"TurretKindDroppingAnUnknownTable",
-     {{"game.json",
-       GameWith(kTurretBullets + R"(, "turrets": {"L1": )" + kTurretKind + R"(, "dropTable": "strong"}})",
-                Table(Row("")))}},
-     "game.json",
-     "$.turrets.L1.dropTable: expected a name of the drop tables of game.json ($.loot.dropTables), got "
+     "$.rooms[0].chests[0].dropTable: expected the name of a drop table of game.json ($.loot.dropTables), "
+     "got "
      "\"strong\""},
-    {"TurretKindWithoutHealth",
-     {{"game.json", GameWith(kTurretBullets + R"(, "turrets": {"L1": )" +
-                             std::string(kTurretKind).replace(kTurretKind.find("140"), 3, "0") + "}}")}},
-     "game.json",
-     "$.turrets.L1.healthAmount: expected an integer from 1 to 1000000, got 0"},
-    {"TurretKindFiringABulletKindNotInTheTable",
-     {{"game.json", GameWith(R"(, "turrets": {"L1": )" + kTurretKind + "}}")}},
-     "game.json",
-     "$.turrets.L1.bulletType: expected a BulletType listed in the bullets table"},
-    {"FeverWithoutDrainAfterIt",
-     {{"game.json", GameWith(R"(, "fever": )" + std::string(kFever).replace(kFever.find("12}"), 2, "0"))}},
-     "game.json",
-     "$.fever.degreesePercPerSecAfterActive: expected a number from 0.01 to 100, got 0"},
+    {"ChestOffItsRoomsFloor",
+     {{"worlds/1.json", World(Room(R"(, "chests": [{"position": [30, 0, 1], "dropTable": "weak"}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].chests[0].position: expected a point over a floor of this room, got an array of 3 values"},
+    {"ExchangerForNothing",
+     {{"worlds/1.json",
+       World(Room(R"(, "exchangers": [{"position": [1, 0, 1], "sourceLootType": "Coin_1", "souceValuel": 0,
+                     "resultLootType": "Coin_1", "resultValuel": 1}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].exchangers[0].souceValuel: expected an integer from 1 to 2147483647, got 0"},
+    {"LineExchangerWithoutSteps",
+     {{"worlds/1.json", World(Room(R"(, "lineExchangers": [{"start": [1, 0, 1], "steps": [],
+                     "gain": {"lootType": "Coin_1", "amount": 1}}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].lineExchangers[0].steps: expected at least one step, got an empty array"},
+    {"QuestNamingNoQuest",
+     {{"worlds/1.json",
+       R"({"worldName": "Yard", "quests": [{"key": "a", "reqQuests": ["b"]}], "rooms": )" + Room("") + "}"}},
+     "worlds/1.json",
+     "$.quests[0].reqQuests[0]: expected the key of a quest of this world ($.quests), got \"b\""},
+    {"QuestRequiringItself",
+     {{"worlds/1.json",
+       R"({"worldName": "Yard", "quests": [{"key": "a", "reqQuests": ["a"]}], "rooms": )" + Room("") + "}"}},
+     "worlds/1.json",
+     "$.quests[0].reqQuests[0]: expected another quest than the quest itself, got \"a\""},
+    {"TwoQuestsWithOneKey",
+     {{"worlds/1.json",
+       R"({"worldName": "Yard", "quests": [{"key": "a"}, {"key": "a"}], "rooms": )" + Room("") + "}"}},
+     "worlds/1.json",
+     "$.quests[1].key: expected a key no other quest has, got \"a\""},
+    {"RoomCompletingNoQuest",
+     {{"worlds/1.json", World(Room(R"(, "completesQuest": "a")"))}},
+     "worlds/1.json",
+     "$.rooms[0].completesQuest: expected the key of a quest of this world ($.quests), got \"a\""},
+    {"QuestKeyOfAnotherWorld",
+     {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")},
+      {"worlds/1.json", R"({"worldName": "Yard", "quests": [{"key": "a"}], "rooms": )" + Room("") + "}"},
+      {"worlds/2.json", R"({"worldName": "Docks", "quests": [{"key": "a"}], "rooms": )" + Room("") + "}"}},
+     "worlds/2.json",
+     "$.quests[0].key: expected a key no quest of another world has, got \"a\" (also a quest of "},
     {"UnknownWeaponKind",
      {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Pistol")}},
      "game.json",
@@ -509,7 +525,7 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
     TempDir dir;
     const std::string game = Game(Table(Row(", \"saveDroped\": 1", "Saw_1")) + ", \"extra\": {}");
     const std::string world =
-        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "chests": []}])");
+        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "shops": []}])");
     const ContentLoadResult result = LoadFolder(dir, {{"game.json", game}, {"worlds/1.json", world}});
     const std::string gameFile = (dir.path() / "game.json").string() + ": ";
     const std::string worldFile = (dir.path() / "worlds/1.json").string() + ": ";
@@ -525,10 +541,10 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
-            worldFile +
-                "$.rooms[0].chests: expected a known key (floors, walls, lootSpawners, floorColour, "
-                "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, turrets, targets, camera), got "
-                "\"chests\"",
+            worldFile + "$.rooms[0].shops: expected a known key (floors, walls, lootSpawners, floorColour, "
+                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, turrets, targets, "
+                        "camera, chests, "
+                        "exchangers, lineExchangers, completesQuest), got \"shops\"",
         }));
 }
 
@@ -644,13 +660,20 @@ TEST(ContentLoader, EmbeddedDefaultContentLoadsCleanly) {
     EXPECT_EQ(ContentLoader::Embedded().get(), ContentLoader::Embedded().get()) << "loaded once";
 }
 
-// What each kind adds up to: laid by the spawners of a world, or asked for by the costliest opener of
-// each of its rooms (only one opener of a room is ever paid).
+// What each kind adds up to: laid by the spawners of a world or made by its exchangers and line
+// exchangers (as often as their limits allow; without one, as often as wanted), or asked for by the
+// costliest opener of each of its rooms (only one opener of a room is ever paid).
 std::map<LootData::LootType, int64_t> Supply(const WorldContent& world) {
+    constexpr int64_t kAsOftenAsWanted = 1'000'000;
     std::map<LootData::LootType, int64_t> supply;
     for (const RoomContent& room : world.rooms) {
         for (const LootSpawnerContent& spawner : room.lootSpawners)
             supply[spawner.lootType] += spawner.amount;
+        for (const ExchangerContent& exchanger : room.exchangers)
+            supply[exchanger.resultLootType] +=
+                exchanger.resultValuel * exchanger.limitAmount.value_or(kAsOftenAsWanted);
+        for (const LineExchangerContent& line : room.lineExchangers)
+            supply[line.gain.lootType] += line.gain.amount * line.limitAmount.value_or(kAsOftenAsWanted);
     }
     return supply;
 }

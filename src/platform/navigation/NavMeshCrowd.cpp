@@ -1,5 +1,7 @@
 #include "platform/navigation/NavMeshCrowd.h"
 
+#include <algorithm>
+
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
 
@@ -13,6 +15,9 @@ struct AvoidanceQuality {
 };
 // Detour's adaptive velocity sampling per quality, lowest first: more samples steer better and cost more.
 constexpr AvoidanceQuality kAvoidanceQualities[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+
+// An agent that gathered this many neighbours to steer around counts as crowded.
+constexpr int kCrowdedNeighbours = 2;
 
 float AtLeast(float value, float minimum) {
     return value > minimum ? value : minimum;  // NaN gives the minimum
@@ -55,9 +60,13 @@ NavMeshCrowd::~NavMeshCrowd() {
     dtFreeCrowd(crowd_);
 }
 
-dtCrowdAgentParams NavMeshCrowd::AgentParams(const NavMeshAgent& agent, bool halted) {
+dtCrowdAgentParams NavMeshCrowd::AgentParams(const NavMeshAgent& agent, bool halted, Steering steering) {
     using Avoidance = NavMeshAgent::ObstacleAvoidanceType;
     const bool avoids = agent.obstacleAvoidanceType != Avoidance::NoObstacleAvoidance;
+    const bool crowded = steering == Steering::Crowded;
+    const Avoidance avoidance =
+        crowded ? std::min(agent.obstacleAvoidanceType, Avoidance::LowQualityObstacleAvoidance)
+                : agent.obstacleAvoidanceType;
     dtCrowdAgentParams params{};
     params.radius = AtLeast(agent.radius, 0.01f);
     params.height = AtLeast(agent.height, 0.01f);
@@ -68,11 +77,14 @@ dtCrowdAgentParams NavMeshCrowd::AgentParams(const NavMeshAgent& agent, bool hal
     params.collisionQueryRange = params.radius * (avoids ? 6.0f : 1.0f);
     params.pathOptimizationRange = params.radius * 30.0f;
     params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    // The shortcut along the path, looked for every frame, is lost on a crowded agent that its neighbours
+    // push off its line; the topology pass every half second still straightens its way.
+    if (!crowded)
+        params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     if (avoids) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        params.obstacleAvoidanceType =
-            static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidanceType) - 1);
+        params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(avoidance) - 1);
     }
     return params;
 }
@@ -161,6 +173,10 @@ NavMeshCrowd::Request NavMeshCrowd::RequestState(int index) const {
         default:
             return Request::None;
     }
+}
+
+NavMeshCrowd::Steering NavMeshCrowd::SteeringFor(int index) const {
+    return Member(index).nneis >= kCrowdedNeighbours ? Steering::Crowded : Steering::AsAsked;
 }
 
 bool NavMeshCrowd::OnIntactPath(int index) const {

@@ -27,9 +27,17 @@ class NavMeshCrowd {
     NavMeshCrowd(const NavMeshCrowd&) = delete;
     NavMeshCrowd& operator=(const NavMeshCrowd&) = delete;
 
+    // How an agent steers around others: as it asks, or, crowded, with low-quality avoidance at most and
+    // no per-frame shortcut along its path.
+    // Each sampled velocity is checked against every neighbour, so full-quality sampling among several
+    // neighbours is most of what a dense crowd's update costs; with fewer samples where there are more
+    // neighbours, an agent costs about as much in a dense crowd as in a sparse one. Packed agents mostly
+    // push each other, so the finer sampling buys them little.
+    enum class Steering { AsAsked, Crowded };
+
     // Detour parameters of an agent (a halted one gets no speed) and of an obstacle (a disc that never
     // steers, so that agents avoid it and it alone).
-    static dtCrowdAgentParams AgentParams(const NavMeshAgent& agent, bool halted);
+    static dtCrowdAgentParams AgentParams(const NavMeshAgent& agent, bool halted, Steering steering);
     static dtCrowdAgentParams ObstacleParams(const NavMeshObstacle& obstacle);
 
     int capacity() const { return capacity_; }
@@ -50,6 +58,9 @@ class NavMeshCrowd {
     glm::vec3 Position(int index) const;
     glm::vec3 Velocity(int index) const;
     Request RequestState(int index) const;
+    // Crowded: the member's last update gathered others near enough to steer around (its collision query
+    // range does not depend on the steering, so neither does the answer).
+    Steering SteeringFor(int index) const;
     // True while every polygon of the member's corridor is still in the mesh and, with a destination,
     // the corridor reaches it.
     bool OnIntactPath(int index) const;

@@ -187,7 +187,8 @@ bool NavigationWorld::Join(NavMeshAgent& agent, const glm::vec3& position, const
     const auto ground = mesh_->FindNearestStanding(position);
     if (!ground)
         return false;
-    agent.crowdIndex_ = crowd_->Add(*ground, NavMeshCrowd::AgentParams(agent, false));
+    agent.crowdIndex_ =
+        crowd_->Add(*ground, NavMeshCrowd::AgentParams(agent, false, NavMeshCrowd::Steering::AsAsked));
     if (agent.crowdIndex_ < 0)
         return false;
     crowd_->SetVelocity(agent.crowdIndex_, velocity);
@@ -347,7 +348,8 @@ void NavigationWorld::SyncAgent(NavMeshAgent& agent) {
     if (!JoinIfOff(agent))
         return;
     const bool halted = agent.isStopped || WithinStoppingDistance(agent);
-    crowd_->SetParams(agent.crowdIndex_, NavMeshCrowd::AgentParams(agent, halted));
+    crowd_->SetParams(agent.crowdIndex_,
+                      NavMeshCrowd::AgentParams(agent, halted, crowd_->SteeringFor(agent.crowdIndex_)));
     if (halted)
         crowd_->SetVelocity(agent.crowdIndex_, glm::vec3(0.0f));
     agent.crowdPosition_ = crowd_->Position(agent.crowdIndex_);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsDynamicsWorld.h"
 #include "platform/physics/PhysicsGeometry.h"
 #include "platform/physics/PhysicsTriggerEvents.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -86,6 +87,7 @@ struct PhysicsColliderEntry {
     int childIndex = -1;                             // part only: index in the body's compound
     Placement placement = Placement::None;
     SyncedPose synced;
+    uint64_t scaleVersion = 0;  // the transform's poseVersion() when config.scale was read
     // The body of attachedRigidbody() as last looked up, valid while neither the registered bodies nor
     // the scene's parents have changed since.
     PhysicsBodyEntry* attachedBody = nullptr;
@@ -174,7 +176,7 @@ class PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    PhysicsDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
 
     std::vector<std::unique_ptr<PhysicsColliderEntry>>

@@ -79,9 +79,18 @@ bool ReadMovedPose(const Transform& transform, SyncedPose& synced) {
     return true;
 }
 
-PhysicsColliderConfig ReadConfig(const Collider& collider) {
+// The collider's fields as they are now. The scale is read again only when the transform's pose version
+// moved on: otherwise it is still the one in entry.config.
+PhysicsColliderConfig ReadConfig(PhysicsColliderEntry& entry) {
+    const Collider& collider = *entry.collider;
+    const Transform& transform = collider.transform();
+    glm::vec3 scale = entry.config.scale;
+    if (transform.poseVersion() != entry.scaleVersion) {
+        scale = transform.lossyScale();
+        entry.scaleVersion = transform.poseVersion();
+    }
     return {.shape = collider.shape(),
-            .scale = collider.transform().lossyScale(),
+            .scale = scale,
             .layer = ValidLayer(collider.gameObject->layer),
             .isTrigger = collider.isTrigger};
 }
@@ -106,8 +115,6 @@ void SwapRemove(std::vector<std::unique_ptr<Entry>>& entries, size_t slot) {
 
 PhysicsWorld::Impl::Impl() : pairFilter_(std::make_unique<PairFilter>()) {
     world_.getPairCache()->setOverlapFilterCallback(pairFilter_.get());
-    // Static colliders update their bounds when the sync moves them, not in every step.
-    world_.setForceUpdateAllAabbs(false);
     world_.setGravity(btVector3(0, 0, 0));
     appliedLayerVersion_ = Physics::layerCollisionVersion();
 }
@@ -211,18 +218,19 @@ void PhysicsWorld::Impl::Sync() {
     ApplyLayerMatrix();
     for (auto& body : bodies_)
         ReadBodySettings(*body);
-    for (auto& entry : colliders_)
+    // One pass over the colliders: a standalone one takes its pose right after its placement; the parts
+    // of bodies follow their bodies below.
+    for (auto& entry : colliders_) {
         SyncPlacement(*entry);
+        if (entry->placement == PhysicsColliderEntry::Placement::Standalone)
+            SyncStandalonePose(*entry);
+    }
     for (auto& body : bodies_) {
         if (body->dirty)
             RebuildBody(*body);
         SyncBodyPose(*body);
-    }
-    for (auto& entry : colliders_) {
-        if (entry->placement == PhysicsColliderEntry::Placement::Standalone)
-            SyncStandalonePose(*entry);
-        else if (entry->placement == PhysicsColliderEntry::Placement::Part)
-            SyncPartPose(*entry);
+        for (PhysicsColliderEntry* part : body->parts)
+            SyncPartPose(*part);
     }
     needsSync_ = false;
 }
@@ -274,7 +282,7 @@ void PhysicsWorld::Impl::ReadBodySettings(PhysicsBodyEntry& body) {
 }
 
 void PhysicsWorld::Impl::SyncPlacement(PhysicsColliderEntry& entry) {
-    const PhysicsColliderConfig config = ReadConfig(*entry.collider);
+    const PhysicsColliderConfig config = ReadConfig(entry);
     PhysicsBodyEntry* body = config.shape.kind != Collider::Shape::Kind::Mesh ? AttachedBody(entry) : nullptr;
     if (entry.placed && config == entry.config && body == entry.body)
         return;

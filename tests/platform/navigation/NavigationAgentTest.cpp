@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <vector>
 
 #include "platform/math/MathUtil.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -275,6 +276,44 @@ INSTANTIATE_TEST_SUITE_P(
         AvoidanceCase{"Low", NavMeshAgent::ObstacleAvoidanceType::LowQualityObstacleAvoidance, true},
         AvoidanceCase{"High", NavMeshAgent::ObstacleAvoidanceType::HighQualityObstacleAvoidance, true}),
     [](const auto& info) { return info.param.name; });
+
+// Two squads of four (squares of 1.2 units) cross head-on along z = -5. Each agent has squad mates
+// near enough to count as crowded, so they steer with the cheaper avoidance, and still no one comes
+// nearer anyone of the other squad than almost touching, and every agent gets to its own end point.
+TEST_F(NavigationAgent, CrowdedSquadsCrossingHeadOnStepAroundEachOtherAndArrive) {
+    agent->SetEnabled(false);
+    struct Walker {
+        NavMeshAgent* agent;
+        glm::vec3 end;
+    };
+    std::vector<Walker> east, west;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 offset(static_cast<float>(i % 2) * 1.2f, 0.0f,
+                               static_cast<float>(i / 2) * 1.2f - 0.6f);
+        NavMeshAgent* eastward = AddAgent(*scene, "eastward", glm::vec3(-6.0f, 0.0f, -5.0f) + offset);
+        NavMeshAgent* westward = AddAgent(*scene, "westward", glm::vec3(5.0f, 0.0f, -5.05f) + offset);
+        east.push_back({eastward, glm::vec3(5.0f, 0.0f, -5.0f) + offset});
+        west.push_back({westward, glm::vec3(-6.0f, 0.0f, -5.0f) + offset});
+    }
+    for (const std::vector<Walker>* squad : {&east, &west}) {
+        for (const Walker& walker : *squad)
+            ASSERT_TRUE(walker.agent->SetDestination(walker.end));
+    }
+    float closest = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames(1);
+        for (const Walker& a : east) {
+            for (const Walker& b : west)
+                closest = std::min(
+                    closest, glm::distance(a.agent->transform().position(), b.agent->transform().position()));
+        }
+    }
+    EXPECT_GT(closest, 2.0f * agent->radius * 0.95f);
+    for (const std::vector<Walker>* squad : {&east, &west}) {
+        for (const Walker& walker : *squad)
+            EXPECT_LT(glm::distance(walker.agent->transform().position(), walker.end), 0.75f);
+    }
+}
 
 // An obstacle of radius 1 stands on the agent's straight line from x = -5 to x = 5 along z = -5.
 struct ObstacleCase {

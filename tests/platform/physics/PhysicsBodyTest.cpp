@@ -32,6 +32,24 @@ TEST_F(PhysicsBody, ADynamicBodyFallsUnderGravityOntoTheFloorAndRests) {
     EXPECT_NEAR(glm::length(ball->velocity()), 0.0f, 0.05f);
 }
 
+TEST_F(PhysicsBody, CastsFindAFallingBodyAndTheTriggerItCarriesWhereTheStepLeftThem) {
+    Rigidbody* ball = BallBody("Ball", {0, 3, 0}, 0.5f, false);
+    GameObject* sensor = Object("Sensor", {0, 3, 0}, LayerMask::NameToLayer("Trigger"), ball->gameObject);
+    auto* trigger = sensor->AddComponent<SphereCollider>();
+    trigger->isTrigger = true;
+    trigger->radius = 0.2f;
+    Step(kOneSecond / 2);
+    const float y = Y(ball);
+    ASSERT_LT(y, 2.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, y, -5}, {0, 0, 1}, hit, 10.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->gameObject, ball->gameObject);
+    ASSERT_TRUE(Physics::Raycast({0, y, -5}, {0, 0, 1}, hit, 10.0f, LayerMask::GetMask({"Trigger"})));
+    EXPECT_EQ(hit.collider, trigger);
+    EXPECT_FALSE(Physics::Raycast({0, 3, -5}, {0, 0, 1}, 10.0f)) << "nothing is left where they started";
+}
+
 TEST_F(PhysicsBody, GravityIsPerBodyAndFollowsTheGlobalSetting) {
     Rigidbody* floating = BallBody("Floating", {0, 5, 0}, 0.5f, false, false);
     Rigidbody* falling = BallBody("Falling", {5, 5, 0}, 0.5f, false);

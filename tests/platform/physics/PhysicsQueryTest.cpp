@@ -291,6 +291,22 @@ TEST_F(PhysicsQuery, ACollidersParentMovingMovesItWhileItsNeighboursStayPut) {
     EXPECT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}));
 }
 
+TEST_F(PhysicsQuery, ScalingAParentAfterAStepResizesItsChildCollidersAtTheNext) {
+    GameObject* holder = Object("Holder", {0, 0, 0});
+    Object("Held", {0, 0, 5}, 0, holder)->AddComponent<BoxCollider>();
+    Box("Neighbour", {3, 0, 5}, {1, 1, 1});
+    RaycastHit hit;
+    Step();
+    for (const float scale : {3.0f, 1.0f, 2.0f}) {
+        holder->transform.SetLocalScale(glm::vec3(scale));
+        Step();
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit)) << "scale " << scale;
+        EXPECT_NEAR(hit.distance, 5.0f * scale - 0.5f * scale, kTolerance) << "scale " << scale;
+        ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_NEAR(hit.distance, 4.5f, kTolerance) << "the neighbour keeps its size";
+    }
+}
+
 TEST_F(PhysicsQuery, BadInputFindsNothingAndNeverCrashes) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     Box("Wall", {0, 0, 5}, {1, 1, 1});
