@@ -19,6 +19,7 @@
 #include "combat/WeaponSelector.h"
 #include "combat/WeaponsController.h"
 #include "core/GameController.h"
+#include "platform/math/MathUtil.h"
 #include "platform/math/Random.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/LayerMask.h"
@@ -26,6 +27,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderList.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/time/Time.h"
 #include "scene/HitTargetBuilder.h"
@@ -146,6 +150,7 @@ struct RadarField {
               radar->viewAngle = 110.0f;
               radar->targetMask = LayerMask::GetMask({"Enemy"});
               radar->obstacleMask = LayerMask::GetMask({"Obstacle"});
+              radar->viewMeshFilter = radar->gameObject->AddComponent<MeshRenderer>();
           }) {
         PreferenceStore::Open(":memory:");
         Time::Reset();
@@ -170,6 +175,26 @@ void BM_RadarScan(benchmark::State& state) {
     state.counters["visible"] = static_cast<double>(field.radar->visibleTargets.size());
 }
 BENCHMARK(BM_RadarScan)->Unit(benchmark::kMicrosecond);
+
+// One frame of the radar turning a degree a frame among the targets: the scan's share plus, when the
+// argument is 1, the view mesh that a drawn frame collects; headless frames (0) build no mesh.
+void BM_RadarFrame(benchmark::State& state) {
+    const bool drawn = state.range(0) == 1;
+    RadarField field;
+    RenderList frame;
+    float heading = 0.0f;
+    for (auto _ : state) {
+        heading += 1.0f;
+        field.radar->transform().SetRotation(MathUtil::Euler({0.0f, heading, 0.0f}));
+        Time::Advance(1.0 / 60.0);
+        field.scene.RunFrame();
+        if (drawn)
+            field.radar->viewMeshFilter->CollectInto(frame);
+        field.scene.EndFrame();
+    }
+    state.counters["fan_vertices"] = static_cast<double>(field.radar->viewMesh->vertices.size());
+}
+BENCHMARK(BM_RadarFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The pool's figures over ten minutes of the default game from a fresh save, world changes included,
 // with the weapon kind of the argument in hand at level 3.

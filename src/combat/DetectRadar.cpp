@@ -7,6 +7,7 @@
 #include "combat/EnemyHitable.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Random.h"
+#include "platform/objects/WeakRef.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
@@ -42,8 +43,13 @@ glm::vec3 AimPointOf(const GameObject& target) {
 
 void DetectRadar::Start() {
     viewMesh = std::make_shared<Mesh>();
-    if (viewMeshFilter)
+    if (viewMeshFilter) {
         viewMeshFilter->mesh = viewMesh;
+        viewMeshFilter->beforeCollect = [radar = WeakRef<DetectRadar>(this)] {
+            if (radar)
+                radar->DrawFieldOfViewIfDue();
+        };
+    }
     StartCoroutine(FindTargetsWithDelay());
 }
 
@@ -53,7 +59,14 @@ void DetectRadar::OnDisable() {
 
 void DetectRadar::LateUpdate() {
     if (isActive && viewMeshFilter)
-        DrawFieldOfView();
+        viewMeshDue_ = true;
+}
+
+void DetectRadar::DrawFieldOfViewIfDue() {
+    if (!viewMeshDue_)
+        return;
+    viewMeshDue_ = false;
+    DrawFieldOfView();
 }
 
 void DetectRadar::SetActiveRadar(bool state) {

@@ -14,7 +14,8 @@ struct Mesh;
 
 // The character's field of view. Five times a second it lists the target colliders within viewRadius,
 // inside the cone of viewAngle degrees round its forward direction and not hidden behind an obstacle.
-// It also builds the cone's fan mesh, cut cleanly where obstacles block the view.
+// It also builds the cone's fan mesh, cut cleanly where obstacles block the view: once for each frame that
+// is drawn, when its renderer collects it, since only the screen shows it.
 class DetectRadar : public Component {
   public:
     static constexpr double kScanInterval = 0.2;  // seconds between scans
@@ -37,6 +38,7 @@ class DetectRadar : public Component {
     void OnDisable() override;
     // The view mesh follows the body's turn, which the player's LateUpdate makes.
     int ExecutionOrder() const override { return ExecutionOrders::kRadar; }
+    // Marks the view mesh due for this frame.
     void LateUpdate() override;
 
     // Switches the scan and the view mesh on or off; off empties the list at once.
@@ -48,8 +50,11 @@ class DetectRadar : public Component {
     EdgeInfo FindEdge(const ViewCastInfo& minViewCast, const ViewCastInfo& maxViewCast) const;
 
   private:
+    void DrawFieldOfViewIfDue();
     bool IsVisible(const GameObject& target, const glm::vec3& aimPoint) const;
     float Heading() const;
     bool IsEdgeBetween(const ViewCastInfo& previous, const ViewCastInfo& current) const;
     void BuildViewMesh(const std::vector<glm::vec3>& points);
+
+    bool viewMeshDue_ = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderList.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -208,6 +209,25 @@ TEST_F(DetectRadarTest, TheFanSpreadsAheadOfTheRadarWhicheverWayItFaces) {
                         c = mesh.vertices[mesh.indices[2]];
         EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f) << yaw;
     }
+}
+
+// Frames that nobody draws build no fan; a drawn frame builds it once, from the pose of that frame.
+TEST_F(DetectRadarTest, TheFanIsBuiltOnlyWhenADrawnFrameCollectsItOncePerFrame) {
+    RunFrames(2);
+    EXPECT_TRUE(radar->viewMesh->vertices.empty()) << "no frame was drawn";
+
+    RenderList frame;
+    radar->viewMeshFilter->CollectInto(frame);
+    const std::shared_ptr<Mesh> collected = radar->viewMesh;
+    EXPECT_EQ(collected->vertices.size(), 1u + 46u);
+    radar->viewMeshFilter->CollectInto(frame);
+    EXPECT_EQ(radar->viewMesh, collected) << "collecting again in the same frame reuses the fan";
+
+    radar->transform().SetRotation(MathUtil::Euler({0.0f, 90.0f, 0.0f}));
+    RunFrames(1);
+    radar->viewMeshFilter->CollectInto(frame);
+    EXPECT_NE(radar->viewMesh, collected) << "the next frame builds the fan again";
+    EXPECT_EQ(radar->viewMeshFilter->mesh, radar->viewMesh);
 }
 
 TEST_F(DetectRadarTest, AnObstacleEdgeBetweenTwoRaysIsResolvedIntoTwoPoints) {

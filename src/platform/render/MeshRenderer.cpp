@@ -16,6 +16,8 @@ Material& MeshRenderer::material() {
 
 void MeshRenderer::CollectInto(RenderList& list) const {
     static const Material plain;
+    if (beforeCollect)
+        beforeCollect();
     list.AddMesh(mesh, sharedMaterial ? *sharedMaterial : plain, transform().localToWorldMatrix());
 }
 

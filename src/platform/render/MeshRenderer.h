@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/render/Material.h"
@@ -19,6 +20,9 @@ class MeshRenderer : public Renderable {
     std::shared_ptr<const Mesh> mesh;
     // Possibly shared with other renderers; nullptr draws plain white.
     std::shared_ptr<Material> sharedMaterial;
+    // Runs just before the mesh is read for a drawn frame, so that a procedural mesh only the screen
+    // needs is built only for frames that are drawn (headless runs never collect).
+    std::function<void()> beforeCollect;
 
     // This renderer's own material: the first call replaces sharedMaterial with a copy, so that changes
     // made through it stay on this renderer.

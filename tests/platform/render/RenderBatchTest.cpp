@@ -50,6 +50,15 @@ TEST_F(RenderBatch, ManyIdenticalObjectsShareOneBatch) {
     EXPECT_EQ(frame.batches()[0].instances[123].model[3], glm::vec4(123.0f, 0.0f, 0.0f, 1.0f));
 }
 
+TEST_F(RenderBatch, ARenderersMeshIsReadAfterItsBeforeCollectHookRan) {
+    const RenderList& frame = Collect([&](Scene& built) {
+        MeshRenderer* renderer = AddRenderer(built, Shapes::Box(), std::make_shared<Material>());
+        renderer->beforeCollect = [renderer] { renderer->mesh = Shapes::Sphere(); };
+    });
+    ASSERT_EQ(frame.batches().size(), 1u);
+    EXPECT_EQ(frame.batches()[0].mesh, Shapes::Sphere());
+}
+
 TEST_F(RenderBatch, ColoursTravelWithInstancesSoDifferentMaterialsStillBatch) {
     auto red = std::make_shared<Material>(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
     auto blue = std::make_shared<Material>(glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
