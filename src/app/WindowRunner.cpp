@@ -18,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Vibrator.h"
 #include "platform/ui/InterfacePointer.h"
 #include "platform/ui/InterfaceRenderer.h"
 #include "ui/PauseMenu.h"
@@ -51,7 +52,7 @@ void DrawFrame(RenderWindow& window, Painters& painters, Scene& scene) {
 bool PumpEvents(const RenderWindow& window, Painters& painters, GameSession& session) {
     WindowEvents::Handlers handlers;
     handlers.onFocusChanged = [&session](bool focused) { session.SetFocus(focused); };
-    handlers.onBack = [] { PauseMenu::Toggle(); };
+    handlers.onBack = [] { PauseMenu::OnBack(); };
     return WindowEvents::Pump(window, painters.interface, session.scene(), handlers);
 }
 
@@ -89,6 +90,7 @@ int RunInteractive(RenderWindow& window, Painters& painters, GameSession& sessio
         const Clock::time_point frameStart = Clock::now();
         const double frameSeconds = std::chrono::duration<double>(frameStart - previous).count();
         recorder.BeginFrame(session, frameSeconds);
+        Vibrator::Advance(frameSeconds);
         session.BeginFrame(frameSeconds);
         previous = frameStart;
         DrawFrame(window, painters, session.scene());
@@ -166,9 +168,11 @@ int WindowRunner::Run(const LaunchOptions& options) {
     }
     if (!options.screenshotPath.empty())
         return RunScreenshot(window, *painters, session, options);
-    // Sound only when a person plays; without an audio device the game runs silently.
+    // Sound and rumble only when a person plays; without the devices the game runs silently and still.
     AudioDevice::Open();
+    Vibrator::OpenDevice();
     const int status = RunInteractive(window, *painters, session, recorder);
+    Vibrator::CloseDevice();
     AudioDevice::Close();
     if (options.stats)
         std::cout << recorder.Summary() << '\n';

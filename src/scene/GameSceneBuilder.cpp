@@ -10,11 +10,13 @@
 #include "scene/ContentSceneBuilder.h"
 #include "scene/FeedbackSceneBuilder.h"
 #include "scene/FeverBuilder.h"
+#include "scene/IndicatorsBuilder.h"
 #include "scene/LevelSceneBuilder.h"
 #include "scene/LootBarsBuilder.h"
 #include "scene/PauseMenuBuilder.h"
 #include "scene/PlayerBuilder.h"
 #include "ui/GameSounds.h"
+#include "ui/MenusQueueController.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     LootBarsBuilder::Build(scene, *interface, ContentSceneBuilder::PlayerBag(scene));
     FeedbackSceneBuilder::Build(scene, *interface);
     PlayerBuilder::Build(scene);
+    IndicatorsBuilder::Build(scene, *interface);  // after the camera, which the ring projects through
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
         CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
         PlayerBuilder::LinkHealthToCombat(*character);
@@ -54,12 +57,13 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
         FeverBuilder::Build(scene, *interface, *character, content.game.fever);
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
-    PauseMenuBuilder::Build(scene);
+    PauseMenuBuilder::Build(scene, *interface);
 }
 
 GameObject* GameSceneBuilder::BuildInterface(Scene& scene, GameController& game) {
     GameObject* interface = scene.CreateObject("Interface");
     interface->AddComponent<Canvas>();
+    interface->AddComponent<MenusQueueController>();
     GameObject* loadingCover = scene.CreateObject("LoadingMenu", interface);
     loadingCover->SetActive(false);
     game.loadingMenu = loadingCover;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "components/ScalePunch.h"
 #include "core/SettingsController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -11,8 +13,9 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
-#include "ui/GameSounds.h"
+#include "ui/ClickableButton.h"
 #include "ui/PauseMenu.h"
+#include "ui/UIMenu.h"
 
 namespace {
 
@@ -31,6 +34,11 @@ const glm::vec4 kInk{0.27f, 0.2f, 0.36f, 1.0f};
 const glm::vec4 kResumeColour{0.45f, 0.82f, 0.5f, 1.0f};
 const glm::vec4 kQuitColour{0.98f, 0.55f, 0.45f, 1.0f};
 const glm::vec4 kSwitchColour{0.93f, 0.9f, 0.98f, 1.0f};
+// The HUD's settings button, in the top right corner beside the bag bars.
+constexpr float kSettingsButtonSize = 64.0f;
+constexpr float kSettingsIconSize = 44.0f;
+constexpr float kHudMargin = 14.0f;
+constexpr float kPressPop = 0.12f;
 
 UIImage* AddRoundedImage(GameObject& object, glm::vec4 colour) {
     auto* image = object.AddComponent<UIImage>();
@@ -49,34 +57,47 @@ void AddLabel(GameObject& object, const std::string& text, float size, glm::vec4
     label->color = colour;
 }
 
-UIButton* AddButton(Scene& scene, GameObject& panel, const char* name, const std::string& text, float y,
-                    glm::vec4 colour) {
+// A press of a clickable button clicks and pops it, then does `press`.
+ClickableButton* MakeClickable(GameObject& object, std::function<void()> press) {
+    object.AddComponent<UIButton>();
+    object.AddComponent<AudioSource>();
+    auto* pop = object.AddComponent<ScalePunch>();
+    auto* button = object.AddComponent<ClickableButton>();
+    button->haptic = true;
+    button->hapticType = Haptics::HapticTypes::LightImpact;
+    button->OnClick.AddListener([pop = WeakRef<ScalePunch>(pop), press = std::move(press)] {
+        if (pop)
+            pop->Punch(kPressPop);
+        press();
+    });
+    return button;
+}
+
+GameObject* AddButton(Scene& scene, GameObject& panel, const char* name, const std::string& text, float y,
+                      glm::vec4 colour, std::function<void()> press) {
     GameObject* object = scene.CreateObject(name, &panel);
     object->AddComponent<UIRect>()->Anchor(glm::vec2(0.5f), kButtonSize, {0.0f, y});
     AddRoundedImage(*object, colour);
     GameObject* caption = scene.CreateObject("Caption", object);
     caption->AddComponent<UIRect>()->Stretch();
     AddLabel(*caption, text, 40.0f, kInk);
-    return object->AddComponent<UIButton>();
+    MakeClickable(*object, std::move(press));
+    return object;
 }
 
 // A switch of the settings: the button with its picture, which SettingsController swaps, left of the name.
 UIImage* AddSwitch(Scene& scene, GameObject& panel, const char* name, float y, std::function<void()> flip) {
-    UIButton* button = AddButton(scene, panel, name, name, y, kSwitchColour);
+    GameObject* button = AddButton(scene, panel, name, name, y, kSwitchColour, std::move(flip));
     // The name moves right of the picture.
-    button->transform().Find("Caption")->gameObject->GetComponent<UIRect>()->anchoredPosition.x =
+    button->transform.Find("Caption")->gameObject->GetComponent<UIRect>()->anchoredPosition.x =
         kSwitchIconSize * 0.5f;
-    GameObject* icon = scene.CreateObject("Picture", button->gameObject);
+    GameObject* icon = scene.CreateObject("Picture", button);
     auto* rect = icon->AddComponent<UIRect>();
     rect->Anchor({0.0f, 0.5f}, glm::vec2(kSwitchIconSize), {kSwitchIconSize * 0.75f, 0.0f});
     auto* image = icon->AddComponent<UIImage>();
     image->shape = UIImage::Shape::Sprite;
     image->color = kInk;
     image->raycastTarget = false;
-    button->onClick.AddListener([flip = std::move(flip)] {
-        flip();
-        GameSounds::Play(GameSounds::Sound::Button);  // silent when sound has just gone off
-    });
     return image;
 }
 
@@ -97,34 +118,58 @@ void AddSettings(Scene& scene, GameObject& canvas, GameObject& panel) {
     });
 }
 
+// The rounded gear button on the HUD that opens the menu.
+void AddSettingsButton(Scene& scene, GameObject& hud, WeakRef<PauseMenu> menu) {
+    GameObject* object = scene.CreateObject("SettingsButton", &hud);
+    auto* rect = object->AddComponent<UIRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {1.0f, 0.0f};
+    rect->anchoredPosition = {-kHudMargin, kHudMargin};
+    rect->sizeDelta = glm::vec2(kSettingsButtonSize);
+    AddRoundedImage(*object, kCream)->cornerRadius = kSettingsButtonSize * 0.3f;
+    GameObject* icon = scene.CreateObject("Gear", object);
+    icon->AddComponent<UIRect>()->Anchor(glm::vec2(0.5f), glm::vec2(kSettingsIconSize));
+    auto* image = icon->AddComponent<UIImage>();
+    image->shape = UIImage::Shape::Sprite;
+    image->sprite = "gear";
+    image->color = kInk;
+    image->raycastTarget = false;
+    MakeClickable(*object, [menu] {
+        if (menu)
+            menu->Open();
+    });
+}
+
 }  // namespace
 
-void PauseMenuBuilder::Build(Scene& scene) {
+void PauseMenuBuilder::Build(Scene& scene, GameObject& hud) {
     GameObject* canvasObject = scene.CreateObject("PauseCanvas");
     canvasObject->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
     auto* menu = canvasObject->AddComponent<PauseMenu>();
+    WeakRef<PauseMenu> owner(menu);
 
     GameObject* backdrop = scene.CreateObject("PauseMenu", canvasObject);
     backdrop->AddComponent<UIRect>()->Stretch();
     backdrop->AddComponent<UIImage>()->color = kBackdrop;  // takes every press while the menu shows
     menu->panel = backdrop;
+    menu->menu = backdrop->AddComponent<UIMenu>();
 
     GameObject* panel = scene.CreateObject("Panel", backdrop);
     panel->AddComponent<UIRect>()->Anchor(glm::vec2(0.5f), kPanelSize);
     AddRoundedImage(*panel, kCream);
+    menu->panelPop = panel->AddComponent<ScalePunch>();
     GameObject* title = scene.CreateObject("Title", panel);
     title->AddComponent<UIRect>()->Anchor(glm::vec2(0.5f), {kPanelSize.x, 80.0f}, {0.0f, kTitleY});
     AddLabel(*title, "Paused", 52.0f, kInk);
     AddSettings(scene, *canvasObject, *panel);
 
-    WeakRef<PauseMenu> owner(menu);
-    AddButton(scene, *panel, "Resume", "Resume", kResumeY, kResumeColour)->onClick.AddListener([owner] {
+    AddButton(scene, *panel, "Resume", "Resume", kResumeY, kResumeColour, [owner] {
         if (owner)
             owner->Resume();
     });
-    AddButton(scene, *panel, "Quit", "Quit", kQuitY, kQuitColour)->onClick.AddListener([owner] {
+    AddButton(scene, *panel, "Quit", "Quit", kQuitY, kQuitColour, [owner] {
         if (owner)
             owner->Quit();
     });
     backdrop->SetActive(false);
+    AddSettingsButton(scene, hud, owner);
 }

@@ -56,23 +56,24 @@ GameObject* PlaceTurned(Scene& scene, GameObject& parent, const char* name, glm:
     return object;
 }
 
-void AddModel(Scene& scene, GameObject& parent, ShapeKind shape, glm::vec3 position, glm::vec3 size,
-              const MaterialPtr& material) {
+GameObject* AddModel(Scene& scene, GameObject& parent, ShapeKind shape, glm::vec3 position, glm::vec3 size,
+                     const MaterialPtr& material) {
     GameObject* model = scene.CreateObject("Model", &parent);
     model->transform.SetLocalPosition(position);
     model->transform.SetLocalScale(ShapeMeshes::ScaleFor(shape, size));
     model->AddComponent<MeshRenderer>(ShapeMeshes::MeshOf(shape), material);
+    return model;
 }
 
 // The collider sits on the unscaled object, so that the drop-in, which moves the drawn model, leaves it
 // where it stands.
-void BuildProp(Scene& scene, GameObject& group, const PropContent& prop, const MaterialPtr& material) {
+PropParts BuildProp(Scene& scene, GameObject& group, const PropContent& prop, const MaterialPtr& material) {
     GameObject* object = PlaceTurned(scene, group, "Prop", prop.position, prop.rotationY);
     if (prop.solid) {
         object->layer = LayerMask::NameToLayer("Obstacle");
         object->AddComponent<BoxCollider>()->size = prop.size;
     }
-    AddModel(scene, *object, prop.shape, glm::vec3(0.0f), prop.size, material);
+    return {object, AddModel(scene, *object, prop.shape, glm::vec3(0.0f), prop.size, material)};
 }
 
 // One side's area: a trigger box as wide as the leaf, reaching kDoorAreaDepth away from it.
@@ -123,12 +124,16 @@ void BuildDoor(Scene& scene, GameObject& staticObjects, GameObject& dynamicObjec
 
 }  // namespace
 
-void RoomFurnitureBuilder::BuildProps(Scene& scene, GameObject& staticObjects,
-                                      const std::vector<PropContent>& props, glm::vec3 defaultColour) {
+std::vector<PropParts> RoomFurnitureBuilder::BuildProps(Scene& scene, GameObject& staticObjects,
+                                                        const std::vector<PropContent>& props,
+                                                        glm::vec3 defaultColour) {
     PropPaints paints;
+    std::vector<PropParts> built;
     for (const PropContent& prop : props)
-        BuildProp(scene, staticObjects, prop,
-                  paints.For(prop.colour.value_or(defaultColour), prop.size.y < kFlatPieceHeight));
+        built.push_back(
+            BuildProp(scene, staticObjects, prop,
+                      paints.For(prop.colour.value_or(defaultColour), prop.size.y < kFlatPieceHeight)));
+    return built;
 }
 
 void RoomFurnitureBuilder::BuildDoors(Scene& scene, GameObject& staticObjects, GameObject& dynamicObjects,

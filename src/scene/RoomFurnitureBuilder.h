@@ -3,6 +3,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "scene/RoomParts.h"
+
 class GameObject;
 class Scene;
 struct DoorContent;
@@ -22,8 +24,8 @@ class RoomFurnitureBuilder {
     static constexpr float kDoorAreaDepth = 2.5f;
     static constexpr float kDoorAreaHeight = 2.0f;
 
-    static void BuildProps(Scene& scene, GameObject& staticObjects, const std::vector<PropContent>& props,
-                           glm::vec3 defaultColour);
+    static std::vector<PropParts> BuildProps(Scene& scene, GameObject& staticObjects,
+                                             const std::vector<PropContent>& props, glm::vec3 defaultColour);
     static void BuildDoors(Scene& scene, GameObject& staticObjects, GameObject& dynamicObjects,
                            const std::vector<DoorContent>& doors, glm::vec3 colour);
 };

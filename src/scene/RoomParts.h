@@ -7,6 +7,12 @@ class Room;
 struct RoomContent;
 struct WorldContent;
 
+// A built prop: the object standing in the room (with a solid prop's collider) and its drawn shape.
+struct PropParts {
+    GameObject* object = nullptr;
+    GameObject* model = nullptr;
+};
+
 // The parts of one built room, as WorldSceneBuilder makes them. Every builder of room content (the room
 // logic, the loot spawners, and whatever else stands in rooms) takes this record instead of finding the
 // room's objects again by name; adding such a builder is a function over the records.
@@ -18,6 +24,7 @@ struct RoomParts {
     GameObject* dynamicObjects = nullptr;
     GameObject* floorColliders = nullptr;
     GameObject* borderColliders = nullptr;
+    std::vector<PropParts> props;  // in the order of the room's content
     // Set by RoomSceneBuilder, which runs first of the room content builders.
     Room* room = nullptr;
 

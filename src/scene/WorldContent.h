@@ -9,6 +9,7 @@
 #include "loot/DropLootSettings.h"
 #include "loot/LootData.h"
 #include "loot/LootSettings.h"
+#include "loot/MinMaxSlider.h"
 #include "player/FollowCameraSettings.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/ShapeKind.h"
@@ -32,6 +33,22 @@ struct LootSpawnerContent {
     bool saved = false;
 };
 
+// Something a prop's drawn shape does once its room has dropped in (or at start-up, for a room open
+// then): spin, bob or pulse for good, fade while the character is near, move by `vector` over `time`
+// seconds, or show or hide, each of the last three `delay` seconds after the room has dropped in.
+struct PropBehaviourContent {
+    enum class Kind { Spin, Bob, Pulse, FadeNear, Move, Show, Hide };
+
+    Kind kind = Kind::Spin;
+    // Spin: Euler degrees per second; bob: the swing either way; pulse: the scale at the swell's top;
+    // move: the offset, world units in the prop's own frame.
+    glm::vec3 vector{0.0f};
+    float speed = 2.0f;                      // bob and pulse: radians per second
+    MinMaxSlider distanceRange{2.0f, 5.0f};  // fadeNear: see-through inside minVal, solid beyond maxVal
+    float time = 1.0f;                       // move
+    float delay = 0.0f;                      // move, show, hide
+};
+
 // A piece of furniture: a built-in shape of full size `size` centred at `position`, turned `rotationY`
 // degrees about the vertical. A solid one blocks walking and paths.
 struct PropContent {
@@ -42,6 +59,7 @@ struct PropContent {
     // Empty: the room's wall colour.
     std::optional<glm::vec3> colour;
     bool solid = true;
+    std::vector<PropBehaviourContent> behaviours;
 };
 
 // A swinging door leaf of `size` (width along x, height, thickness along z before turning), hung at its

@@ -7,6 +7,7 @@
 
 #include "scene/EconomyContentReaders.h"
 #include "scene/FightContentReaders.h"
+#include "scene/PropBehaviourReader.h"
 #include "scene/ShapeKindContent.h"
 
 namespace {
@@ -203,6 +204,7 @@ void ReadValue(const JsonReader& at, PropContent& target) {
         in.Optional("rotationY", target.rotationY, NumberLimits::Between(-360, 360));
         in.Optional("colour", target.colour, NumberLimits::Between(0, 1));
         in.Optional("solid", target.solid);
+        ReadPropBehaviours(in, target);
     });
 }
 

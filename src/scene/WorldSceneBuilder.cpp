@@ -247,7 +247,8 @@ RoomParts WorldSceneBuilder::BuildRoom(Scene& scene, GameObject& rooms, const Wo
     }
     for (const BoxContent& wall : room.walls)
         BuildWall(scene, *parts.staticObjects, wall, paint);
-    RoomFurnitureBuilder::BuildProps(scene, *parts.staticObjects, room.props, WallColourFor(floorColour));
+    parts.props =
+        RoomFurnitureBuilder::BuildProps(scene, *parts.staticObjects, room.props, WallColourFor(floorColour));
     RoomFurnitureBuilder::BuildDoors(scene, *parts.staticObjects, *parts.dynamicObjects, room.doors,
                                      kDoorColour);
     return parts;

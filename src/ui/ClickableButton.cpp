@@ -1,9 +1,19 @@
 #include "ui/ClickableButton.h"
 
+#include "core/SettingsController.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
+
+namespace {
+
+// The vibration switch of the settings covers the presses' haptic taps too.
+bool VibrationAllowed() {
+    return SettingsController::instance == nullptr || SettingsController::instance->isVibroEnabled;
+}
+
+}  // namespace
 
 void ClickableButton::Start() {
     butt = GetComponent<UIButton>();
@@ -20,7 +30,7 @@ void ClickableButton::OnClickFunc() {
     OnClick.Invoke();
     if (sound && clickSource != nullptr)
         clickSource->PlayOneShot(AudioClips::Get("button"));
-    if (haptic)
+    if (haptic && VibrationAllowed())
         Haptics::Trigger(hapticType);
     if (gameObject->activeInHierarchy())
         StartCoroutine(ClickCorroutine());

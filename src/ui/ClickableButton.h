@@ -10,7 +10,8 @@ class UIButton;
 // Wraps an interface button so that one press fires once: `OnClick` at once (with a click sound and a
 // haptic pulse), then `AfterDelay` and `customAfterDelay` once `delay` seconds of real time have passed.
 // One lock shared by every clickable button turns away further presses until then, and presses with
-// two fingers down are ignored, so quick or simultaneous taps cannot fire two actions.
+// two fingers down are ignored, so quick or simultaneous taps cannot fire two actions. The haptic pulse
+// keeps quiet while the settings' vibration switch is off.
 class ClickableButton : public Component {
   public:
     EventList<> OnClick;

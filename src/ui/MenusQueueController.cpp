@@ -1,5 +1,7 @@
 #include "ui/MenusQueueController.h"
 
+#include "ui/UIMenu.h"
+
 void MenusQueueController::Awake() {
     RegisterInstance();
 }
@@ -10,6 +12,11 @@ void MenusQueueController::Start() {
 
 void MenusQueueController::AddMenu(GameObject* obj) {
     queue.emplace_back(obj);
+}
+
+UIMenu* MenusQueueController::ShownMenu() const {
+    GameObject* menu = lastMenu.get();
+    return menu != nullptr && menu->activeInHierarchy() ? menu->GetComponent<UIMenu>() : nullptr;
 }
 
 Routine MenusQueueController::QueueRoutine() {

@@ -6,6 +6,8 @@
 #include "platform/objects/SingleInstance.h"
 #include "platform/objects/WeakRef.h"
 
+class UIMenu;
+
 // Shows the queued menus one at a time, first come first shown: the next appears in the frame the one
 // before it is hidden. A menu whose parent is hidden is shown and passed over at once.
 class MenusQueueController : public Component, public SingleInstance<MenusQueueController> {
@@ -16,6 +18,8 @@ class MenusQueueController : public Component, public SingleInstance<MenusQueueC
     void Awake() override;
     void Start() override;
     void AddMenu(GameObject* obj);
+    // The menu on screen, or none.
+    UIMenu* ShownMenu() const;
 
   private:
     Routine QueueRoutine();

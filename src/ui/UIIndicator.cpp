@@ -63,6 +63,8 @@ void UIIndicator::UpdateRot() {
     // that way, plus 90 degrees, turns the arrow's top (pointing up on screen) outwards.
     const glm::vec2 position = rectTransform->anchoredPosition;
     rectTransform->rotation = glm::degrees(std::atan2(position.y, position.x)) + 90.0f;
+    if (uprightIcon != nullptr)
+        uprightIcon->rotation = -rectTransform->rotation;
 }
 
 void UIIndicator::UpdateFade() {

@@ -20,6 +20,7 @@ class UIIndicator : public Component {
     WeakRef<GameObject> targetTransform;
     UIRect* rectTransform = nullptr;     // found on its object at start-up
     CanvasGroup* canvasGroup = nullptr;  // likewise
+    UIRect* uprightIcon = nullptr;       // a picture on the arrow kept upright as the arrow turns
     glm::vec3 screenPoint{0.0f};
     DistanceFade fade;
     float dot = 0.0f;     // how upright the direction is: |y| of the unit direction

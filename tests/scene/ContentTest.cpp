@@ -92,6 +92,12 @@ std::string GameWithWeapons(const std::string& gunLevels = "[" + WeaponLevel() +
            WeaponKind("ARiffle", 0, one) + ", " + WeaponKind("Shotgun", 0, one) + "]}";
 }
 
+// A room's "props" holding one box with the behaviours `behaviours` (a list's inside).
+std::string PropWith(const std::string& behaviours, const std::string& solid = "true") {
+    return R"(, "props": [{"shape": "box", "position": [0, 1, 0], "size": [1, 1, 1], "solid": )" + solid +
+           R"(, "behaviours": [)" + behaviours + "]}]";
+}
+
 const Files kValid = {
     {"game.json", Game(Table(Row("")))},
     {"worlds/1.json", World(Room(R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2]}])"))},
@@ -315,6 +321,31 @@ const BrokenCase kBroken[] = {
            R"(, "props": [{"shape": "box", "position": [0, 1, 0], "size": [1, 1, 1], "colour": [1, 2, 1]}])"))}},
      "worlds/1.json",
      "$.rooms[0].props[0].colour[1]: expected a number from 0 to 1, got 2"},
+    {"PropBehaviourOfAnUnknownKind",
+     {{"worlds/1.json", World(Room(PropWith(R"({"kind": "wobble"})")))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0].behaviours[0].kind: expected a behaviour name (spin, bob, pulse, fadeNear, move, "
+     "show, "
+     "hide), got \"wobble\""},
+    {"PropBehaviourWithoutItsKindsKey",
+     {{"worlds/1.json", World(Room(PropWith(R"({"kind": "bob", "speed": 2})")))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0].behaviours[0]: expected a key \"amplitude\", got an object without it"},
+    {"PropFadeWithAnEmptyRange",
+     {{"worlds/1.json",
+       World(Room(PropWith(R"({"kind": "fadeNear", "distanceRange": {"minVal": 4, "maxVal": 4}})")))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0].behaviours[0].distanceRange: expected a range whose maxVal lies beyond its minVal"},
+    {"PropBehaviourDelayTooLong",
+     {{"worlds/1.json", World(Room(PropWith(R"({"kind": "hide", "delay": 1000})", "false")))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0].behaviours[0].delay: expected a number from 0 to 600, got 1000"},
+    {"SolidPropThatMoves",
+     {{"worlds/1.json", World(Room(PropWith(R"({"kind": "move", "offset": [1, 0, 0]})")))}},
+     "worlds/1.json",
+     "$.rooms[0].props[0].behaviours[0].kind: expected a behaviour that leaves the shape in place (spin, "
+     "bob, "
+     "pulse, fadeNear) on a solid prop; move, show and hide need \"solid\": false, got \"move\""},
     {"DoorWithoutAPosition",
      {{"worlds/1.json", World(Room(R"(, "doors": [{"size": [1.6, 2, 0.1]}])"))}},
      "worlds/1.json",
@@ -579,7 +610,9 @@ TEST(ContentLoader, FurnitureDoorsFramingsAndRespawnPointsAreReadWithTheirDefaul
     const std::string world =
         World(Room(R"(, "props": [{"shape": "cylinder", "position": [1, 0.5, 1], "size": [1, 1, 1]},
                                  {"shape": "box", "position": [2, 0.1, 2], "size": [2, 0.2, 1], "rotationY": 45,
-                                  "colour": [0.5, 0.5, 0.5], "solid": false}],
+                                  "colour": [0.5, 0.5, 0.5], "solid": false,
+                                  "behaviours": [{"kind": "bob", "amplitude": [0, 0.2, 0]},
+                                                 {"kind": "move", "offset": [2, 0, 0], "delay": 0.5}]}],
                       "doors": [{"position": [-1, 0, 5]}],
                       "camera": {"distance": 20},
                       "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2], "saved": true}])"))
@@ -596,6 +629,13 @@ TEST(ContentLoader, FurnitureDoorsFramingsAndRespawnPointsAreReadWithTheirDefaul
     EXPECT_FALSE(room.props[1].solid);
     EXPECT_EQ(room.props[1].rotationY, 45.0f);
     EXPECT_EQ(room.props[1].colour, glm::vec3(0.5f));
+    ASSERT_EQ(room.props[1].behaviours.size(), 2u);
+    EXPECT_EQ(room.props[1].behaviours[0].kind, PropBehaviourContent::Kind::Bob);
+    EXPECT_EQ(room.props[1].behaviours[0].vector, glm::vec3(0, 0.2f, 0));
+    EXPECT_EQ(room.props[1].behaviours[0].speed, PropBehaviourContent{}.speed);
+    EXPECT_EQ(room.props[1].behaviours[1].kind, PropBehaviourContent::Kind::Move);
+    EXPECT_EQ(room.props[1].behaviours[1].time, 1.0f);
+    EXPECT_EQ(room.props[1].behaviours[1].delay, 0.5f);
     ASSERT_EQ(room.doors.size(), 1u);
     const DoorContent defaultDoor;
     EXPECT_EQ(room.doors[0].position, glm::vec3(-1, 0, 5));

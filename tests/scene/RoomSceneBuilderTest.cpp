@@ -15,6 +15,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/PreferenceStore.h"
 #include "player/NavigationController.h"
@@ -26,6 +27,7 @@
 #include "scene/LootSceneBuilder.h"
 #include "scene/NavigationWait.h"
 #include "scene/PlayerBuilder.h"
+#include "scene/PropBehavioursBuilder.h"
 #include "scene/RoomFurnitureBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 #include "support/SceneFixture.h"
@@ -250,6 +252,66 @@ TEST_F(RoomSceneBuilderTest, OnceTheRoomOpensPathsGoRoundSolidPropsAndThroughOth
 // Room 2's door hangs in the gap between the rooms, its hinge at the gap's left side.
 const std::string kDoor =
     R"(, "doors": [{"position": [-1.5, 0, 4.75], "size": [3, 2, 0.12], "openRotAngles": [0, 90, 0], "rotSpeed": 180}])";
+
+// Room 2 with a bobbing box, a gate that slides 2 units along its own x (turned 90 degrees: towards -z)
+// 0.2 s after the room is in, a sign that fades while the character is near and a ball that goes 0.5 s
+// after the room is in.
+const std::string kBehavingProps = R"(, "props": [
+    {"shape": "box", "position": [3, 0.5, 10], "size": [1, 1, 1],
+     "behaviours": [{"kind": "bob", "amplitude": [0, 0.5, 0], "speed": 3}]},
+    {"shape": "box", "position": [-3, 0.5, 12], "size": [2, 1, 0.2], "rotationY": 90, "solid": false,
+     "behaviours": [{"kind": "move", "offset": [2, 0, 0], "time": 0.5, "delay": 0.2}]},
+    {"shape": "box", "position": [0, 1, 14], "size": [2, 1, 0.2],
+     "behaviours": [{"kind": "fadeNear", "distanceRange": {"minVal": 2, "maxVal": 5}}]},
+    {"shape": "sphere", "position": [2, 0.5, 7], "size": [1, 1, 1], "solid": false,
+     "behaviours": [{"kind": "hide", "delay": 0.5}]}])";
+
+TEST_F(RoomSceneBuilderTest, PropBehavioursWaitUntilTheRoomHasDroppedInAndMoveTheShapeFromItsRestingPlace) {
+    UseWorld(Tiny("", "", kBehavingProps));
+    BuildGame();
+    std::vector<Transform*> motions;
+    std::vector<Transform*> models;
+    for (const auto& child : Group(WorldSceneBuilder::kStaticObjects).children()) {
+        if (child->name != "Prop")
+            continue;
+        motions.push_back(child->transform.Find(PropBehavioursBuilder::kMotion));
+        ASSERT_NE(motions.back(), nullptr);
+        models.push_back(motions.back()->Find("Model"));
+        ASSERT_NE(models.back(), nullptr) << "the shape hangs under its motion";
+    }
+    ASSERT_EQ(motions.size(), 4u);
+    bool droppedIn = false;
+    SecondRoom().onRoomSpawned.AddListener([&droppedIn] { droppedIn = true; });
+    ASSERT_TRUE(PayTheDropArea());
+    int dropFrames = 0;
+    for (; !droppedIn && dropFrames < kPayFrameLimit; ++dropFrames) {
+        for (const Transform* motion : motions)
+            ASSERT_EQ(motion->localPosition(), glm::vec3(0.0f)) << "nothing moves while the shape drops";
+        RunFrames(1);
+    }
+    ASSERT_TRUE(droppedIn);
+    EXPECT_GT(dropFrames, 10) << "the drop takes a while";
+    EXPECT_TRUE(models[3]->gameObject->activeInHierarchy());
+
+    float highestBob = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        highestBob = std::max(highestBob, motions[0]->localPosition().y);
+        EXPECT_NEAR(models[0]->position().y, motions[0]->position().y, 1e-4f)
+            << "the drop left the shape at rest";
+    }
+    EXPECT_NEAR(highestBob, 0.5f, 0.02f);
+    EXPECT_FALSE(models[3]->gameObject->activeInHierarchy()) << "the ball has gone";
+    EXPECT_NEAR(models[1]->position().x, -3.0f, 1e-3f) << "the gate has slid along its own x: towards -z";
+    EXPECT_NEAR(models[1]->position().z, 10.0f, 1e-3f);
+    EXPECT_NEAR(models[1]->position().y, 0.5f, 1e-3f);
+
+    const Material& sign = models[2]->gameObject->GetComponent<MeshRenderer>()->material();
+    EXPECT_FLOAT_EQ(sign.GetFloat(Material::kAlpha, -1.0f), 1.0f) << "far from the character: solid";
+    PlayerController::instance->transform().SetPosition({0.0f, 0.0f, 12.0f});
+    RunFrames(1);
+    EXPECT_NEAR(sign.GetFloat(Material::kAlpha, -1.0f), (std::sqrt(5.0f) - 2.0f) / 3.0f, 0.02f);
+}
 
 TEST_F(RoomSceneBuilderTest, ADoorHasNoColliderAndAnAreaOnEachSideOfTheDoorway) {
     UseWorld(Tiny("", "", kDoor));

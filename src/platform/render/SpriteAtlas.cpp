@@ -101,6 +101,35 @@ void PaintHeart(SpriteBrush& c) {
     c.Fill(Heart(c.point * 0.62f + glm::vec2(0.0f, 0.58f)) / 0.62f, kWhite);
 }
 
+// A cog: a ring with eight square teeth round a hole.
+void PaintGear(SpriteBrush& c) {
+    const float radius = glm::length(c.point);
+    const float angle = std::atan2(c.point.y, c.point.x);
+    const float toothAngle = 6.2831855f / 8.0f;
+    const float nearestTooth = std::round(angle / toothAngle) * toothAngle;
+    const glm::vec2 along(std::cos(nearestTooth), std::sin(nearestTooth));
+    const glm::vec2 local(glm::dot(c.point, along), along.x * c.point.y - along.y * c.point.x);
+    const float tooth = RoundBox(local - glm::vec2(0.78f, 0.0f), glm::vec2(0.18f, 0.15f), 0.04f);
+    const float wheel = std::max(radius - 0.66f, 0.26f - radius);
+    c.Fill(std::min(wheel, tooth), kWhite);
+}
+
+// A top hat: a wide brim under a tall crown.
+void PaintTopHat(SpriteBrush& c) {
+    const float brim = RoundBox(c.point - glm::vec2(0.0f, -0.62f), glm::vec2(0.9f, 0.1f), 0.08f);
+    const float crown = RoundBox(c.point - glm::vec2(0.0f, 0.05f), glm::vec2(0.52f, 0.6f), 0.1f);
+    c.Fill(std::min(brim, crown), kWhite);
+}
+
+// A treasure chest: a box under a rounded lid, a gap between them and a lock across the gap.
+void PaintTreasure(SpriteBrush& c) {
+    const float box = RoundBox(c.point - glm::vec2(0.0f, -0.3f), glm::vec2(0.82f, 0.42f), 0.08f);
+    const float lid = RoundBox(c.point - glm::vec2(0.0f, 0.36f), glm::vec2(0.82f, 0.3f), 0.28f);
+    const float gap = std::abs(c.point.y - 0.06f) - 0.05f;
+    const float lock = RoundBox(c.point - glm::vec2(0.0f, 0.0f), glm::vec2(0.14f, 0.2f), 0.05f);
+    c.Fill(std::min(std::max(std::min(box, lid), -gap), lock), kWhite);
+}
+
 // The white pictures first (tinted where they are used), then the items in their own colours.
 const std::vector<SpritePicture>& Pictures() {
     static const std::vector<SpritePicture> pictures = [] {
@@ -110,6 +139,9 @@ const std::vector<SpritePicture>& Pictures() {
             {"star", PaintStar},     {"heart", PaintHeart},         {"sound", PaintSound},
             {"mute", PaintMute},     {"vibration", PaintVibration}, {"still", PaintStill},
         };
+        all.push_back({"gear", PaintGear});
+        all.push_back({"tophat", PaintTopHat});
+        all.push_back({"treasure", PaintTreasure});
         const auto& items = ItemPictures::All();
         all.insert(all.end(), items.begin(), items.end());
         const auto& weapons = WeaponPictures::All();
