@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/AutoplayShopping.h"
 #include "app/AutoplayTargets.h"
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
@@ -28,6 +29,7 @@ void AutoplayBot::Feed() {
     }
     const double now = Time::timeAsDouble();
     const glm::vec3 position = player->transform().position();
+    AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius);
     DropGoalIfDone(now);
     BackOffIfBadlyHurt(position, now);
     if (!backingOff_ && AutoplayTargets::IsFiring()) {

@@ -5,6 +5,7 @@
 
 #include "app/AutoplayEconomyGoals.h"
 #include "app/AutoplayRoomGoals.h"
+#include "app/AutoplayShopping.h"
 #include "app/AutoplayTargets.h"
 #include "core/WorldFinish.h"
 #include "loot/Exchanger.h"
@@ -98,6 +99,8 @@ std::function<bool()> WhileExchanging(Exchanger& exchanger, LootData::LootType k
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, double now) {
     if (auto goal = TargetInSight(from, now))
+        return goal;
+    if (auto goal = VisitShop(from, now))
         return goal;
     LootContainer* bag = PlayerBag();
     const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
@@ -209,6 +212,18 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLootOrChest(const glm::v
                                 WhileLyingAbout(*candidate.object->GetComponent<Loot>())};
     }
     return best;
+}
+
+// Walks onto a shop's spot and stays while it has something to buy (the bot presses the button).
+std::optional<AutoplayGoal> AutoplayGoalChooser::VisitShop(const glm::vec3& from, double now) const {
+    GameObject* spot = AutoplayShopping::ShopToVisit(from, kSearchRadius);
+    if (spot == nullptr || IsGivenUp(*spot, now))
+        return std::nullopt;
+    auto path = CompletePath(from, spot->transform.position());
+    if (!path)
+        return std::nullopt;
+    return AutoplayGoal{spot, std::move(*path), AutoplayShopping::WhileWorthIt(*spot, from, kSearchRadius),
+                        true};
 }
 
 // A chest is walked to like loot: to its action area, where the bot waits until it has opened.

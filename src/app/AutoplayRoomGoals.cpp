@@ -46,6 +46,15 @@ std::vector<LootDropArea*> AutoplayRoomGoals::DropAreasToPay(const glm::vec3& fr
     return found;
 }
 
+uint64_t AutoplayRoomGoals::CoinsStillAsked(const std::vector<LootDropArea*>& areas) {
+    uint64_t asked = 0;
+    for (const LootDropArea* area : areas)
+        for (const auto& requirement : area->reqLootDatas)
+            if (requirement.lootType == LootData::LootType::Coin_1)
+                asked += static_cast<uint64_t>(StillAsked(requirement));
+    return asked;
+}
+
 bool AutoplayRoomGoals::CanPayInFull(const LootDropArea& area, const LootContainer& bag) {
     return std::all_of(area.reqLootDatas.begin(), area.reqLootDatas.end(), [&bag](const auto& requirement) {
         return InBag(bag, requirement.lootType) >= static_cast<uint64_t>(StillAsked(requirement));

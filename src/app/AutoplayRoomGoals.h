@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -19,6 +20,8 @@ class AutoplayRoomGoals {
     // The bag holds some of what the area still asks for, or loot is flying into it, or everything has
     // landed and the area is about to complete.
     static bool IsPaying(const LootDropArea& area, const LootContainer& bag);
+    // The coins that `areas` still ask for, beyond what is already on its way.
+    static uint64_t CoinsStillAsked(const std::vector<LootDropArea*>& areas);
     // The finish of the world being played within `radius` of `from`; null without one.
     static WorldFinish* FinishNear(const glm::vec3& from, float radius);
 };

@@ -19,10 +19,15 @@ void Describe(CLI::App& app, LaunchOptions& options) {
                    "Run the window with a fixed 1/60 s step, save the frame at --at seconds as a PNG, exit");
     app.add_option("--at", options.screenshotAt, "Screenshot: seconds to run first (default 2)")
         ->check(CLI::NonNegativeNumber);
-    app.add_option_function<std::string>(
-           "--drag", [&options](const std::string& text) { options.drag = ScreenshotDrag::Parse(text); },
+    app.add_option_function<std::vector<std::string>>(
+           "--drag",
+           [&options](const std::vector<std::string>& texts) {
+               for (const std::string& text : texts)
+                   options.drags.push_back(*ScreenshotDrag::Parse(text));
+           },
            "Screenshot: hold the pointer from X0,Y0 at START s, sliding to X1,Y1 at END s "
-           "(X0,Y0:X1,Y1@START-END)")
+           "(X0,Y0:X1,Y1@START-END); may be given again for later presses")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->check([](const std::string& text) {
             return ScreenshotDrag::Parse(text) ? std::string()
                                                : std::string("expected X0,Y0:X1,Y1@START-END");
@@ -44,9 +49,9 @@ std::optional<std::string> CheckCombination(const LaunchOptions& options) {
     }
     if (options.headless && !options.screenshotPath.empty())
         return "--screenshot draws, so it cannot go with --headless";
-    if (options.screenshotPath.empty() && (options.screenshotAt || options.drag))
+    if (options.screenshotPath.empty() && (options.screenshotAt || !options.drags.empty()))
         return "--at and --drag go with --screenshot";
-    if (options.autoplay && options.drag)
+    if (options.autoplay && !options.drags.empty())
         return "--autoplay and --drag would both move the pointer; give one of them";
     return std::nullopt;
 }

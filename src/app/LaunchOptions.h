@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ScreenshotDrag.h"
 
@@ -20,10 +21,11 @@ struct LaunchOptions {
     // A bot plays through the joystick, as a person would (AutoplayBot).
     bool autoplay = false;
     // --screenshot FILE: run the window with a fixed step up to `screenshotAt` seconds (2 when not
-    // given), then write that frame; `drag` holds the pointer meanwhile.
+    // given), then write that frame; `drags` hold the pointer meanwhile, one after another (the pointer
+    // lifts between two drags that do not touch).
     std::string screenshotPath;
     std::optional<double> screenshotAt;
-    std::optional<ScreenshotDrag> drag;
+    std::vector<ScreenshotDrag> drags;
     std::string contentDir;    // empty: the content embedded in the binary
     std::string soundLogPath;  // --sound-log FILE: every sound played, a line each
     // The content to play, loaded by main() from contentDir before a run; empty plays the embedded one.

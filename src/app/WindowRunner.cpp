@@ -104,9 +104,14 @@ int RunInteractive(RenderWindow& window, Painters& painters, GameSession& sessio
     return 0;
 }
 
-// Moves the scripted pointer to where it is at `seconds`, pressing and lifting it on the way.
-void FeedDrag(const ScreenshotDrag& drag, double seconds, std::optional<glm::vec2>& held, Scene& scene) {
-    const std::optional<glm::vec2> now = drag.PositionAt(seconds);
+// Moves the scripted pointer to where the drag held at `seconds` has it, pressing and lifting it on the
+// way.
+void FeedDrags(const std::vector<ScreenshotDrag>& drags, double seconds, std::optional<glm::vec2>& held,
+               Scene& scene) {
+    std::optional<glm::vec2> now;
+    for (const ScreenshotDrag& drag : drags)
+        if (!now)
+            now = drag.PositionAt(seconds);
     if (now && !held)
         InterfacePointer::PointerDown(scene, *now);
     if (now && held)
@@ -124,9 +129,8 @@ int RunScreenshot(RenderWindow& window, Painters& painters, GameSession& session
     std::vector<uint8_t> pixels;
     for (int64_t frame = 0; frame < frames; ++frame) {
         Input::BeginFrame();
-        if (options.drag)
-            FeedDrag(*options.drag, static_cast<double>(frame) * WindowRunner::kScreenshotStep, held,
-                     session.scene());
+        FeedDrags(options.drags, static_cast<double>(frame) * WindowRunner::kScreenshotStep, held,
+                  session.scene());
         session.BeginFrame(WindowRunner::kScreenshotStep);
         if (frame + 1 == frames) {
             DrawFrame(window, painters, session.scene());

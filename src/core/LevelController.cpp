@@ -10,6 +10,8 @@
 #include "core/WorldsController.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/PreferenceStore.h"
+#include "upgrades/SkinsController.h"
+#include "upgrades/UpgradesController.h"
 
 void LevelController::Awake() {
     RegisterInstance();
@@ -66,11 +68,15 @@ void LevelController::StartOverAfterLastWorld() {
     worldNum = 1;
 }
 
-// The bought weapon upgrades are written back here once upgrades exist.
-void LevelController::ResaveUpgrades() {}
+void LevelController::ResaveUpgrades() {
+    if (UpgradesController::instance)
+        UpgradesController::instance->SaveAll();
+}
 
-// The bought hats and the worn one are written back here once hats exist.
-void LevelController::ResaveHats() {}
+void LevelController::ResaveHats() {
+    if (SkinsController::instance)
+        SkinsController::instance->SaveAll();
+}
 
 void LevelController::ResaveWeaponLevels() {
     if (WeaponsController::instance)

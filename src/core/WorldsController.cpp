@@ -6,6 +6,7 @@
 #include "loot/LootLoader.h"
 #include "platform/objects/Scene.h"
 #include "player/NavigationController.h"
+#include "upgrades/SkinsController.h"
 
 void WorldsController::Awake() {
     RegisterInstance();
@@ -60,8 +61,11 @@ void WorldsController::LoadWeapons() {
         WeaponsController::instance->Init();
 }
 
-// The bought hats are loaded and the hat shop bound here once hats exist.
-void WorldsController::LoadHats() {}
+// The weapons shop starts from the weapons' onInit, once their levels are loaded (scene wiring).
+void WorldsController::LoadHats() {
+    if (SkinsController::instance)
+        SkinsController::instance->Init();
+}
 
 void WorldsController::RebuildNavigation() {
     navigationController =

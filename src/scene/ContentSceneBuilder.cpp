@@ -8,6 +8,7 @@
 #include "scene/EconomySceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "scene/PropBehavioursBuilder.h"
+#include "scene/ShopSpotsBuilder.h"
 #include "scene/TargetSceneBuilder.h"
 #include "scene/TurretSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
@@ -19,6 +20,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     LootSceneBuilder::Build(scene, content, rooms);
     TurretSceneBuilder::Build(scene, content.game, rooms);
     TargetSceneBuilder::Build(scene, rooms);
+    ShopSpotsBuilder::Build(scene, rooms);
     EconomySceneBuilder::Build(scene, content, rooms);
     PropBehavioursBuilder::Build(scene, rooms);
 }

@@ -15,6 +15,7 @@
 #include "platform/math/BezierPath.h"
 #include "scene/CombatContent.h"
 #include "scene/ShapeKind.h"
+#include "scene/ShopContent.h"
 
 // How the loot objects of a kind look in the world.
 struct LootLook {
@@ -99,4 +100,8 @@ struct GameContent {
     std::map<std::string, TurretKindContent> turrets;
     // The "bullets" and "weapons" tables; without them the character carries no weapon.
     CombatContent combat;
+    // The weapons shop: at most one entry per weapon kind. Empty: nothing is for sale.
+    std::vector<UpgradeContent> upgrades;
+    // The hat shop, in shop order.
+    std::vector<HatContent> hats;
 };

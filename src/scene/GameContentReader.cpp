@@ -10,6 +10,7 @@
 #include "scene/FightContentReaders.h"
 #include "scene/LootContentReaders.h"
 #include "scene/ShapeKindContent.h"
+#include "scene/ShopContentReaders.h"
 
 void ReadValue(const JsonReader& at, LootLook& target) {
     at.ReadObject([&](JsonReader::Fields& in) {
@@ -87,6 +88,8 @@ void ReadValue(const JsonReader& at, GameContent& target) {
         in.Required("loot", target.loot);
         in.Optional("bullets", target.combat.bullets);
         in.Optional("weapons", target.combat.weapons, KindsOf(target.combat.bullets));
+        in.Optional("upgrades", target.upgrades, target.combat.weapons);
+        in.Optional("hats", target.hats);
         in.Optional("fever", target.fever);
         in.Optional("turrets", target.turrets, target.loot.dropTables, KindsOf(target.combat.bullets));
     });

@@ -15,6 +15,7 @@
 #include "scene/LootBarsBuilder.h"
 #include "scene/PauseMenuBuilder.h"
 #include "scene/PlayerBuilder.h"
+#include "scene/ShopSceneBuilder.h"
 #include "ui/GameSounds.h"
 #include "ui/MenusQueueController.h"
 
@@ -53,6 +54,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
         CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
         PlayerBuilder::LinkHealthToCombat(*character);
+        ShopSceneBuilder::Build(scene, content.game, *character);
         character->AddComponent<PlayerStartPlacer>();
         FeverBuilder::Build(scene, *interface, *character, content.game.fever);
         LevelSceneBuilder::AddLevelControllers(scene, *character);

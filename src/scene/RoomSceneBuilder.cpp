@@ -25,6 +25,7 @@
 #include "player/HelpArrows.h"
 #include "player/RespawnPoint.h"
 #include "player/RespawnPointsController.h"
+#include "scene/HelpArrowBuilder.h"
 #include "scene/WorldContent.h"
 #include "world/Room.h"
 #include "world/Rooms.h"
@@ -52,11 +53,6 @@ constexpr float kLabelDepth = 1.4f;
 // long) reaches back over the picture.
 const glm::vec3 kLabelIconOffset(-1.25f, 0.0f, 0.0f);
 const glm::vec3 kLabelTextOffset(-0.6f, 0.0f, 0.0f);
-const glm::vec4 kHintArrowColour(1.0f, 0.84f, 0.2f, 1.0f);
-const glm::vec3 kHintArrowSize(0.9f, 1.1f, 0.9f);
-constexpr float kHintArrowHeight = 1.9f;
-constexpr float kHintArrowBob = 0.35f;
-constexpr float kHintArrowBobSpeed = 4.0f;
 // Large amounts fly in bundles, so that no payment takes more than about this many flights.
 constexpr int32_t kFlightsPerRequirement = 10;
 
@@ -179,22 +175,9 @@ void AddOpeners(Scene& scene, Room& room, const RoomContent& content, const std:
 // A new player's first goal: an arrow bobbing over the middle of the world's first drop area, which the floor
 // pointer on the character (HelpArrowPointer) also leads to, until the first payment.
 void BuildFirstPaymentHint(Scene& scene, GameObject& world, LootDropArea& area) {
-    GameObject* group = scene.CreateObject(RoomSceneBuilder::kFirstPaymentArrowsObject, &world);
-    auto* arrows = group->AddComponent<HelpArrows>();
-    arrows->customData = true;
-    GameObject* marker = scene.CreateObject("HelpArrow", group);
-    marker->transform.SetPosition(area.transform().position());
-    arrows->helpArrows.emplace_back(marker->AddComponent<HelpArrow>());
-    marker->SetActive(false);
-    GameObject* model = scene.CreateObject("Model", marker);
-    model->transform.SetLocalPosition({0.0f, kHintArrowHeight, 0.0f});
-    model->transform.SetLocalRotation(MathUtil::Euler({180.0f, 0.0f, 0.0f}));  // the tip points down
-    model->transform.SetLocalScale(kHintArrowSize);
-    model->AddComponent<MeshRenderer>(Shapes::Cone(), std::make_shared<Material>(kHintArrowColour, 2.6f));
-    auto* bob = model->AddComponent<SinMovement>();
-    bob->amplitude = {0.0f, kHintArrowBob, 0.0f};
-    bob->speed = kHintArrowBobSpeed;
-    auto* hint = group->AddComponent<FirstPaymentHint>();
+    HelpArrows* arrows = HelpArrowBuilder::Build(scene, world, RoomSceneBuilder::kFirstPaymentArrowsObject,
+                                                 area.transform().position());
+    auto* hint = arrows->gameObject->AddComponent<FirstPaymentHint>();
     hint->arrows = arrows;
     hint->dropArea = &area;
 }

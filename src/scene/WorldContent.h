@@ -13,6 +13,7 @@
 #include "player/FollowCameraSettings.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/ShapeKind.h"
+#include "scene/ShopContent.h"
 
 // An axis-aligned box in world space: its centre and its full size along each axis.
 struct BoxContent {
@@ -222,6 +223,11 @@ struct WorldContent {
     std::optional<FinishContent> finish;
     // Each over a floor of the world; at least one usable from the start when any are given.
     std::vector<RespawnPointContent> respawnPoints;
+    // Where walking on opens the weapons panel and the hat panel; each over a floor of the world.
+    std::optional<glm::vec3> weaponShop;
+    std::optional<glm::vec3> hatShop;
+    // The weapon levels for sale in this world; a kind without an entry cannot be upgraded here.
+    std::vector<UpgradeLimitContent> upgradeLimits;
     // In the order their objects stand under the world's quests.
     std::vector<QuestContent> quests;
     WorldChestsContent worldChests;

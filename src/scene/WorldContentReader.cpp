@@ -9,6 +9,7 @@
 #include "scene/FightContentReaders.h"
 #include "scene/PropBehaviourReader.h"
 #include "scene/ShapeKindContent.h"
+#include "scene/ShopContentReaders.h"
 
 namespace {
 
@@ -168,6 +169,12 @@ void SettleTurrets(const JsonReader& room, const RoomContent& target) {
     }
 }
 
+void SettleShop(const JsonReader::Fields& in, const WorldContent& target, const char* key,
+                const std::optional<glm::vec3>& shop) {
+    if (shop && !IsOverAFloor(target, *shop))
+        in.object().Member(key).Expected(kOverAFloor);
+}
+
 }  // namespace
 
 void ReadValue(const JsonReader& at, BoxContent& target) {
@@ -299,6 +306,9 @@ void ReadValue(const JsonReader& at, WorldContent& target, const CatalogueKinds&
         in.Optional("playerStart", target.playerStart);
         in.Optional("finish", target.finish);
         in.Optional("respawnPoints", target.respawnPoints);
+        in.Optional("weaponShop", target.weaponShop);
+        in.Optional("hatShop", target.hatShop);
+        in.Optional("upgradeLimits", target.upgradeLimits);
         in.Optional("quests", target.quests);
         in.Optional("worldChests", target.worldChests);
         // The places are checked against the floors only when they and the places themselves read well.
@@ -307,6 +317,8 @@ void ReadValue(const JsonReader& at, WorldContent& target, const CatalogueKinds&
             SettleDropAreaRooms(at, target);
             SettleFinish(in, target);
             SettleRespawnPoints(at, target);
+            SettleShop(in, target, "weaponShop", target.weaponShop);
+            SettleShop(in, target, "hatShop", target.hatShop);
             SettleEconomyPlaces(at, target);
             SettleQuestReferences(at, target);
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -62,6 +63,21 @@ void ExpectEconomySaved(Store& store, const WorldContent& world) {
         EXPECT_EQ(store[quest.key], "1") << quest.key;
 }
 
+// What the shops leave saved: a weapon above its starting level bought with coins (the coins stay in
+// the bag only as long as nothing is bought, so a bought level is the proof), and a hat bought and worn.
+void ExpectPurchasesSaved(Store& store) {
+    const auto& upgrades = ContentLoader::Embedded()->game.upgrades;
+    const bool weaponBought =
+        std::any_of(upgrades.begin(), upgrades.end(), [&](const UpgradeContent& upgrade) {
+            return store.contains(upgrade.key) && std::stoi(store[upgrade.key]) >= 2;
+        });
+    EXPECT_TRUE(weaponBought) << "a weapon above level 1";
+    const std::string worn = store["skinID"];
+    ASSERT_FALSE(worn.empty());
+    EXPECT_GE(std::stoi(worn), 0) << "a hat is worn";
+    EXPECT_EQ(store[worn + "skinOpen"], "1") << "and it was bought";
+}
+
 // The bot plays the default game from a fresh save, the way a player would: through the joystick only.
 class Playthrough : public testing::Test {
   protected:
@@ -81,6 +97,7 @@ TEST_F(Playthrough, TheFirstWorldIsOpenedAndFinishedAndTheSecondContinuesAfterAR
         EXPECT_EQ(store[RoomOpenKey(first, room)], "1") << RoomOpenKey(first, room);
     EXPECT_FALSE(store.contains(first.worldName + "_PlayerPos")) << "the finish forgets the world's position";
     ExpectEconomySaved(store, first);
+    ExpectPurchasesSaved(store);
 
     Play(save, 60);
     store = Dump(save);

@@ -92,6 +92,22 @@ std::string GameWithWeapons(const std::string& gunLevels = "[" + WeaponLevel() +
            WeaponKind("ARiffle", 0, one) + ", " + WeaponKind("Shotgun", 0, one) + "]}";
 }
 
+// GameWithWeapons with `members` (the shop tables) added to game.json.
+std::string GameWithShops(const std::string& members) {
+    const std::string game = GameWithWeapons();
+    return game.substr(0, game.size() - 1) + ", " + members + "}";
+}
+
+std::string Upgrade(const std::string& type, const std::string& key, const std::string& prices) {
+    return R"({"weaponType": ")" + type + R"(", "key": ")" + key + R"(", "prices": )" + prices + "}";
+}
+
+// The world of one room with `members` (shop spots, limits) added.
+std::string WorldWithShops(const std::string& members) {
+    const std::string world = World(Room(""));
+    return world.substr(0, world.size() - 1) + ", " + members + "}";
+}
+
 // A room's "props" holding one box with the behaviours `behaviours` (a list's inside).
 std::string PropWith(const std::string& behaviours, const std::string& solid = "true") {
     return R"(, "props": [{"shape": "box", "position": [0, 1, 0], "size": [1, 1, 1], "solid": )" + solid +
@@ -536,6 +552,46 @@ const BrokenCase kBroken[] = {
      {{"worlds/1.json", World(Room(R"(, "targets": [{"position": [1, 0, 1], "health": 0}])"))}},
      "worlds/1.json",
      "$.rooms[0].targets[0].health: expected an integer from 1 to 1000000, got 0"},
+    {"UpgradeKindTwice",
+     {{"game.json", GameWithShops(R"("upgrades": [)" + Upgrade("Gun", "a", "[1]") + ", " +
+                                  Upgrade("Gun", "b", "[1]") + "]")}},
+     "game.json",
+     "$.upgrades[1].weaponType: expected a WeaponType not listed earlier in the upgrades"},
+    {"UpgradeKeyTwice",
+     {{"game.json", GameWithShops(R"("upgrades": [)" + Upgrade("Gun", "a", "[1]") + ", " +
+                                  Upgrade("Shotgun", "a", "[1]") + "]")}},
+     "game.json",
+     "$.upgrades[1].key: expected a key no other upgrade saves under"},
+    {"UpgradePricedPastTheLastLevel",
+     {{"game.json", GameWithShops(R"("upgrades": [)" + Upgrade("Gun", "a", "[1, 2]") + "]")}},
+     "game.json",
+     "$.upgrades[0].prices: expected at most 1 prices (the levels of Gun)"},
+    {"UpgradeWithoutPrices",
+     {{"game.json", GameWithShops(R"("upgrades": [)" + Upgrade("Gun", "a", "[]") + "]")}},
+     "game.json",
+     "$.upgrades[0].prices: expected at least one price"},
+    {"UpgradeNegativePrice",
+     {{"game.json", GameWithShops(R"("upgrades": [)" + Upgrade("Gun", "a", "[-5]") + "]")}},
+     "game.json",
+     "$.upgrades[0].prices[0]: expected an integer from 0 to 2147483647, got -5"},
+    {"HatOfUnknownStyle",
+     {{"game.json",
+       GameWithShops(R"("hats": [{"style": "fez", "colour": [1, 0, 0], "plusHPValue": 5, "price": 10}])")}},
+     "game.json",
+     "$.hats[0].style: expected a hat style (cap, topHat, crown, partyHat, beanie, horns), got \"fez\""},
+    {"WeaponShopOffTheFloors",
+     {{"worlds/1.json", WorldWithShops(R"("weaponShop": [40, 0, 40])")}},
+     "worlds/1.json",
+     "$.weaponShop: expected a point over a floor of the world"},
+    {"LimitOfAKindTwice",
+     {{"worlds/1.json", WorldWithShops(R"("upgradeLimits": [{"weaponType": "Gun", "maxLvl": 2},
+                                                            {"weaponType": "Gun", "maxLvl": 3}])")}},
+     "worlds/1.json",
+     "$.upgradeLimits[1].weaponType: expected a WeaponType not limited earlier in this world"},
+    {"NegativeLimit",
+     {{"worlds/1.json", WorldWithShops(R"("upgradeLimits": [{"weaponType": "Gun", "maxLvl": -1}])")}},
+     "worlds/1.json",
+     "$.upgradeLimits[0].maxLvl: expected an integer from 0 to 2147483647, got -1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentRejects, ::testing::ValuesIn(kBroken),

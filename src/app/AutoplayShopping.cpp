@@ -1,0 +1,100 @@
+#include "app/AutoplayShopping.h"
+
+#include "app/AutoplayRoomGoals.h"
+#include "loot/LootContainer.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
+#include "platform/ui/UIButton.h"
+#include "scene/ShopSpotsBuilder.h"
+#include "upgrades/SkinButton.h"
+#include "upgrades/SkinsController.h"
+#include "upgrades/Upgrade.h"
+#include "upgrades/UpgradeButton.h"
+#include "upgrades/UpgradeUIInstance.h"
+#include "upgrades/UpgradesController.h"
+
+namespace {
+
+using UpgradeUIType = UpgradeUIController::UpgradeUIType;
+
+uint64_t CoinsInBag() {
+    const UpgradesController* shop = UpgradesController::instance;
+    const LootContainer* bag = shop ? shop->lootContainer.get() : nullptr;
+    const auto entry = bag ? bag->GetContainerLootData(LootData::LootType::Coin_1) : nullptr;
+    return entry ? entry->amount : 0;
+}
+
+GameObject* Spot(const char* name) {
+    const UpgradesController* shop = UpgradesController::instance;
+    GameObject* spot = shop ? shop->gameObject->scene().Find(name) : nullptr;
+    return spot && spot->activeInHierarchy() ? spot : nullptr;
+}
+
+bool WantsFrom(const GameObject& spot, const glm::vec3& from, float radius) {
+    if (spot.name == ShopSpotsBuilder::kWeaponShopObject)
+        return AutoplayShopping::UpgradeToBuy() != nullptr;
+    return AutoplayShopping::HatToBuy(from, radius) != nullptr;
+}
+
+// A tap on the button: it fires only while it can be pressed.
+void Press(UIButton* button) {
+    if (button != nullptr && button->interactable && button->gameObject->activeInHierarchy())
+        button->onClick.Invoke();
+}
+
+}  // namespace
+
+Upgrade* AutoplayShopping::UpgradeToBuy() {
+    const UpgradesController* shop = UpgradesController::instance;
+    if (shop == nullptr)
+        return nullptr;
+    for (Upgrade* upgrade : shop->upgrades)
+        if (upgrade->canBuy && !upgrade->isStageMaxLevel && !upgrade->isLastUpgrade)
+            return upgrade;
+    return nullptr;
+}
+
+SkinData* AutoplayShopping::HatToBuy(const glm::vec3& from, float radius) {
+    // One hat is enough for the bot: the coins go to the rooms.
+    SkinsController* hats = SkinsController::instance;
+    if (hats == nullptr || hats->hasSkin)
+        return nullptr;
+    const uint64_t coins = CoinsInBag();
+    const uint64_t asked =
+        AutoplayRoomGoals::CoinsStillAsked(AutoplayRoomGoals::DropAreasToPay(from, radius));
+    const uint64_t spare = coins > asked ? coins - asked : 0;
+    for (SkinData& skin : hats->skinDatas)
+        if (!skin.isOpen && skin.price <= spare)
+            return &skin;
+    return nullptr;
+}
+
+GameObject* AutoplayShopping::ShopToVisit(const glm::vec3& from, float radius) {
+    for (const char* name : {ShopSpotsBuilder::kWeaponShopObject, ShopSpotsBuilder::kHatShopObject})
+        if (GameObject* spot = Spot(name); spot && WantsFrom(*spot, from, radius))
+            return spot;
+    return nullptr;
+}
+
+std::function<bool()> AutoplayShopping::WhileWorthIt(GameObject& spot, const glm::vec3& from, float radius) {
+    return [ref = WeakRef<GameObject>(&spot), from, radius] {
+        const GameObject* shop = ref.get();
+        return shop && shop->activeInHierarchy() && WantsFrom(*shop, from, radius);
+    };
+}
+
+void AutoplayShopping::BuyFromOpenPanel(const glm::vec3& from, float radius) {
+    const UpgradeUIController* panels = UpgradeUIController::instance;
+    const UpgradeUIInstance* opener = panels ? panels->currUIInstance.get() : nullptr;
+    if (opener == nullptr || !panels->isActive)
+        return;
+    if (opener->upgradeUIType == UpgradeUIType::Weapons) {
+        if (const Upgrade* upgrade = UpgradeToBuy(); upgrade && upgrade->upgradeButton)
+            Press(upgrade->upgradeButton->upgradeButton);
+    } else if (const SkinData* hat = HatToBuy(from, radius)) {
+        const SkinsController* hats = SkinsController::instance;
+        const auto index = static_cast<size_t>(hat - hats->skinDatas.data());
+        if (index < hats->skinButtons.size())
+            Press(hats->skinButtons[index]->upgradeButton);
+    }
+}

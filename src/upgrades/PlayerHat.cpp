@@ -1,0 +1,7 @@
+#include "upgrades/PlayerHat.h"
+
+#include "platform/objects/GameObject.h"
+
+void PlayerHat::SetActive(bool value) {
+    gameObject->SetActive(value);
+}
