@@ -1,5 +1,6 @@
 #include "app/AutoplayBot.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/AutoplayShopping.h"
@@ -17,6 +18,19 @@ glm::vec2 ScreenDirectionFor(const glm::vec3& world, const PlayerController& pla
     return {input.x, -input.z};
 }
 
+// Away from the shooting target when it stands closer than AutoplayBot::kBackOffDistance.
+std::optional<glm::vec3> BackOffFrom(const PlayerController& player, const glm::vec3& position) {
+    const Transform* target = player.combatLinks.ShootTarget();
+    if (!target)
+        return std::nullopt;
+    glm::vec3 away = position - target->position();
+    away.y = 0.0f;
+    const float distance = glm::length(away);
+    if (distance >= AutoplayBot::kBackOffDistance || distance < 1e-3f)
+        return std::nullopt;
+    return away / distance;
+}
+
 }  // namespace
 
 void AutoplayBot::Feed() {
@@ -28,15 +42,22 @@ void AutoplayBot::Feed() {
         return;
     }
     const double now = Time::timeAsDouble();
+    report_.Observe(now);
     const glm::vec3 position = player->transform().position();
     AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius);
     DropGoalIfDone(now);
     BackOffIfBadlyHurt(position, now);
+    if (!backingOff_)
+        TurnToFightInSight(position, now);
     if (!backingOff_ && AutoplayTargets::IsFiring()) {
-        // The character aims and fires by itself; standing still, it keeps its target in view. Backing
-        // off, it fires on the way.
+        // The character aims and fires by itself; standing still, it keeps its target in view, and it
+        // steps back from one in its face, where shots would start inside it. Backing off, it fires on
+        // the way.
         ClearGoal();
-        finger_.Lift();
+        if (const std::optional<glm::vec3> away = BackOffFrom(*player, position))
+            finger_.Hold(ScreenDirectionFor(*away, *player));
+        else
+            finger_.Lift();
         return;
     }
     if (!goal_ && now >= nextLook_)
@@ -72,6 +93,21 @@ void AutoplayBot::BackOffIfBadlyHurt(const glm::vec3& position, double now) {
     }
     Follow(std::move(*safety), position, now);
     backingOff_ = true;
+}
+
+// Enemies come into rooms while the bot is on its way somewhere; as a person would, it turns to fight
+// one that stands in sight before going on.
+void AutoplayBot::TurnToFightInSight(const glm::vec3& position, double now) {
+    if (!goal_ || now < nextFightLook_)
+        return;
+    nextFightLook_ = now + kLookAgainSeconds;
+    const GameObject* heading = goal_->target.get();
+    if (heading && AutoplayTargets::IsStanding(*heading))
+        return;
+    if (auto fight = chooser_.TargetInSight(position, now)) {
+        goal_ = std::move(fight);
+        follower_.Follow(goal_->path, position, now);
+    }
 }
 
 void AutoplayBot::ChooseGoal(const glm::vec3& position, double now) {

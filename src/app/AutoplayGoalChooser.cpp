@@ -8,6 +8,8 @@
 #include "app/AutoplayShopping.h"
 #include "app/AutoplayTargets.h"
 #include "core/WorldFinish.h"
+#include "enemies/BoosRoomSpawner.h"
+#include "enemies/EnemieSpawner.h"
 #include "loot/Exchanger.h"
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
@@ -66,6 +68,20 @@ std::function<bool()> WhilePaying(LootDropArea& area, LootContainer& bag) {
     };
 }
 
+// A target this close is faced straight on: a step toward it turns the character's view onto it.
+NavMeshPath StraightAt(const glm::vec3& from, const glm::vec3& to) {
+    NavMeshPath path;
+    path.status = NavMeshPathStatus::PathComplete;
+    path.corners = {from, to};
+    return path;
+}
+
+std::optional<NavMeshPath> PathToTarget(const glm::vec3& from, const glm::vec3& to) {
+    if (glm::distance(from, to) <= AutoplayGoalChooser::kFaceDistance)
+        return StraightAt(from, to);
+    return CompletePath(from, to);
+}
+
 std::function<bool()> WhileOpenable(Chest& chest) {
     return [ref = WeakRef<Chest>(&chest)] { return ref && AutoplayEconomyGoals::CanOpen(*ref); };
 }
@@ -116,7 +132,31 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::IsPaying))
             return goal;
     }
-    return areas.empty() ? GoToFinish(from) : std::nullopt;
+    if (!areas.empty())
+        return std::nullopt;
+    if (auto goal = MeetTheBoss(from))
+        return goal;
+    return GoToFinish(from);
+}
+
+// A person finishing a world fights its boss first: it walks to a few steps short of where the boss
+// comes in (the boss comes once the character is in its room) and fights it when it lands.
+std::optional<AutoplayGoal> AutoplayGoalChooser::MeetTheBoss(const glm::vec3& from) {
+    BoosRoomSpawner* boss = AutoplayRoomGoals::BossToKill();
+    if (!boss || !boss->enemieSpawner)
+        return std::nullopt;
+    const glm::vec3 landing = boss->enemieSpawner->transform().position();
+    glm::vec3 away = from - landing;
+    away.y = 0.0f;
+    const float distance = glm::length(away);
+    const glm::vec3 meet =
+        distance > kBossMeetDistance ? landing + away * (kBossMeetDistance / distance) : from;
+    const auto onMesh = NavMesh::SamplePosition(meet, kBossMeetDistance);
+    auto path = onMesh ? CompletePath(from, onMesh->position) : std::nullopt;
+    if (!path)
+        return std::nullopt;
+    auto untilKilled = [ref = WeakRef<BoosRoomSpawner>(boss)] { return ref && !ref->isKilled; };
+    return AutoplayGoal{boss->gameObject, std::move(*path), untilKilled, true};
 }
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::PayInto(const std::vector<LootDropArea*>& areas,
@@ -244,7 +284,7 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::TargetInSight(const glm::vec3& 
     for (GameObject* target : AutoplayTargets::StandingInSight(from)) {
         if (IsGivenUp(*target, now))
             continue;
-        if (auto path = CompletePath(from, target->transform.position())) {
+        if (auto path = PathToTarget(from, target->transform.position())) {
             auto untilInView = [ref = WeakRef<GameObject>(target)] {
                 const GameObject* standing = ref.get();
                 return standing && AutoplayTargets::IsStanding(*standing) && !AutoplayTargets::IsFiring();

@@ -29,8 +29,8 @@ struct AutoplayGoal {
 // (AutoplayShopping), else a drop area the bag can pay in full, else the loot object lying about or the chest
 // standing open that the shortest complete path over the navigation mesh reaches, else an exchanger or a line
 // exchanger's step that makes what a drop area asks for beyond the bag, else a drop area the bag can pay some
-// of, and once no drop area is left to pay, the world's finish. Goals the bot gave up on (it got stuck on the
-// way) are left alone for a while.
+// of, and once no drop area is left to pay, the world's boss (where it comes in), then the world's finish.
+// Goals the bot gave up on (it got stuck on the way) are left alone for a while.
 // A badly hurt character backs off to the nearest open respawn point and waits there until its health is
 // full.
 class AutoplayGoalChooser {
@@ -41,12 +41,18 @@ class AutoplayGoalChooser {
     // Complete paths worked out per choice, nearest candidates (in a straight line) first.
     static constexpr size_t kPathsPerChoice = 8;
     static constexpr double kGiveUpSeconds = 10.0;
+    // World units short of a boss's landing point where the bot waits for it.
+    static constexpr float kBossMeetDistance = 6.0f;
+    // Targets this close (world units) are walked at in a straight line, so that the character faces them.
+    static constexpr float kFaceDistance = 6.0f;
 
     std::optional<AutoplayGoal> Choose(const glm::vec3& from, double now);
     // True when the character is alive with less than kBackOffBelow of its health.
     static bool IsBadlyHurt();
     // The way to the nearest open respawn point, wanted until the character is at full health or dead.
     static std::optional<AutoplayGoal> BackOff(const glm::vec3& from);
+    // Walking toward the nearest standing target in sight that the bot has not given up on, if any.
+    std::optional<AutoplayGoal> TargetInSight(const glm::vec3& from, double now) const;
     // Leaves `goal`'s target out of the choices for kGiveUpSeconds from `now`.
     void GiveUp(const AutoplayGoal& goal, double now);
 
@@ -59,7 +65,6 @@ class AutoplayGoalChooser {
         Chest* chest = nullptr;  // the chest whose action area `object` is, or null for loot
     };
 
-    std::optional<AutoplayGoal> TargetInSight(const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> VisitShop(const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> NearestLootOrChest(const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> MakeWhatAreasLack(const std::vector<LootDropArea*>& areas, LootContainer& bag,
@@ -68,6 +73,7 @@ class AutoplayGoalChooser {
                                              LootContainer& bag, const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> PayInto(const std::vector<LootDropArea*>& areas, LootContainer& bag,
                                         const glm::vec3& from, double now, const AreaTest& test) const;
+    static std::optional<AutoplayGoal> MeetTheBoss(const glm::vec3& from);
     static std::optional<AutoplayGoal> GoToFinish(const glm::vec3& from);
     std::vector<Candidate> LootLyingAbout(const glm::vec3& from, double now) const;
     void AddChestsToOpen(const glm::vec3& from, double now, std::vector<Candidate>& candidates) const;

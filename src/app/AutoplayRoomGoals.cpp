@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "core/World.h"
 #include "core/WorldFinish.h"
+#include "core/WorldsController.h"
+#include "enemies/BoosRoomSpawner.h"
 #include "loot/LineExchanger.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "world/Room.h"
+#include "world/Rooms.h"
 
 namespace {
 
@@ -77,6 +82,23 @@ WorldFinish* AutoplayRoomGoals::FinishNear(const glm::vec3& from, float radius) 
         if (auto* finish = collider->gameObject->GetComponent<WorldFinish>();
             finish && finish->gameObject->activeInHierarchy())
             return finish;
+    }
+    return nullptr;
+}
+
+BoosRoomSpawner* AutoplayRoomGoals::BossToKill() {
+    const WorldsController* worlds = WorldsController::instance;
+    const World* world = worlds ? worlds->currentWorld.get() : nullptr;
+    const Rooms* rooms = world ? world->rooms.get() : nullptr;
+    if (!rooms)
+        return nullptr;
+    for (const Room* room : rooms->roomsArray) {
+        if (!room->isOpen || !room->dynamicObjects)
+            continue;
+        for (BoosRoomSpawner* boss : room->dynamicObjects->GetComponentsInChildren<BoosRoomSpawner>()) {
+            if (!boss->isKilled)
+                return boss;
+        }
     }
     return nullptr;
 }

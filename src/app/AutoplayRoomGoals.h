@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+class BoosRoomSpawner;
 class LootContainer;
 class LootDropArea;
 class WorldFinish;
@@ -24,4 +25,6 @@ class AutoplayRoomGoals {
     static uint64_t CoinsStillAsked(const std::vector<LootDropArea*>& areas);
     // The finish of the world being played within `radius` of `from`; null without one.
     static WorldFinish* FinishNear(const glm::vec3& from, float radius);
+    // A boss of an open room of the world being played that is not killed yet; null when none is left.
+    static BoosRoomSpawner* BossToKill();
 };

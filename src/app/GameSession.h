@@ -31,6 +31,8 @@ class GameSession {
     int loadCount() const { return scene_->loadCount(); }
     // How long the last BeginFrame sat idle waiting for the navigation worker (fixed clock only).
     double navigationWaitMicroseconds() const { return navigationWaitMicroseconds_; }
+    // The autoplay bot's figures; null without autoplay.
+    const AutoplayReport* autoplayReport() const { return autoplay_ ? &autoplay_->report() : nullptr; }
 
   private:
     void FinishNavigationBuilds();

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/FrameStatsRecorder.h"
 #include "app/GameSession.h"
@@ -16,6 +17,7 @@ int64_t FramesToRun(const LaunchOptions& options) {
 int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
     const int64_t frames = FramesToRun(options);
     FrameStatsRecorder recorder;
+    std::string autoplaySummary;  // the session's figures outlive it
     {
         GameSession session(options);
         recorder.SessionReady();
@@ -25,8 +27,12 @@ int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
             session.EndFrame();
             recorder.EndFrame(session);
         }
+        if (options.stats && session.autoplayReport())
+            autoplaySummary = session.autoplayReport()->Summary();
     }
     if (options.stats)
         out << recorder.Summary() << '\n';
+    if (!autoplaySummary.empty())
+        out << autoplaySummary << '\n';
     return 0;
 }

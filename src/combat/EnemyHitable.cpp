@@ -1,11 +1,15 @@
 #include "combat/EnemyHitable.h"
 
 #include "combat/Health.h"
+#include "enemies/Enemie.h"
+#include "enemies/EnemieAnims.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/time/Time.h"
 
 void EnemyHitable::Awake() {
     health_ = GetComponent<Health>();
+    enemie_ = GetComponent<Enemie>();
+    enemieAnims_ = GetComponent<EnemieAnims>();
 }
 
 void EnemyHitable::GetHit(int32_t damage) {
@@ -29,13 +33,17 @@ void EnemyHitable::Update() {
 
 // A hit during a running reaction starts it again.
 void EnemyHitable::StartHitReaction() {
-    CrossFadeHitAnimation();
+    if (enemieAnims_)
+        enemieAnims_->CrossFadeAnimation(hitAnimName, hitTransitionDuration, kHitAnimLayer,
+                                         hitAnimTimeOffset);
     onHit = true;
     hitCD = hitTime;
-    NotifyEnemieHitStarted();
+    if (enemie_)
+        enemie_->OnStartHit();
 }
 
 void EnemyHitable::EndHitReaction() {
     onHit = false;
-    NotifyEnemieHitEnded();
+    if (enemie_)
+        enemie_->OnEndHit();
 }

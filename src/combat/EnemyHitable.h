@@ -8,6 +8,8 @@
 #include "platform/objects/Notification.h"
 
 class AudioSource;
+class Enemie;
+class EnemieAnims;
 class Health;
 
 // The target side of a hit on an enemy or a turret: the point that aims and bullets go for, the impact
@@ -38,11 +40,8 @@ class EnemyHitable : public Component {
   private:
     void StartHitReaction();
     void EndHitReaction();
-    // What the enemy does with a hit reaction; turrets have none. The enemy fills these in: the
-    // cross-fade to `hitAnimName` in layer kHitAnimLayer, and its OnStartHit and OnEndHit.
-    void CrossFadeHitAnimation() {}
-    void NotifyEnemieHitStarted() {}
-    void NotifyEnemieHitEnded() {}
-
     Health* health_ = nullptr;  // on the same object, found at start-up
+    // On the same object, found at start-up; a turret has neither.
+    Enemie* enemie_ = nullptr;
+    EnemieAnims* enemieAnims_ = nullptr;
 };

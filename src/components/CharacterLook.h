@@ -14,6 +14,10 @@ struct CharacterLook {
     float bulk = 1.0f;       // the thickness of chest, arms and legs: armoured kinds
     float headSize = 0.44f;  // the head's diameter before `scale`
 
+    // The outline round every part, in reference pixels: heavier builds get heavier outlines.
+    float outlineWidth = 2.0f;
+    glm::vec4 outlineColor{0.2f, 0.17f, 0.27f, 1.0f};
+
     bool legs = true;  // a turret stands on none
     bool gun = true;   // the gun in the right hand
 };

@@ -50,8 +50,10 @@ glm::vec3 Sized(const CharacterLook& look, glm::vec3 size) {
     return glm::vec3(size.x * look.bulk, size.y, size.z * look.bulk) * look.scale;
 }
 
-std::shared_ptr<Material> Paint(glm::vec4 color) {
-    return std::make_shared<Material>(color, 2.0f);
+std::shared_ptr<Material> Paint(const CharacterLook& look, glm::vec4 color) {
+    auto paint = std::make_shared<Material>(color, look.outlineWidth);
+    paint->outlineColor = look.outlineColor;
+    return paint;
 }
 
 float WholeState(float) {
@@ -87,8 +89,8 @@ glm::quat Toward(const glm::quat& from, const glm::vec3& degrees, float weight) 
 }  // namespace
 
 void CharacterRig::Build(GameObject& body, const CharacterLook& look) {
-    const auto shirtPaint = Paint(look.shirt);
-    const auto skinPaint = Paint(look.skin);
+    const auto shirtPaint = Paint(look, look.shirt);
+    const auto skinPaint = Paint(look, look.skin);
     const float s = look.scale;
 
     GameObject* hipsJoint = AddJoint(body, "Hips", glm::vec3(0.0f, kHipHeight, 0.0f) * s);
@@ -122,14 +124,14 @@ void CharacterRig::BuildGun(GameObject& arm, const CharacterLook& look) {
     const float s = look.scale;
     GameObject* gunJoint = AddJoint(arm, "Gun", glm::vec3(0.0f, -0.62f, 0.06f) * s);
     AddShape(*gunJoint, "Barrel", Shapes::Box(), glm::vec3(0.0f, -0.16f, 0.0f) * s,
-             glm::vec3(0.1f, 0.42f, 0.16f) * s, Paint(look.gunColor));
+             glm::vec3(0.1f, 0.42f, 0.16f) * s, Paint(look, look.gunColor));
     gun = &gunJoint->transform;
     gunRest_ = gun->localPosition();
 }
 
 void CharacterRig::BuildLegs(GameObject& hipsJoint, const CharacterLook& look) {
     const float s = look.scale;
-    const auto trousersPaint = Paint(look.trousers);
+    const auto trousersPaint = Paint(look, look.trousers);
     GameObject* legs[2] = {AddJoint(hipsJoint, "LeftLeg", glm::vec3(-0.15f * look.bulk, 0.0f, 0.0f) * s),
                            AddJoint(hipsJoint, "RightLeg", glm::vec3(0.15f * look.bulk, 0.0f, 0.0f) * s)};
     for (GameObject* leg : legs)

@@ -7,7 +7,6 @@
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/BlobShadow.h"
 
 namespace {
@@ -25,8 +24,6 @@ CharacterBuilder::Parts CharacterBuilder::BuildBody(Scene& scene, const char* na
     const float s = look.scale;
     GameObject* root = scene.CreateObject(name);
     root->layer = LayerMask::NameToLayer(layer);
-    auto* body = root->AddComponent<Rigidbody>();
-    body->constraints = Rigidbody::Constraints::FreezeRotation;
     auto* capsule = root->AddComponent<CapsuleCollider>();
     capsule->center = glm::vec3(0.0f, 1.0f, 0.0f) * s;
     capsule->radius = 0.4f * s;

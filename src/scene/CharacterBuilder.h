@@ -24,8 +24,9 @@ class CharacterBuilder {
         CharacterRig* rig = nullptr;
     };
 
-    // The root object `name` on the named layer with an upright body, capsule and blob shadow sized by
-    // the look, its turning "Body" and its "BulletTarget".
+    // The root object `name` on the named layer with an upright capsule and blob shadow sized by the
+    // look, its turning "Body" and its "BulletTarget". It has no rigid body: the player's walks by
+    // physics, enemies are moved by the navigation crowd.
     static Parts BuildBody(Scene& scene, const char* name, const char* layer, const CharacterLook& look);
     // The animator running CharacterStateMachine, the aim rigs (weight 0 until aimed) under "AimRigs",
     // and the posed shapes of the look under the body.

@@ -126,6 +126,7 @@ class PackageLoad {
         ReadValue(root, world, catalogue_);
         CheckUniqueName(root, world);
         CheckTurretKinds(root, world, package_.game);
+        CheckEnemyKinds(root, world);
         CheckChestDropTables(root, world);
         CheckUniqueQuestKeys(root, world);
     }
@@ -161,6 +162,32 @@ class PackageLoad {
                 root.Member("quests").Element(index).Member("key").Expected(
                     "a key no quest of another world has",
                     "\"" + key + "\" (also a quest of " + owner->second + ")");
+        }
+    }
+
+    // Spawners bring enemies of kinds that game.json describes (checked once game.json could be read).
+    void CheckEnemyKinds(const JsonReader& root, const WorldContent& world) const {
+        if (!catalogue_.kinds)
+            return;
+        const EnemiesContent& enemies = package_.game.enemies;
+        const auto check = [&](const JsonReader& at, EnemieData::EnemieType enemieType) {
+            if (!enemies.Kind(enemieType))
+                at.Expected("an enemy kind listed in $.enemies.kinds of game.json");
+        };
+        for (size_t index = 0; index < world.rooms.size(); ++index) {
+            const RoomContent& room = world.rooms[index];
+            const JsonReader at = root.Member("rooms").Element(index);
+            if (room.enemieRoomSpawner) {
+                const auto& datas = room.enemieRoomSpawner->enemySpawnDatas;
+                for (size_t data = 0; data < datas.size(); ++data)
+                    check(at.Member("enemieRoomSpawner")
+                              .Member("enemySpawnDatas")
+                              .Element(data)
+                              .Member("enemieType"),
+                          datas[data].enemieType);
+            }
+            if (room.boosRoomSpawner)
+                check(at.Member("boosRoomSpawner").Member("enemieType"), room.boosRoomSpawner->enemieType);
         }
     }
 

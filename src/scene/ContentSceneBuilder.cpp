@@ -6,10 +6,10 @@
 #include "platform/objects/Scene.h"
 #include "scene/ContentPackage.h"
 #include "scene/EconomySceneBuilder.h"
+#include "scene/EnemiesSceneBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "scene/PropBehavioursBuilder.h"
 #include "scene/ShopSpotsBuilder.h"
-#include "scene/TargetSceneBuilder.h"
 #include "scene/TurretSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
@@ -19,7 +19,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
     TurretSceneBuilder::Build(scene, content.game, rooms);
-    TargetSceneBuilder::Build(scene, rooms);
+    EnemiesSceneBuilder::Build(scene, content, rooms);
     ShopSpotsBuilder::Build(scene, rooms);
     EconomySceneBuilder::Build(scene, content, rooms);
     PropBehavioursBuilder::Build(scene, rooms);

@@ -14,6 +14,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/BezierPath.h"
 #include "scene/CombatContent.h"
+#include "scene/EnemyContent.h"
 #include "scene/ShapeKind.h"
 #include "scene/ShopContent.h"
 
@@ -98,6 +99,7 @@ struct GameContent {
     std::optional<FeverContent> fever;
     // Turret kinds by name, for the worlds' turrets to refer to.
     std::map<std::string, TurretKindContent> turrets;
+    EnemiesContent enemies;
     // The "bullets" and "weapons" tables; without them the character carries no weapon.
     CombatContent combat;
     // The weapons shop: at most one entry per weapon kind. Empty: nothing is for sale.

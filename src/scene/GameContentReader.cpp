@@ -7,6 +7,7 @@
 
 #include "platform/render/ItemPictures.h"
 #include "scene/CombatContentReaders.h"
+#include "scene/EnemyContentReaders.h"
 #include "scene/FightContentReaders.h"
 #include "scene/LootContentReaders.h"
 #include "scene/ShapeKindContent.h"
@@ -86,6 +87,7 @@ void ReadValue(const JsonReader& at, GameContent& target) {
         if (in.Has("worlds") && in.object().json().at("worlds").is_array() && target.worlds.empty())
             in.object().Member("worlds").Expected("at least one world");
         in.Required("loot", target.loot);
+        in.Optional("enemies", target.enemies, target.loot.dropTables);
         in.Optional("bullets", target.combat.bullets);
         in.Optional("weapons", target.combat.weapons, KindsOf(target.combat.bullets));
         in.Optional("upgrades", target.upgrades, target.combat.weapons);

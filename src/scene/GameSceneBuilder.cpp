@@ -8,6 +8,7 @@
 #include "scene/CombatSceneBuilder.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentSceneBuilder.h"
+#include "scene/EnemiesSceneBuilder.h"
 #include "scene/FeedbackSceneBuilder.h"
 #include "scene/FeverBuilder.h"
 #include "scene/IndicatorsBuilder.h"
@@ -57,6 +58,7 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
         ShopSceneBuilder::Build(scene, content.game, *character);
         character->AddComponent<PlayerStartPlacer>();
         FeverBuilder::Build(scene, *interface, *character, content.game.fever);
+        EnemiesSceneBuilder::AddPlayerParts(*character);
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
     PauseMenuBuilder::Build(scene, *interface);

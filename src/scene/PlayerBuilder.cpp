@@ -10,6 +10,7 @@
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteRenderer.h"
@@ -118,6 +119,7 @@ GameObject* BuildCharacter(Scene& scene) {
     CharacterBuilder::Parts character = CharacterBuilder::BuildBody(scene, "Player", "Player", look);
     GameObject* player = character.root;
     player->tag = "Player";
+    player->AddComponent<Rigidbody>()->constraints = Rigidbody::Constraints::FreezeRotation;
     auto* controller = player->AddComponent<PlayerController>();
     player->AddComponent<PhysicsSimulateController>();
     controller->rotateTransform = character.body;

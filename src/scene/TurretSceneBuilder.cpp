@@ -11,7 +11,6 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
@@ -88,9 +87,6 @@ GameObject* TurretSceneBuilder::BuildTurret(Scene& scene, GameObject& parent, co
     turretObject.transform.SetPosition(placed.position);
     body.body->SetLocalRotation(MathUtil::Euler({0.0f, placed.rotationY, 0.0f}));
     BuildPedestal(scene, turretObject);
-    auto* rigidbody = turretObject.GetComponent<Rigidbody>();
-    rigidbody->isKinematic = true;
-    rigidbody->useGravity = false;
 
     HitTargetSettings target;
     target.healthAmount = kind.healthAmount;

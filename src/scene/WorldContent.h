@@ -11,6 +11,7 @@
 #include "loot/LootSettings.h"
 #include "loot/MinMaxSlider.h"
 #include "player/FollowCameraSettings.h"
+#include "scene/EnemyContent.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/ShapeKind.h"
 #include "scene/ShopContent.h"
@@ -178,12 +179,6 @@ struct FinishContent {
     int32_t finishActionID = 0;
 };
 
-// Something to shoot at, standing on the floor at `position`, until the rooms have enemies of their own.
-struct TargetContent {
-    glm::vec3 position{0.0f};
-    int32_t health = 50;
-};
-
 // A room of a world; rooms are numbered from 1 in file order, which fixes their saved keys.
 struct RoomContent {
     // Linear RGB 0..1 of the floor tiles; the walls take a darker shade of it. Empty: the room's colour
@@ -201,9 +196,10 @@ struct RoomContent {
     std::vector<PropContent> props;
     std::vector<DoorContent> doors;
     std::vector<TurretContent> turrets;
-    std::vector<TargetContent> targets;
     // The follow camera's framing while the character is in the room; keys left out keep the default's.
     FollowCameraSettings camera = PlayerBuilder::Framing();
+    std::optional<EnemieRoomSpawnerContent> enemieRoomSpawner;
+    std::optional<BoosRoomSpawnerContent> boosRoomSpawner;
     std::vector<ChestContent> chests;
     std::vector<ExchangerContent> exchangers;
     std::vector<LineExchangerContent> lineExchangers;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <limits>
+#include <set>
 
 #include "scene/EconomyContentReaders.h"
+#include "scene/EnemyContentReaders.h"
 #include "scene/FightContentReaders.h"
 #include "scene/PropBehaviourReader.h"
 #include "scene/ShapeKindContent.h"
@@ -175,6 +177,39 @@ void SettleShop(const JsonReader::Fields& in, const WorldContent& target, const 
         in.object().Member(key).Expected(kOverAFloor);
 }
 
+bool IsOverRoomFloor(const RoomContent& room, const glm::vec3& point) {
+    return std::any_of(room.floors.begin(), room.floors.end(),
+                       [&](const BoxContent& floor) { return IsOver(floor, point); });
+}
+
+// Enemies land on their own room's floor; a boss's kill is saved under its key, which no other boss of
+// the world may share.
+void SettleEnemySpawners(const JsonReader& world, const WorldContent& target) {
+    std::set<std::string> bossKeys;
+    for (size_t index = 0; index < target.rooms.size(); ++index) {
+        const RoomContent& room = target.rooms[index];
+        const JsonReader at = world.Member("rooms").Element(index);
+        if (room.enemieRoomSpawner) {
+            const auto& points = room.enemieRoomSpawner->enemieSpawners;
+            for (size_t point = 0; point < points.size(); ++point) {
+                if (!IsOverRoomFloor(room, points[point].position))
+                    at.Member("enemieRoomSpawner")
+                        .Member("enemieSpawners")
+                        .Element(point)
+                        .Member("position")
+                        .Expected("a point over a floor of the same room");
+            }
+        }
+        if (!room.boosRoomSpawner)
+            continue;
+        const JsonReader boss = at.Member("boosRoomSpawner");
+        if (!IsOverRoomFloor(room, room.boosRoomSpawner->enemieSpawner.position))
+            boss.Member("enemieSpawner").Member("position").Expected("a point over a floor of the same room");
+        if (!bossKeys.insert(room.boosRoomSpawner->key).second)
+            boss.Member("key").Expected("a key no other boss of the world has");
+    }
+}
+
 }  // namespace
 
 void ReadValue(const JsonReader& at, BoxContent& target) {
@@ -259,13 +294,6 @@ void ReadValue(const JsonReader& at, DropAreaContent& target, const CatalogueKin
     });
 }
 
-void ReadValue(const JsonReader& at, TargetContent& target) {
-    at.ReadObject([&](JsonReader::Fields& in) {
-        in.Required("position", target.position);
-        in.Optional("health", target.health, NumberLimits::Between(1, 1000000));
-    });
-}
-
 void ReadValue(const JsonReader& at, FinishContent& target) {
     at.ReadObject([&](JsonReader::Fields& in) {
         in.Required("position", target.position);
@@ -287,8 +315,9 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("props", target.props);
         in.Optional("doors", target.doors);
         in.Optional("turrets", target.turrets);
-        in.Optional("targets", target.targets);
         in.Optional("camera", target.camera);
+        in.Optional("enemieRoomSpawner", target.enemieRoomSpawner);
+        in.Optional("boosRoomSpawner", target.boosRoomSpawner);
         in.Optional("chests", target.chests);
         in.Optional("exchangers", target.exchangers, catalogue);
         in.Optional("lineExchangers", target.lineExchangers, catalogue);
@@ -319,6 +348,7 @@ void ReadValue(const JsonReader& at, WorldContent& target, const CatalogueKinds&
             SettleRespawnPoints(at, target);
             SettleShop(in, target, "weaponShop", target.weaponShop);
             SettleShop(in, target, "hatShop", target.hatShop);
+            SettleEnemySpawners(at, target);
             SettleEconomyPlaces(at, target);
             SettleQuestReferences(at, target);
         }

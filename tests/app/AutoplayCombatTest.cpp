@@ -6,7 +6,7 @@
 
 #include "app/GameSession.h"
 #include "combat/BulletsPool.h"
-#include "combat/Health.h"
+#include "enemies/Enemie.h"
 #include "loot/LootContainer.h"
 #include "platform/input/Input.h"
 #include "scene/ContentLoader.h"
@@ -16,7 +16,8 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 
-// A gun of 10 damage every 0.3 s, and a coin to fetch once the targets are down.
+// A gun of 10 damage every 0.3 s, a coin to fetch once the enemies are down, and an enemy kind that
+// stands where it lands and notices nobody until it is shot.
 const char* kGame = R"({
   "worlds": ["range"],
   "loot": {
@@ -46,11 +47,14 @@ const char* kGame = R"({
     {"weaponType": "Shotgun", "weaponLevel": 0, "model": {"colour": [0.3, 0.3, 0.4], "size": [0.1, 0.16, 0.42]},
      "weaponLevelDatas": [{"bulletType": "Gun_Bullet_1", "weaponSprite": "shotgun", "shootDelay": 0.8,
                            "damage": 5, "shotsCount": 5, "angleRange": {"minVal": 5, "maxVal": 10}}]}
-  ]
+  ],
+  "enemies": {"kinds": [
+    {"enemieType": "Enemie_L1_Orange_Small", "look": {"build": "small", "colour": [1, 0.5, 0.1]},
+     "enemieData": {"healthAmount": 30, "rageRadius": 0, "walkDistance": 0, "followSpeed": 0.5, "damageValue": 0}}]}
 })";
 
 // The character starts in the south-west corner facing north, with the coin a few steps ahead. One
-// target stands to its right, out of its view cone; the other behind a wall across the middle, reached
+// enemy lands to its right, out of its view cone; the other behind a wall across the middle, reached
 // through a gap at the east end. Fetching the coin alone brings neither into view.
 const char* kRange = R"({
   "worldName": "Range",
@@ -58,8 +62,12 @@ const char* kRange = R"({
   "rooms": [
     {"floors": [{"position": [0, -0.25, 0], "size": [16, 0.5, 16]}],
      "walls": [{"position": [-2, 0.9, 0], "size": [12, 1.8, 0.5]}],
-     "targets": [{"position": [4, 0, -6], "health": 30}, {"position": [-4, 0, 5], "health": 30}],
-     "lootSpawners": [{"lootType": "Coin_1", "position": [-6, 0.3, -3], "amount": 4}]}
+     "enemieRoomSpawner": {"enemySpawnDatas": [{"enemieType": "Enemie_L1_Orange_Small", "maxCount": 2,
+                                                "respawnDelay": 600}],
+       "startSpawnBeginDelay": 0, "startSpawnDelay": 0, "reqPlayerRoomChecker": false,
+       "enemieSpawners": [{"position": [4, 0, -6], "from": [4, 1, -7.5], "spawnTime": 0.1},
+                          {"position": [-4, 0, 5], "from": [-4, 1, 6.5], "spawnTime": 0.1}]},
+     "lootSpawners": [{"lootType": "Coin_1", "position": [-6, 0.3, -1], "amount": 4}]}
   ]
 })";
 
@@ -84,11 +92,11 @@ class AutoplayCombatTest : public ::testing::Test {
         Input::Reset();
     }
 
-    int StandingTargets() {
+    // Enemies that have landed and still stand.
+    int StandingEnemies() {
         int standing = 0;
-        for (Health* health :
-             session_->scene().Find("WorldsController")->GetComponentsInChildren<Health>(true))
-            standing += health->isDead ? 0 : 1;
+        for (Enemie* enemie : session_->scene().Find("EnemiesPool")->GetComponentsInChildren<Enemie>())
+            standing += enemie->isSpawned() && !enemie->isDead ? 1 : 0;
         return standing;
     }
 
@@ -114,18 +122,19 @@ class AutoplayCombatTest : public ::testing::Test {
     std::optional<GameSession> session_;
 };
 
-TEST_F(AutoplayCombatTest, WalksToTargetsInSightShootsThemDownThenFetchesTheLoot) {
-    RunUntil([] { return false; }, 0.1);
-    ASSERT_EQ(StandingTargets(), 2);
+TEST_F(AutoplayCombatTest, WalksToEnemiesInSightShootsThemDownThenFetchesTheLoot) {
+    ASSERT_TRUE(RunUntil([this] { return StandingEnemies() == 2; }, 2.0));
+    ASSERT_FALSE(HoldsCoins());
     bool fetchedWhileStanding = false;
     ASSERT_TRUE(RunUntil(
         [&] {
-            fetchedWhileStanding = fetchedWhileStanding || (HoldsCoins() && StandingTargets() > 0);
-            return StandingTargets() == 0;
+            fetchedWhileStanding = fetchedWhileStanding || (HoldsCoins() && StandingEnemies() > 0);
+            return StandingEnemies() == 0;
         },
         40.0))
-        << "targets left: " << StandingTargets();
-    EXPECT_FALSE(fetchedWhileStanding) << "targets in sight come before loot";
+        << "enemies left: " << StandingEnemies();
+    EXPECT_FALSE(fetchedWhileStanding) << "enemies in sight come before loot";
+    EXPECT_EQ(session_->autoplayReport()->kills(), 2);
     EXPECT_TRUE(RunUntil([&] { return HoldsCoins(); }, 30.0));
     const BulletsPool& pool = *BulletsPool::instance;
     EXPECT_GT(pool.madeCount(), 0);

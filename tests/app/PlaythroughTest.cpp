@@ -98,6 +98,8 @@ TEST_F(Playthrough, TheFirstWorldIsOpenedAndFinishedAndTheSecondContinuesAfterAR
     EXPECT_FALSE(store.contains(first.worldName + "_PlayerPos")) << "the finish forgets the world's position";
     ExpectEconomySaved(store, first);
     ExpectPurchasesSaved(store);
+    ASSERT_TRUE(first.rooms.back().boosRoomSpawner);
+    EXPECT_EQ(store[first.rooms.back().boosRoomSpawner->key], "1") << "the bot fought the world's boss";
 
     Play(save, 60);
     store = Dump(save);

@@ -23,11 +23,11 @@ const std::string kScatter =
     R"({"dropDisttanceRange": {"minVal": 1, "maxVal": 2}, "dropTimeRange": {"minVal": 0.5, "maxVal": 1},
         "maxAngle": 360, "angleRotation": 0})";
 
-// game.json with one coin kind; `lootExtra` is appended to the members of "loot".
+// game.json with one coin kind; `lootExtra` is appended to the members of "loot", `extra` to the top.
 std::string Game(const std::string& lootExtra = "", const std::string& catalogue = "[" + kCoin + "]",
-                 const std::string& worlds = R"(["1"])") {
+                 const std::string& worlds = R"(["1"])", const std::string& extra = "") {
     return R"({"worlds": )" + worlds + R"(, "loot": {"bagKey": "bag", "catalogue": )" + catalogue +
-           R"(, "dropLootSettings": )" + kScatter + lootExtra + "}}";
+           R"(, "dropLootSettings": )" + kScatter + lootExtra + "}" + extra + "}";
 }
 
 std::string Table(const std::string& row) {
@@ -38,6 +38,24 @@ std::string Row(const std::string& extra, const std::string& type = "Coin_1") {
     return R"({"lootType": ")" + type +
            R"(", "dropChance": 50, "dropCountRange": {"minVal": 1, "maxVal": 2}, "amountRange": {"minVal": 1, "maxVal": 3})" +
            extra + "}";
+}
+
+// game.json with the drop table "weak" and the enemy kinds `kinds` (a JSON array).
+std::string GameWithEnemies(const std::string& kinds) {
+    return Game(Table(Row("")), "[" + kCoin + "]", R"(["1"])", R"(, "enemies": {"kinds": )" + kinds + "}");
+}
+
+std::string Kind(const std::string& type, const std::string& extra = "") {
+    return R"({"enemieType": ")" + type + R"(", "look": {"build": "small", "colour": [1, 0.5, 0.1]})" +
+           extra + "}";
+}
+
+// A room spawner bringing `type` through one spawn point at `position`; `extra` is appended to it.
+std::string Spawner(const std::string& type, const std::string& position = "[1, 0.25, 1]",
+                    const std::string& extra = "") {
+    return R"(, "enemieRoomSpawner": {"enemySpawnDatas": [{"enemieType": ")" + type +
+           R"(", "maxCount": 2, "respawnDelay": 5}], "enemieSpawners": [{"position": )" + position +
+           R"(, "from": [1, 3, 8]}])" + extra + "}";
 }
 
 std::string World(const std::string& rooms, const std::string& name = "Yard") {
@@ -210,7 +228,8 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, "
      "isOpenOnStart, isSafeRoom, dropAreas, fences, props, "
-     "doors, turrets, targets, camera, chests, exchangers, lineExchangers, completesQuest), got "
+     "doors, turrets, camera, enemieRoomSpawner, boosRoomSpawner, chests, exchangers, lineExchangers, "
+     "completesQuest), got "
      "\"my "
      "\\\"key\\\"\""},
     {"WrongType",
@@ -452,6 +471,60 @@ const BrokenCase kBroken[] = {
      {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")}, {"worlds/2.json", World("[]", "Yard")}},
      "worlds/2.json",
      "$.worldName: expected a worldName no other world has, got \"Yard\" (also the worldName of "},
+    {"EnemyKindWithAMisspeltType",
+     {{"game.json", GameWithEnemies("[" + Kind("Enemie_L1_Orange_Smal") + "]")}},
+     "game.json",
+     "$.enemies.kinds[0].enemieType: expected an EnemieType name"},
+    {"EnemyKindListedTwice",
+     {{"game.json",
+       GameWithEnemies("[" + Kind("Enemie_L1_Orange_Small") + ", " + Kind("Enemie_L1_Orange_Small") + "]")}},
+     "game.json",
+     "$.enemies.kinds[1].enemieType: expected an EnemieType not listed earlier in $.enemies.kinds"},
+    {"EnemyKindWithAnUnknownDropTable",
+     {{"game.json",
+       GameWithEnemies(
+           "[" + Kind("Enemie_L1_Orange_Small", R"(, "enemieData": {"dropLootDatas": "strong"})") + "]")}},
+     "game.json",
+     "$.enemies.kinds[0].enemieData.dropLootDatas: expected the name of a drop table of $.loot.dropTables, "
+     "got \"strong\""},
+    {"EnemyKindWithoutHealth",
+     {{"game.json",
+       GameWithEnemies("[" + Kind("Enemie_L1_Orange_Small", R"(, "enemieData": {"healthAmount": 0})") +
+                       "]")}},
+     "game.json",
+     "$.enemies.kinds[0].enemieData.healthAmount: expected an integer from 1 to 1000000000, got 0"},
+    {"EnemyKindWithAnUnknownBuild",
+     {{"game.json",
+       GameWithEnemies(
+           R"([{"enemieType": "Enemie_L1_Orange_Small", "look": {"build": "huge", "colour": [1, 1, 1]}}])")}},
+     "game.json",
+     "$.enemies.kinds[0].look.build: expected a build (small, large, armoured, boss), got \"huge\""},
+    {"SpawnerOfAKindGameJsonLacks",
+     {{"game.json", GameWithEnemies("[" + Kind("Enemie_L1_Orange_Small") + "]")},
+      {"worlds/1.json", World(Room(Spawner("Enemie_L1_Green_Small")))}},
+     "worlds/1.json",
+     "$.rooms[0].enemieRoomSpawner.enemySpawnDatas[0].enemieType: expected an enemy kind listed in "
+     "$.enemies.kinds of game.json"},
+    {"SpawnPointOffTheRoomsFloor",
+     {{"game.json", GameWithEnemies("[" + Kind("Enemie_L1_Orange_Small") + "]")},
+      {"worlds/1.json", World(Room(Spawner("Enemie_L1_Orange_Small", "[30, 0.25, 1]")))}},
+     "worlds/1.json",
+     "$.rooms[0].enemieRoomSpawner.enemieSpawners[0].position: expected a point over a floor of the same "
+     "room"},
+    {"RespawnGateWiderThanTheSpawnPoints",
+     {{"game.json", GameWithEnemies("[" + Kind("Enemie_L1_Orange_Small") + "]")},
+      {"worlds/1.json",
+       World(Room(Spawner("Enemie_L1_Orange_Small", "[1, 0.25, 1]", R"(, "reqCountToRespawn": 2)")))}},
+     "worlds/1.json",
+     "$.rooms[0].enemieRoomSpawner.reqCountToRespawn: expected at most the number of enemieSpawners (1), got "
+     "2"},
+    {"BossWithoutAKey",
+     {{"game.json", GameWithEnemies("[" + Kind("Enemie_L1_Yellow_Boss") + "]")},
+      {"worlds/1.json",
+       World(Room(
+           R"(, "boosRoomSpawner": {"enemieType": "Enemie_L1_Yellow_Boss", "enemieSpawner": {"position": [0, 0.25, 0], "from": [0, 3, 8]}})"))}},
+     "worlds/1.json",
+     "$.rooms[0].boosRoomSpawner: expected a key \"key\", got an object without it"},
     {"ChestDroppingAnUnknownTable",
      {{"worlds/1.json", World(Room(R"(, "chests": [{"position": [1, 0.25, 1], "dropTable": "strong"}])"))}},
      "worlds/1.json",
@@ -548,10 +621,6 @@ const BrokenCase kBroken[] = {
                                          "shootSound": "bang"}])")}},
      "game.json",
      "$.bullets[0].shootSound: expected a sound clip name"},
-    {"TargetWithoutHealth",
-     {{"worlds/1.json", World(Room(R"(, "targets": [{"position": [1, 0, 1], "health": 0}])"))}},
-     "worlds/1.json",
-     "$.rooms[0].targets[0].health: expected an integer from 1 to 1000000, got 0"},
     {"UpgradeKindTwice",
      {{"game.json", GameWithShops(R"("upgrades": [)" + Upgrade("Gun", "a", "[1]") + ", " +
                                   Upgrade("Gun", "b", "[1]") + "]")}},
@@ -629,9 +698,9 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
             worldFile + "$.rooms[0].shops: expected a known key (floors, walls, lootSpawners, floorColour, "
-                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, turrets, targets, "
-                        "camera, chests, "
-                        "exchangers, lineExchangers, completesQuest), got \"shops\"",
+                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, turrets, camera, "
+                        "enemieRoomSpawner, boosRoomSpawner, chests, exchangers, lineExchangers, "
+                        "completesQuest), got \"shops\"",
         }));
 }
 

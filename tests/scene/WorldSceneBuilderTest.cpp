@@ -306,6 +306,12 @@ std::vector<glm::vec3> PlacesToReach(const WorldContent& world) {
             places.push_back(spawner.position);
         for (const DropAreaContent& area : room.dropAreas)
             places.push_back(area.position);
+        if (room.enemieRoomSpawner) {
+            for (const EnemieSpawnerContent& point : room.enemieRoomSpawner->enemieSpawners)
+                places.push_back(point.position);
+        }
+        if (room.boosRoomSpawner)
+            places.push_back(room.boosRoomSpawner->enemieSpawner.position);
     }
     for (const RespawnPointContent& point : world.respawnPoints)
         places.push_back(point.position);
@@ -332,6 +338,29 @@ TEST_P(DefaultWorldTest, EverythingToReachIsReachableFromTheStartOnceTheRoomsAre
         NavMesh::CalculatePath(world.playerStart, place, path);
         EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete)
             << world.worldName << " to " << place.x << ", " << place.z;
+    }
+}
+
+// The first room is safe and empty of enemies, the last one has a boss, and world n fights kinds of
+// level n only.
+TEST_P(DefaultWorldTest, FightsStayOutOfTheFirstRoomAndABossGuardsTheLast) {
+    const int worldNum = GetParam();
+    const WorldContent& world = ContentLoader::Embedded()->worlds.at(static_cast<size_t>(worldNum - 1));
+    EXPECT_TRUE(world.rooms.front().isSafeRoom);
+    EXPECT_FALSE(world.rooms.front().enemieRoomSpawner);
+    EXPECT_FALSE(world.rooms.front().boosRoomSpawner);
+    EXPECT_TRUE(world.rooms.back().boosRoomSpawner);
+    const std::string level = "Enemie_L" + std::to_string(worldNum) + "_";
+    for (size_t index = 1; index < world.rooms.size(); ++index) {
+        const RoomContent& room = world.rooms[index];
+        EXPECT_TRUE(room.enemieRoomSpawner) << "room " << index + 1;
+        if (room.enemieRoomSpawner) {
+            for (const EnemySpawnData& data : room.enemieRoomSpawner->enemySpawnDatas)
+                EXPECT_TRUE(EnemieData::EnemieTypeName(data.enemieType).starts_with(level))
+                    << "room " << index + 1;
+        }
+        if (room.boosRoomSpawner)
+            EXPECT_TRUE(EnemieData::EnemieTypeName(room.boosRoomSpawner->enemieType).starts_with(level));
     }
 }
 

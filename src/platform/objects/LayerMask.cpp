@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kLayerNames = {"Default", "Player", "Enemy",  "Obstacle",
-                                                         "Loot",    "Ground", "Trigger"};
+constexpr std::array<std::string_view, 8> kLayerNames = {"Default", "Player", "Enemy",   "Obstacle",
+                                                         "Loot",    "Ground", "Trigger", "EnemySpawn"};
 
 }  // namespace
 

@@ -7,8 +7,9 @@
 // A set of layers as a bit mask: bit n stands for layer n (0..31).
 //
 // The game's layer names are a fixed table:
-//   0 "Default", 1 "Player", 2 "Enemy", 3 "Obstacle", 4 "Loot", 5 "Ground", 6 "Trigger".
-// Layers 7..31 have no name and are used by number.
+//   0 "Default", 1 "Player", 2 "Enemy", 3 "Obstacle", 4 "Loot", 5 "Ground", 6 "Trigger",
+//   7 "EnemySpawn" (enemies flying in, which nothing shoots or detects).
+// Layers 8..31 have no name and are used by number.
 class LayerMask {
   public:
     static constexpr int32_t kLayerCount = 32;

@@ -6,14 +6,15 @@
 namespace {
 
 TEST(LayerMask, NamesMapToTheFixedTableBothWays) {
-    const char* names[] = {"Default", "Player", "Enemy", "Obstacle", "Loot", "Ground", "Trigger"};
-    for (int32_t layer = 0; layer < 7; ++layer) {
+    const char* names[] = {"Default", "Player", "Enemy",   "Obstacle",
+                           "Loot",    "Ground", "Trigger", "EnemySpawn"};
+    for (int32_t layer = 0; layer < 8; ++layer) {
         EXPECT_EQ(LayerMask::NameToLayer(names[layer]), layer);
         EXPECT_EQ(LayerMask::LayerToName(layer), names[layer]);
     }
     EXPECT_EQ(LayerMask::NameToLayer("player"), -1) << "names are case-sensitive";
     EXPECT_EQ(LayerMask::NameToLayer(""), -1);
-    EXPECT_EQ(LayerMask::LayerToName(7), "");
+    EXPECT_EQ(LayerMask::LayerToName(8), "");
     EXPECT_EQ(LayerMask::LayerToName(-1), "");
     EXPECT_EQ(LayerMask::LayerToName(32), "");
 }

@@ -1,0 +1,98 @@
+// Cost of one frame of 300 raged enemies chasing the character across a 120 x 120 room, each setting
+// its destination to the character every frame, with the character circling so that every path changes.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "enemies/Enemie.h"
+#include "enemies/EnemiesPool.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/time/Time.h"
+#include "player/NavigationController.h"
+#include "player/PlayerController.h"
+#include "scene/ContentLoader.h"
+#include "scene/GameSceneBuilder.h"
+
+namespace {
+
+constexpr int kEnemies = 300;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr float kRoomSize = 120.0f;
+constexpr float kCircleRadius = 20.0f;
+
+const char* kGame = R"({"worlds": ["1"],
+  "loot": {"bagKey": "bag", "catalogue": [
+    {"lootType": "Coin_1", "icon": "coin", "look": {"shape": "cylinder", "colour": [1, 0.8, 0.2], "scale": [0.4, 0.1, 0.4]},
+     "lootSettings": {"collectMinRadius": 1.5}}],
+    "dropLootSettings": {"dropDisttanceRange": {"minVal": 1, "maxVal": 2}, "dropTimeRange": {"minVal": 0.5, "maxVal": 1},
+                         "maxAngle": 360, "angleRotation": 0}},
+  "enemies": {"kinds": [{"enemieType": "Enemie_L1_Orange_Small", "look": {"build": "small", "colour": [1, 0.5, 0.1]},
+                         "enemieData": {"healthAmount": 1000, "rageRadius": 0, "relaxRadius": 1000, "relaxDistance": 1000}}]}})";
+
+const char* kWorld = R"({"worldName": "Field", "playerStart": [0, 0, 0], "rooms": [
+  {"floors": [{"position": [0, -0.25, 0], "size": [120, 0.5, 120]}]}]})";
+
+void Step(Scene& scene) {
+    Time::Advance(kFrame);
+    scene.RunFrame();
+    scene.EndFrame();
+}
+
+std::unique_ptr<Scene> BuildField(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "worlds");
+    std::ofstream(folder / "game.json") << kGame;
+    std::ofstream(folder / "worlds" / "1.json") << kWorld;
+    auto content = ContentLoader::Load(ContentSource::Folder(folder)).content;
+    auto scene = std::make_unique<Scene>(GameSceneBuilder::For(content));
+    Step(*scene);
+    const auto& navigation = *scene->Find("Field")->GetComponent<NavigationController>();
+    while (!navigation.asyncOperation || !navigation.asyncOperation->isDone())
+        Step(*scene);
+    return scene;
+}
+
+// The enemies stand in a grid round the middle, landed and raged.
+void AddChasers(Scene& scene) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(kEnemies)));
+    const float spacing = (kRoomSize - 20.0f) / static_cast<float>(side);
+    for (int i = 0; i < kEnemies; ++i) {
+        Enemie* enemie = EnemiesPool::instance->GetEnemie(EnemieData::EnemieType::Enemie_L1_Orange_Small);
+        enemie->gameObject->SetActive(true);
+        enemie->transform().SetPosition({(static_cast<float>(i % side) - side / 2.0f) * spacing, 0.0f,
+                                         (static_cast<float>(i / side) - side / 2.0f) * spacing});
+        enemie->Init();
+        enemie->OnEndSpawn();
+        enemie->OnBecomeRaged();
+    }
+}
+
+void BM_EnemiesChasing(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brickhaul-bench-enemies";
+    Time::Reset();
+    PreferenceStore::Open(":memory:");
+    {
+        std::unique_ptr<Scene> scene = BuildField(folder);
+        AddChasers(*scene);
+        for (int frame = 0; frame < 60; ++frame)
+            Step(*scene);
+        Transform& player = PlayerController::instance->transform();
+        double angle = 0.0;
+        for (auto _ : state) {
+            angle += 0.02;
+            player.SetPosition({kCircleRadius * static_cast<float>(std::cos(angle)), 0.0f,
+                                kCircleRadius * static_cast<float>(std::sin(angle))});
+            Step(*scene);
+        }
+    }
+    PreferenceStore::Close();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_EnemiesChasing)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace
