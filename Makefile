@@ -1,7 +1,7 @@
 # The two entry points a new machine needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test bench format clean
+.PHONY: deps play test test-asan bench format clean
 
 deps:
 	scripts/install-deps
@@ -15,6 +15,12 @@ test: deps
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci
+
+# The suite again under the address and undefined-behaviour sanitizers, in its own build folder.
+test-asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
 
 bench: deps
 	cmake --preset release >/dev/null

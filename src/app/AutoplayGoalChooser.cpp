@@ -120,6 +120,14 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
         return goal;
     LootContainer* bag = PlayerBag();
     const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
+    // With every room open the world is won at its finish; the loot still lying about (a resumed game
+    // lays its rooms' loot again) is no reason to stay.
+    if (areas.empty()) {
+        if (auto goal = MeetTheBoss(from))
+            return goal;
+        if (auto goal = GoToFinish(from))
+            return goal;
+    }
     if (bag) {
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::CanPayInFull))
             return goal;
@@ -132,11 +140,7 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::IsPaying))
             return goal;
     }
-    if (!areas.empty())
-        return std::nullopt;
-    if (auto goal = MeetTheBoss(from))
-        return goal;
-    return GoToFinish(from);
+    return std::nullopt;
 }
 
 // A person finishing a world fights its boss first: it walks to a few steps short of where the boss
@@ -172,15 +176,19 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::PayInto(const std::vector<LootD
 }
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::GoToFinish(const glm::vec3& from) {
-    WorldFinish* finish = AutoplayRoomGoals::FinishNear(from, kSearchRadius);
-    auto path = finish ? CompletePath(from, finish->transform().position()) : std::nullopt;
-    if (!path)
+    WorldFinish* finish = AutoplayRoomGoals::ShownFinish();
+    NavMeshPath path;
+    if (!finish || !NavMesh::CalculatePath(from, finish->transform().position(), path) ||
+        path.status == NavMeshPathStatus::PathInvalid)
         return std::nullopt;
     auto whileShown = [ref = WeakRef<GameObject>(finish->gameObject)] {
         const GameObject* shown = ref.get();
         return shown && shown->activeInHierarchy();
     };
-    return AutoplayGoal{finish->gameObject, std::move(*path), whileShown, true};
+    // A path search gives up on a finish far away and ends at the nearest point it found: the bot walks
+    // there and looks again from closer.
+    const bool complete = path.status == NavMeshPathStatus::PathComplete;
+    return AutoplayGoal{finish->gameObject, std::move(path), whileShown, complete};
 }
 
 bool AutoplayGoalChooser::IsBadlyHurt() {

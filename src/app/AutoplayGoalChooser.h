@@ -26,11 +26,12 @@ struct AutoplayGoal {
 
 // Picks what the autoplay bot does next, as a player would look round the screen: a target standing in
 // sight, to walk toward until the character's radar lists it, else a shop with something to buy
-// (AutoplayShopping), else a drop area the bag can pay in full, else the loot object lying about or the chest
-// standing open that the shortest complete path over the navigation mesh reaches, else an exchanger or a line
-// exchanger's step that makes what a drop area asks for beyond the bag, else a drop area the bag can pay some
-// of, and once no drop area is left to pay, the world's boss (where it comes in), then the world's finish.
-// Goals the bot gave up on (it got stuck on the way) are left alone for a while.
+// (AutoplayShopping); once no drop area is left to pay, the world's boss (where it comes in), then the
+// world's finish where it shows (by the path's nearest point when it is too far for one path search);
+// else a drop area the bag can pay in full, else the loot object lying about or the chest standing open
+// that the shortest complete path over the navigation mesh reaches, else an exchanger or a line
+// exchanger's step that makes what a drop area asks for beyond the bag, else a drop area the bag can pay
+// some of. Goals the bot gave up on (it got stuck on the way) are left alone for a while.
 // A badly hurt character backs off to the nearest open respawn point and waits there until its health is
 // full.
 class AutoplayGoalChooser {

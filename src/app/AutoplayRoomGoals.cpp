@@ -77,13 +77,11 @@ bool AutoplayRoomGoals::IsPaying(const LootDropArea& area, const LootContainer& 
            });
 }
 
-WorldFinish* AutoplayRoomGoals::FinishNear(const glm::vec3& from, float radius) {
-    for (Collider* collider : TriggersNear(from, radius)) {
-        if (auto* finish = collider->gameObject->GetComponent<WorldFinish>();
-            finish && finish->gameObject->activeInHierarchy())
-            return finish;
-    }
-    return nullptr;
+WorldFinish* AutoplayRoomGoals::ShownFinish() {
+    const WorldsController* worlds = WorldsController::instance;
+    const World* world = worlds ? worlds->currentWorld.get() : nullptr;
+    WorldFinish* finish = world ? world->gameObject->GetComponentInChildren<WorldFinish>(true) : nullptr;
+    return finish && finish->gameObject->activeInHierarchy() ? finish : nullptr;
 }
 
 BoosRoomSpawner* AutoplayRoomGoals::BossToKill() {

@@ -23,8 +23,9 @@ class AutoplayRoomGoals {
     static bool IsPaying(const LootDropArea& area, const LootContainer& bag);
     // The coins that `areas` still ask for, beyond what is already on its way.
     static uint64_t CoinsStillAsked(const std::vector<LootDropArea*>& areas);
-    // The finish of the world being played within `radius` of `from`; null without one.
-    static WorldFinish* FinishNear(const glm::vec3& from, float radius);
+    // The finish of the world being played once it shows; null before its room opens or without one. It
+    // is looked up in the world, not round the character, since a resumed game may start far from it.
+    static WorldFinish* ShownFinish();
     // A boss of an open room of the world being played that is not killed yet; null when none is left.
     static BoosRoomSpawner* BossToKill();
 };

@@ -2,23 +2,50 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/HeadlessRunner.h"
+#include "app/WholeNumber.h"
+
 namespace {
 
 constexpr int kUsageError = 2;
+// Runs count whole frames of 1/60 s; a billion seconds (about 31 years) is the longest, so that every
+// frame count is exact.
+constexpr double kMaxSeconds = 1e9;
+constexpr int64_t kMaxFrames = 60'000'000'000;
+
+// A number of type T from `min` to `max` written out in full: no NaN, no infinity, no wrap-around of
+// a negative or too large integer.
+template <typename T>
+CLI::Validator NumberBetween(T min, T max, const std::string& description) {
+    return CLI::Validator(
+        [=](const std::string& text) {
+            const std::optional<T> number = WholeNumber<T>(text);
+            return number && *number >= min && *number <= max ? std::string() : "expected " + description;
+        },
+        description);
+}
+
+const CLI::Validator kNotEmpty(
+    [](const std::string& text) {
+        return text.empty() ? std::string("expected a path, not an empty text") : "";
+    },
+    "PATH");
 
 void Describe(CLI::App& app, LaunchOptions& options) {
     app.add_flag("--headless", options.headless, "Run without a window, with a fixed 1/60 s step");
     app.add_option("--seconds", options.seconds, "Headless: simulated seconds to run")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--frames", options.frames, "Headless: frames to run")->check(CLI::PositiveNumber);
-    app.add_option("--seed", options.seed, "Seed of the random generator");
-    app.add_option("--save", options.savePath, "Save file to use (:memory: keeps nothing)");
+        ->check(NumberBetween(HeadlessRunner::kStep, kMaxSeconds, "seconds from 1/60 (one frame) to 1e9"));
+    app.add_option("--frames", options.frames, "Headless: frames to run")
+        ->check(NumberBetween<int64_t>(1, kMaxFrames, "a whole number of frames from 1 to 6e10"));
+    app.add_option("--seed", options.seed, "Seed of the random generator")
+        ->check(NumberBetween<uint64_t>(0, UINT64_MAX, "a whole number from 0 to 18446744073709551615"));
+    app.add_option("--save", options.savePath, "Save file to use (:memory: keeps nothing)")->check(kNotEmpty);
     app.add_flag("--stats", options.stats, "Print frame-time figures at exit");
     app.add_flag("--autoplay", options.autoplay, "A bot plays through the joystick, as a person would");
     app.add_option("--screenshot", options.screenshotPath,
                    "Run the window with a fixed 1/60 s step, save the frame at --at seconds as a PNG, exit");
     app.add_option("--at", options.screenshotAt, "Screenshot: seconds to run first (default 2)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(NumberBetween(0.0, kMaxSeconds, "seconds from 0 to 1e9"));
     app.add_option_function<std::vector<std::string>>(
            "--drag",
            [&options](const std::vector<std::string>& texts) {
@@ -32,9 +59,11 @@ void Describe(CLI::App& app, LaunchOptions& options) {
             return ScreenshotDrag::Parse(text) ? std::string()
                                                : std::string("expected X0,Y0:X1,Y1@START-END");
         });
-    app.add_option("--content", options.contentDir, "Content folder to play instead of the embedded one");
+    app.add_option("--content", options.contentDir, "Content folder to play instead of the embedded one")
+        ->check(kNotEmpty);
     app.add_option("--sound-log", options.soundLogPath,
-                   "Write every sound that plays (seconds, clip, volume, pitch) to this file");
+                   "Write every sound that plays (seconds, clip, volume, pitch) to this file")
+        ->check(kNotEmpty);
     app.footer("Also: brickhaul store dump|get KEY|set KEY TYPE VALUE|delete KEY [--save PATH]");
 }
 

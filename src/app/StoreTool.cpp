@@ -1,11 +1,11 @@
 #include "app/StoreTool.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <optional>
 
+#include "app/WholeNumber.h"
 #include "platform/store/DataPaths.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -52,7 +52,9 @@ std::optional<Invocation> Parse(const std::vector<std::string>& args) {
             return std::nullopt;
         }
     }
-    if (invocation.words.empty() || invocation.savePath.empty()) {
+    // No key of a save is empty, so an empty KEY is a mistake in the command.
+    const bool emptyKey = invocation.words.size() > 1 && invocation.words[1].empty();
+    if (invocation.words.empty() || invocation.savePath.empty() || emptyKey) {
         return std::nullopt;
     }
     return invocation;
@@ -80,18 +82,6 @@ std::string Escaped(const std::string& text) {
         }
     }
     return escaped;
-}
-
-// The whole of `text` as a number of type T, or nothing.
-template <typename T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T number{};
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return number;
 }
 
 std::optional<StoreEntry> FindEntry(const std::string& key) {
@@ -134,14 +124,14 @@ int Set(const Invocation& invocation, std::ostream&, std::ostream& err) {
     if (type == "string") {
         PreferenceStore::SetString(key, text);
     } else if (type == "int") {
-        std::optional<int32_t> number = ParseNumber<int32_t>(text);
+        std::optional<int32_t> number = WholeNumber<int32_t>(text);
         if (!number) {
             err << "\"" << text << "\" is not a 32-bit integer\n";
             return kWrongArguments;
         }
         PreferenceStore::SetInt(key, *number);
     } else if (type == "float") {
-        std::optional<float> number = ParseNumber<float>(text);
+        std::optional<float> number = WholeNumber<float>(text);
         if (!number || !std::isfinite(*number)) {
             err << "\"" << text << "\" is not a finite 32-bit float\n";
             return kWrongArguments;
@@ -164,18 +154,21 @@ int Delete(const Invocation& invocation, std::ostream&, std::ostream& err) {
     return SaveChanges(invocation, err);
 }
 
+// What a command does to the save file: reading works on a read-only file, and only set creates one.
+enum class FileUse { Reads, Changes, Creates };
+
 struct Command {
     const char* name;
     size_t argumentCount;
-    bool createsFile;
+    FileUse fileUse;
     int (*run)(const Invocation&, std::ostream& out, std::ostream& err);
 };
 
 constexpr Command kCommands[] = {
-    {"dump", 0, false, Dump},
-    {"get", 1, false, Get},
-    {"set", 3, true, Set},
-    {"delete", 1, false, Delete},
+    {"dump", 0, FileUse::Reads, Dump},
+    {"get", 1, FileUse::Reads, Get},
+    {"set", 3, FileUse::Creates, Set},
+    {"delete", 1, FileUse::Changes, Delete},
 };
 
 const Command* FindCommand(const Invocation& invocation) {
@@ -187,17 +180,25 @@ const Command* FindCommand(const Invocation& invocation) {
     return nullptr;
 }
 
+// Reading leaves the file untouched, so that a save in a read-only folder can be looked at; only a file
+// that cannot be read that way is opened as the game opens it, which moves a damaged file aside.
+bool OpenStore(const Command& command, const Invocation& invocation) {
+    if (command.fileUse == FileUse::Reads && PreferenceStore::OpenReadOnly(invocation.savePath))
+        return true;
+    PreferenceStore::Open(invocation.savePath);
+    // Right after opening nothing is pending, so a failed save means the file could not be used.
+    return PreferenceStore::Save();
+}
+
 int RunOnStore(const Command& command, const Invocation& invocation, std::ostream& out, std::ostream& err) {
     std::error_code error;
-    if (!command.createsFile && invocation.savePath != ":memory:" &&
+    if (command.fileUse != FileUse::Creates && invocation.savePath != ":memory:" &&
         !std::filesystem::exists(invocation.savePath, error)) {
         err << "no save file at " << invocation.savePath << "\n";
         return kFailed;
     }
-    PreferenceStore::Open(invocation.savePath);
-    // Right after opening nothing is pending, so a failed save means the file could not be used.
     int status = kFailed;
-    if (PreferenceStore::Save()) {
+    if (OpenStore(command, invocation)) {
         status = command.run(invocation, out, err);
     } else {
         err << "could not open the save file " << invocation.savePath << "\n";

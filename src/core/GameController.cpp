@@ -1,6 +1,7 @@
 #include "core/GameController.h"
 
 #include <cmath>
+#include <iostream>
 #include <string>
 
 #include "platform/application/Application.h"
@@ -22,10 +23,17 @@ void GameController::Start() {
     StartCoroutine(ShowLoadingCover());
 }
 
+// Only a store without the version key holds no current data. A version value that is there but does
+// not read as a number is damage to that one value, and wiping the progress for it would lose far more.
 void GameController::CheckResetData() {
     if (PreferenceStore::GetInt(kVersionKey, 0) != 0)
         return;
-    PreferenceStore::DeleteAll();
+    if (PreferenceStore::HasKey(kVersionKey)) {
+        std::cerr
+            << "brickhaul: the saved version value was damaged; kept the save and wrote the version again\n";
+    } else {
+        PreferenceStore::DeleteAll();
+    }
     SaveVersion();
 }
 

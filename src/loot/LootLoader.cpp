@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -110,10 +111,33 @@ Loot* LootLoader::SpawnLoot(LootData::LootType lootType, const glm::vec3& positi
 
 void LootLoader::SaveLoot(LootData::LootType lootType, const glm::vec3& position, int32_t& savedID) {
     LoadIfNotYet();
-    savedID = PreferenceStore::GetInt(kSavedLootIDCounterKey, -1) + 1;
+    savedID = NextSavedID();
     PreferenceStore::SetInt(kSavedLootIDCounterKey, savedID);
     savedLootDatas.push_back({savedID, lootType, position});
     ResaveLootString();
+}
+
+int32_t LootLoader::NextSavedID() const {
+    const int32_t last = PreferenceStore::GetInt(kSavedLootIDCounterKey, -1);
+    if (last >= -1 && last < std::numeric_limits<int32_t>::max() && !HoldsID(last + 1))
+        return last + 1;
+    std::vector<int32_t> used;
+    for (const SavedLootData& record : savedLootDatas)
+        used.push_back(record.id);
+    std::sort(used.begin(), used.end());
+    int32_t free = 0;
+    for (int32_t id : used) {
+        if (id == free)
+            ++free;
+        else if (id > free)
+            break;
+    }
+    return free;
+}
+
+bool LootLoader::HoldsID(int32_t id) const {
+    return std::any_of(savedLootDatas.begin(), savedLootDatas.end(),
+                       [id](const SavedLootData& record) { return record.id == id; });
 }
 
 void LootLoader::RemoveLootWithID(int32_t id) {

@@ -43,6 +43,10 @@ class LootLoader : public Component, public SingleInstance<LootLoader> {
 
   private:
     void LoadIfNotYet();
+    // The counter's next id; when the counter has run out (or reads as less than -1), or its next id is
+    // taken, the smallest id no record of the world holds, so that ids stay unique and never negative.
+    int32_t NextSavedID() const;
+    bool HoldsID(int32_t id) const;
     // Lays one object of the kind at `position`, ready to be picked up; null without a template.
     static Loot* SpawnLoot(LootData::LootType lootType, const glm::vec3& position);
 

@@ -9,10 +9,12 @@
 #include <stdexcept>
 
 #include "scene/ContentErrors.h"
+#include "scene/DuplicateKeyFinder.h"
 #include "scene/FightContentReaders.h"
 #include "scene/GameContentReader.h"
 #include "scene/JsonReader.h"
 #include "scene/WorldContentReader.h"
+#include "scene/WorldPlayabilityCheck.h"
 
 namespace {
 
@@ -64,11 +66,20 @@ class PackageLoad {
             return std::nullopt;
         }
         try {
-            return nlohmann::json::parse(*text);
+            nlohmann::json json = nlohmann::json::parse(*text);
+            ReportDuplicateKeys(relative, *text);
+            return json;
         } catch (const nlohmann::json::exception& error) {
             errors_.Add(source_.DisplayName(relative), "$", "valid JSON", ParserMessage(error));
             return std::nullopt;
         }
+    }
+
+    // The parsed document keeps only the last of two equal keys, so they are looked for in the text.
+    void ReportDuplicateKeys(const std::string& relative, const std::string& text) {
+        for (const std::string& path : DuplicateKeyFinder::Find(text))
+            errors_.Add(source_.DisplayName(relative), path, "a key given once in its object",
+                        "the key given again");
     }
 
     void ReadGame() {
@@ -123,12 +134,16 @@ class PackageLoad {
             return;
         const JsonReader root(*json, source_.DisplayName(file), errors_);
         WorldContent& world = package_.worlds.emplace_back();
+        const size_t errorsBefore = errors_.count();
         ReadValue(root, world, catalogue_);
         CheckUniqueName(root, world);
         CheckTurretKinds(root, world, package_.game);
         CheckEnemyKinds(root, world);
         CheckChestDropTables(root, world);
         CheckUniqueQuestKeys(root, world);
+        // Only a world that reads well, with the drop tables its chests name, can be played through.
+        if (errors_.count() == errorsBefore && game_)
+            WorldPlayabilityCheck::Run(root, world, package_.game.loot.dropTables);
     }
 
     // A chest drops a table of game.json by name.

@@ -16,12 +16,6 @@ bool IsIdentifier(std::string_view key) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
-std::string MemberPath(const std::string& parent, std::string_view key) {
-    if (IsIdentifier(key))
-        return parent + "." + std::string(key);
-    return parent + "[" + nlohmann::json(std::string(key)).dump() + "]";
-}
-
 // A long text is cut at a character boundary, so that the message stays readable UTF-8.
 std::string QuotedText(const std::string& text) {
     if (text.size() <= kQuotedTextLimit)
@@ -76,7 +70,13 @@ JsonReader::JsonReader(const nlohmann::json& value, const JsonReader& parent, st
     : value_(&value), file_(parent.file_), path_(std::move(path)), errors_(parent.errors_) {}
 
 JsonReader JsonReader::Member(std::string_view key) const {
-    return JsonReader(json().at(std::string(key)), *this, MemberPath(path_, key));
+    return JsonReader(json().at(std::string(key)), *this, path_ + MemberStep(key));
+}
+
+std::string JsonReader::MemberStep(std::string_view key) {
+    if (IsIdentifier(key))
+        return "." + std::string(key);
+    return "[" + nlohmann::json(std::string(key)).dump() + "]";
 }
 
 JsonReader JsonReader::Element(size_t index) const {

@@ -40,6 +40,8 @@ class JsonReader {
     // The member `key` of this object, or element `index` of this array; both must exist.
     JsonReader Member(std::string_view key) const;
     JsonReader Element(size_t index) const;
+    // The step a member adds to a path: ".key", or ["odd key"] for a key that is not a plain name.
+    static std::string MemberStep(std::string_view key);
 
     // Reports that this value is not what was expected; `got` describes the value unless given.
     void Expected(std::string_view expected) const;

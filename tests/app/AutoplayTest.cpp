@@ -129,6 +129,21 @@ void Set(const std::string& save, const std::string& key, const std::string& typ
     ASSERT_EQ(set.exitStatus, 0) << set.err;
 }
 
+// Resumed in the default first world with every room open, the bot walks from the start to the far
+// finish (fighting what comes at it, shopping and meeting the boss on the way), leaving the loot its
+// rooms lay again at every start.
+TEST(AutoplayProgram, ResumedWithEveryRoomOpenItFinishesTheWorld) {
+    TempDir folder;
+    const std::string save = folder.File("s.db");
+    Set(save, "Ver_1.0.0", "int", "1");
+    for (int room = 2; room <= 6; ++room)
+        Set(save, "Yard_Room_" + std::to_string(room) + "_isOpen", "int", "1");
+    ProgramResult run = RunProgram({"--headless", "--autoplay", "--seconds", "150", "--save", save});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string stored = Dump(save);
+    EXPECT_NE(stored.find("worldNum\tint\t2\n"), std::string::npos) << stored;
+}
+
 // The bot is in the last world with its room open: it picks up the coins and walks to the finish, whose
 // wipe leaves only the version and the world number; the first world then starts (its coins fill the
 // bag again, but the bricks of the old run are gone).

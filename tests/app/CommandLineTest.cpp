@@ -29,7 +29,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"NegativeFrames", {"--headless", "--frames", "-3"}},
                       BadArguments{"BothLengths", {"--headless", "--seconds", "1", "--frames", "5"}},
                       BadArguments{"LengthWithoutHeadless", {"--frames", "5"}},
-                      BadArguments{"StrayWord", {"--headless", "--frames", "5", "extra"}}),
+                      BadArguments{"StrayWord", {"--headless", "--frames", "5", "extra"}},
+                      BadArguments{"HugeSeconds", {"--headless", "--seconds", "1e308"}},
+                      BadArguments{"NaNSeconds", {"--headless", "--seconds", "nan"}},
+                      BadArguments{"InfiniteSeconds", {"--headless", "--seconds", "inf"}},
+                      BadArguments{"SecondsPastTheFrameCount", {"--headless", "--seconds", "1e18"}},
+                      BadArguments{"SecondsBelowOneFrame", {"--headless", "--seconds", "1e-9"}},
+                      BadArguments{"FramesPast64Bits", {"--headless", "--frames", "99999999999999999999"}},
+                      BadArguments{"NegativeSeed", {"--headless", "--frames", "1", "--seed", "-1"}},
+                      BadArguments{"SeedPast64Bits",
+                                   {"--headless", "--frames", "1", "--seed", "18446744073709551616"}},
+                      BadArguments{"EmptySave", {"--headless", "--frames", "1", "--save", ""}},
+                      BadArguments{"EmptyContent", {"--headless", "--frames", "1", "--content", ""}},
+                      BadArguments{"HugeScreenshotTime", {"--screenshot", "x.png", "--at", "1e308"}},
+                      BadArguments{"NaNScreenshotTime", {"--screenshot", "x.png", "--at", "nan"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HeadlessStatsEndWithOneParsableLine) {

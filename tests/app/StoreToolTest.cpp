@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -202,6 +203,9 @@ TEST_F(StoreToolTest, WrongArgumentsPrintTheUsageAndExitWithTwo) {
         {"dump", "--save"},
         {"dump", "--verbose"},
         {"dump", "--save", ""},
+        {"set", "", "int", "1"},
+        {"get", ""},
+        {"delete", ""},
     };
     for (const auto& args : cases) {
         ToolResult result = RunWords(args);
@@ -226,6 +230,27 @@ TEST_F(StoreToolTest, WithoutSaveOptionTheDefaultSaveFileIsUsed) {
     EXPECT_EQ(RunWords({"set", "worldNum", "int", "3"}).status, 0);
     path_ = DataPaths::DefaultSavePath();
     EXPECT_EQ(Run({"get", "worldNum"}).out, "3\n");
+}
+
+// Looking at a save must work where it cannot be written (a read-only folder, another user's save), so
+// reading changes nothing, not even the journal mode of a file written by another program.
+TEST_F(StoreToolTest, ReadingCommandsLeaveTheFileUnchanged) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = DELETE; CREATE TABLE preferences(key TEXT PRIMARY KEY NOT "
+                           "NULL, type TEXT NOT NULL, value) WITHOUT ROWID; INSERT INTO preferences "
+                           "VALUES('worldNum', 'int', 2)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    std::ifstream file(path_, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(Run({"dump"}).out, "worldNum\tint\t2\n");
+    EXPECT_EQ(Run({"get", "worldNum"}).out, "2\n");
+    std::ifstream again(path_, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(StoreToolTest, ADamagedSaveIsMovedAsideAndReportedEmpty) {

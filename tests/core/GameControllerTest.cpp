@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/application/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -16,8 +18,9 @@ namespace {
 // The reset check runs against a real save file, through the headless game.
 struct ResetCase {
     const char* name;
-    bool writeVersion;
+    void (*writeVersion)();
     bool progressKept;
+    const char* message;  // what the start-up says about it; empty: nothing
 };
 
 class GameControllerReset : public ::testing::TestWithParam<ResetCase> {};
@@ -26,14 +29,17 @@ TEST_P(GameControllerReset, WipesOnlyStoresWithoutTheVersionKey) {
     TempDir dir;
     const std::string save = dir.File("save.db");
     PreferenceStore::Open(save);
-    if (GetParam().writeVersion)
-        PreferenceStore::SetInt("Ver_1.0.0", 1);
+    GetParam().writeVersion();
     PreferenceStore::SetInt("worldNum", 3);
     PreferenceStore::SetString("bag_Coin_1_LA", "250");
     PreferenceStore::Close();
 
     ProgramResult run = RunProgram({"--headless", "--frames", "2", "--save", save});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
+    if (*GetParam().message)
+        EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    else
+        EXPECT_EQ(run.err.find("version"), std::string::npos) << run.err;
 
     PreferenceStore::Open(save);
     EXPECT_EQ(PreferenceStore::GetInt("Ver_1.0.0"), 1);
@@ -42,10 +48,22 @@ TEST_P(GameControllerReset, WipesOnlyStoresWithoutTheVersionKey) {
     PreferenceStore::Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GameControllerReset,
-                         ::testing::Values(ResetCase{"ProgressWithoutVersion", false, false},
-                                           ResetCase{"CurrentVersion", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+constexpr const char* kDamagedVersion = "the saved version value was damaged; kept the save";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameControllerReset,
+    ::testing::Values(
+        ResetCase{"ProgressWithoutVersion", [] {}, false, ""},
+        ResetCase{"CurrentVersion", [] { PreferenceStore::SetInt("Ver_1.0.0", 1); }, true, ""},
+        ResetCase{"VersionAsText", [] { PreferenceStore::SetString("Ver_1.0.0", "abc"); }, true,
+                  kDamagedVersion},
+        ResetCase{"VersionAsFloat", [] { PreferenceStore::SetFloat("Ver_1.0.0", 1.0f); }, true,
+                  kDamagedVersion},
+        ResetCase{"VersionZero", [] { PreferenceStore::SetInt("Ver_1.0.0", 0); }, true, kDamagedVersion},
+        // A NaN is stored as no value at all, which the store cannot read back.
+        ResetCase{"VersionUnreadable", [] { PreferenceStore::SetFloat("Ver_1.0.0", std::nanf("")); }, true,
+                  kDamagedVersion}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Besides the version key, only the first world's chest clock and timer, which its start-up writes.
 TEST(GameControllerResetFresh, FirstRunLeavesOnlyTheVersionKey) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "loot/LootSceneFixture.h"
@@ -63,6 +64,22 @@ TEST_F(LootLoaderTest, InitLaysOutTheWorldsRecordsWithAmountOneAndLeavesOtherWor
     EXPECT_EQ(Saved(LootType::Coin_1, {0.0f, 0.0f, 0.0f}), 0) << "the counter is separate from the records";
     EXPECT_EQ(PreferenceStore::GetString("SavedLootData Dock"), "4 2 0 0 0");
 }
+
+// A counter that has run out or reads as damaged hands out the smallest id the world's records leave
+// free; the records hold 0, 1 and 3.
+class LootLoaderCounterTest : public LootLoaderTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(LootLoaderCounterTest, AnExhaustedOrDamagedCounterGivesTheSmallestFreeId) {
+    PreferenceStore::SetString(kYardKey, "0 2 1 0 0|1 2 2 0 0|3 2 3 0 0");
+    PreferenceStore::SetInt(LootLoader::kSavedLootIDCounterKey, GetParam());
+    loader->Init();
+    EXPECT_EQ(Saved(LootType::Coin_1, {4.0f, 0.0f, 0.0f}), 2);
+    EXPECT_EQ(Saved(LootType::Coin_1, {5.0f, 0.0f, 0.0f}), 4) << "3 is taken, so the next free one";
+    EXPECT_EQ(PreferenceStore::GetInt(LootLoader::kSavedLootIDCounterKey), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, LootLoaderCounterTest,
+                         ::testing::Values(std::numeric_limits<int32_t>::max(), -7, 0));
 
 TEST_F(LootLoaderTest, SavingBeforeInitKeepsTheStoredRecords) {
     PreferenceStore::SetString(kYardKey, "3 2 1 0 0");

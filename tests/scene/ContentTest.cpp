@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -86,10 +87,15 @@ const std::string kBullet =
     R"({"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1, "colour": [1, 1, 0],
         "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0], "shootSound": "pistolShot"})";
 
+// A weapon level; the members of `extra` (", key: value, ...") are added or replace those given here,
+// since a key given twice in one object is an error of its own.
 std::string WeaponLevel(const std::string& extra = "") {
-    return R"({"bulletType": "Gun_Bullet_1", "weaponSprite": "pistol", "shootDelay": 0.4, "damage": 10,
-               "angleRange": {"minVal": 0, "maxVal": 2})" +
-           extra + "}";
+    nlohmann::json level = nlohmann::json::parse(
+        R"({"bulletType": "Gun_Bullet_1", "weaponSprite": "pistol", "shootDelay": 0.4, "damage": 10,
+            "angleRange": {"minVal": 0, "maxVal": 2}})");
+    if (!extra.empty())
+        level.update(nlohmann::json::parse("{" + extra.substr(extra.find(',') + 1) + "}"));
+    return level.dump();
 }
 
 std::string WeaponKind(const std::string& type, int level, const std::string& levels) {
@@ -136,6 +142,32 @@ const Files kValid = {
     {"game.json", Game(Table(Row("")))},
     {"worlds/1.json", World(Room(R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2]}])"))},
 };
+
+// Room 1 (z -5..5, laying 4 coins) and room 2 beyond it (z 5..15), whose one drop area stands at
+// `areaPosition` in room 1 and asks for `requirements`; `secondRoomExtra` is appended to room 2.
+std::string kTwoRooms(const std::string& areaPosition, const std::string& requirements,
+                      const std::string& secondRoomExtra = "") {
+    return R"([{"floors": [{"position": [0, -0.25, 0], "size": [10, 0.5, 10]}],
+                "lootSpawners": [{"lootType": "Coin_1", "position": [-3, 0.3, -3], "amount": 4}]},
+               {"floors": [{"position": [0, -0.25, 10], "size": [10, 0.5, 10]}],
+                "dropAreas": [{"position": )" +
+           areaPosition + R"(, "requirements": )" + requirements + "}]" + secondRoomExtra + "}]";
+}
+
+// Room 1 lays 4 coins; rooms 2 and 3 ask for 3 each.
+const std::string kPaidTwice = R"([{"floors": [{"position": [0, -0.25, 0], "size": [10, 0.5, 10]}],
+     "lootSpawners": [{"lootType": "Coin_1", "position": [-3, 0.3, -3], "amount": 4}]},
+    {"floors": [{"position": [0, -0.25, 10], "size": [10, 0.5, 10]}],
+     "dropAreas": [{"position": [0, 0, 3], "requirements": [{"lootType": "Coin_1", "amount": 3}]}]},
+    {"floors": [{"position": [0, -0.25, 20], "size": [10, 0.5, 10]}],
+     "dropAreas": [{"position": [0, 0, 13], "requirements": [{"lootType": "Coin_1", "amount": 3}]}]}])";
+
+// Rooms 2 and 3 each open only once the other is open.
+const std::string kCycle = R"([{"floors": [{"position": [0, -0.25, 0], "size": [10, 0.5, 10]}]},
+    {"floors": [{"position": [0, -0.25, 10], "size": [10, 0.5, 10]}],
+     "dropAreas": [{"position": [0, 0, 3], "reqRoom": 3, "requirements": [{"lootType": "Coin_1", "amount": 1}]}]},
+    {"floors": [{"position": [0, -0.25, 20], "size": [10, 0.5, 10]}],
+     "dropAreas": [{"position": [0, 0, 8], "reqRoom": 2, "requirements": [{"lootType": "Coin_1", "amount": 1}]}]}])";
 
 std::string Nested(size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
@@ -205,6 +237,20 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$: expected valid JSON, got parse error at line 1, column 18: syntax error while parsing value - "
      "invalid string: ill-formed UTF-8 byte"},
+    {"DuplicateKey",
+     {{"worlds/1.json", World(Room(R"(, "isSafeRoom": true, "isSafeRoom": false)"))}},
+     "worlds/1.json",
+     "$.rooms[0].isSafeRoom: expected a key given once in its object, got the key given again"},
+    {"DuplicateKeyInAnArrayElement",
+     {{"worlds/1.json",
+       World(Room(
+           R"(, "lootSpawners": [{"lootType": "Coin_1", "position": [1, 0, 2], "amount": 2, "amount": 3}])"))}},
+     "worlds/1.json",
+     "$.rooms[0].lootSpawners[0].amount: expected a key given once in its object"},
+    {"DuplicateOddKey",
+     {{"game.json", Game(R"(, "dropTables": {"odd name": [], "odd name": []})")}},
+     "game.json",
+     "$.loot.dropTables[\"odd name\"]: expected a key given once in its object"},
     {"RootNotAnObject",
      {{"game.json", "[1, 2]"}},
      "game.json",
@@ -442,6 +488,50 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$.respawnPoints: expected at least one point whose reqRoom is open from the start, got only points of "
      "rooms that open later"},
+    {"WorldTooWideForOneNavigationMesh",
+     {{"worlds/1.json", World(R"([{"floors": [{"position": [0, 0, 0], "size": [500, 0.5, 500]}]}])")}},
+     "worlds/1.json",
+     "$.rooms[0].floors[0]: expected a box within one navigation mesh"},
+    {"DropAreaFarOutsideEveryFloor",
+     {{"worlds/1.json", World(kTwoRooms(R"([500, 0, 500])", R"([{"lootType": "Coin_1", "amount": 1}])"))}},
+     "worlds/1.json",
+     "$.rooms[1].dropAreas[0].position: expected a point on a floor of the world, got a point off every "
+     "floor"},
+    {"DropAreaUnderAWall",
+     {{"worlds/1.json", World(kTwoRooms("[3, 0, 3]", R"([{"lootType": "Coin_1", "amount": 1}])",
+                                        R"(, "walls": [{"position": [3, 1, 3], "size": [2, 2, 2]}])"))}},
+     "worlds/1.json",
+     "$.rooms[1].dropAreas[0].position: expected a point the character can walk to once room 1 is open"},
+    {"RequirementTheWorldNeverLays",
+     {{"worlds/1.json", World(kTwoRooms("[3, 0, 3]", R"([{"lootType": "Coin_1", "amount": 2147483647}])"))}},
+     "worlds/1.json",
+     "$.rooms[1].dropAreas[0].requirements[0].amount: expected at most what the world lays, drops and "
+     "exchanges before this room opens (4 Coin_1 left for it), got 2147483647"},
+    {"LootAlreadyPaidIntoAnEarlierRoom",
+     {{"worlds/1.json", World(kPaidTwice)}},
+     "worlds/1.json",
+     "$.rooms[2].dropAreas[0].requirements[0].amount: expected at most what the world lays, drops and "
+     "exchanges before this room opens (1 Coin_1 left for it), got 3"},
+    {"OpenersInACycle",
+     {{"worlds/1.json", World(kCycle)}},
+     "worlds/1.json",
+     "$.rooms[1].dropAreas[0].reqRoom: expected a reqRoom that can be opened before this room, got room 3, "
+     "which never opens"},
+    {"WallOverTheDefaultStart",
+     {{"worlds/1.json", World(Room(R"(, "walls": [{"position": [0, 1, 0], "size": [2, 2, 2]}])"))}},
+     "worlds/1.json",
+     "$: expected free floor at the middle of the first room's floors"},
+    {"WallOverTheStart",
+     {{"worlds/1.json", World(Room(R"(, "walls": [{"position": [3, 1, 3], "size": [2, 2, 2]}])"))
+                            .insert(1, R"("playerStart": [3, 0.25, 3], )")}},
+     "worlds/1.json",
+     "$.playerStart: expected a point on free floor (on a floor, not under a wall or a solid prop)"},
+    {"RespawnPointUnderASolidProp",
+     {{"worlds/1.json",
+       World(Room(R"(, "props": [{"shape": "box", "position": [3, 0.75, 3], "size": [1, 1, 1]}])"))
+           .insert(1, R"("respawnPoints": [{"position": [3, 0.25, 3], "reqRoom": 1}], )")}},
+     "worlds/1.json",
+     "$.respawnPoints[0].position: expected a point on free floor"},
     {"ColourAboveOne",
      {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("[1, 0.8"), 2, "[2") + "]")}},
      "game.json",

@@ -50,14 +50,16 @@ const std::string kLoot = R"("loot": {"bagKey": "bag", "catalogue": [
                        "dropTimeRange": {"minVal": 0.5, "maxVal": 1}, "maxAngle": 360, "angleRotation": 0}}})";
 
 // Room 1 (z -5..5) opens through a gap at x -1.5..1.5 onto room 2 (z 5..15), which is closed and fenced
-// across that gap; its drop area, asking for 3 coins, lies in room 1 before the gap. The extras are
-// appended to the members of the drop area, the world and room 2.
+// across that gap; its drop area, asking for 3 coins, lies in room 1 before the gap, and room 1 lays 4
+// coins, away from the start and the drop area. The extras are appended to the members of the drop
+// area, the world and room 2.
 std::string Tiny(const std::string& dropAreaExtra = "", const std::string& worldExtra = "",
                  const std::string& secondRoomExtra = "") {
     return R"({"worldName": "Tiny", "playerStart": [0, 0, -3])" + worldExtra + R"(, "rooms": [
   {"floors": [{"position": [0, -0.25, 0], "size": [10, 0.5, 10]}],
    "walls": [{"position": [-3, 0.35, 4.75], "size": [3, 1.7, 0.5]},
-             {"position": [3, 0.35, 4.75], "size": [3, 1.7, 0.5]}]},
+             {"position": [3, 0.35, 4.75], "size": [3, 1.7, 0.5]}],
+   "lootSpawners": [{"lootType": "Coin_1", "position": [-3.5, 0.3, -1], "amount": 4}]},
   {"floors": [{"position": [0, -0.25, 10], "size": [10, 0.5, 10]}],
    "fences": [{"position": [0, 0.35, 4.75], "size": [3, 1.7, 0.5]}],
    "dropAreas": [{"position": [0, 0, 3], "requirements": [{"lootType": "Coin_1", "amount": 3}])" +
@@ -386,15 +388,14 @@ TEST_F(RoomSceneBuilderTest, RespawnPointsStandUnderTheWorldsControllerTiedToThe
               glm::vec3(0.0f, 0.0f, 12.0f));
 }
 
-// Room 1 holds a saved coin and an ordinary one, far enough from the start not to be picked up there.
-const std::string kSavedSpawners = R"(, "lootSpawners": [
-    {"lootType": "Coin_1", "position": [3.5, 0.3, -1], "saved": true},
-    {"lootType": "Coin_1", "position": [-3.5, 0.3, -1], "amount": 4}])";
+// Room 1 holds a saved coin before its ordinary one, far enough from the start not to be picked up there.
+const std::string kSavedSpawner = R"({"lootType": "Coin_1", "position": [3.5, 0.3, -1], "saved": true}, )";
 constexpr const char* kLaidKey = "Tiny_Room_1_lootSpawner_0_laid";
 
 std::string TinyWithSavedSpawners() {
     std::string world = Tiny();
-    world.insert(world.find("]}]") + 3, kSavedSpawners);
+    const std::string list = R"("lootSpawners": [)";
+    world.insert(world.find(list) + list.size(), kSavedSpawner);
     return world;
 }
 

@@ -204,12 +204,9 @@ std::optional<TileTriangles> SortIntoTiles(const NavMeshGeometry& geometry,
     const rcConfig config = TileConfig(settings);
     const float tileSize = config.cs * static_cast<float>(config.tileSize);
     const float border = config.cs * static_cast<float>(config.borderSize);
-    float low[3], high[3];
-    rcCalcBounds(geometry.vertices.data(), geometry.vertexCount(), low, high);
-    const auto [firstColumn, lastColumn] = TileSpan(low[0], high[0], border, tileSize);
-    const auto [firstRow, lastRow] = TileSpan(low[2], high[2], border, tileSize);
-    const double tileCount = (double(lastColumn) - firstColumn + 1) * (double(lastRow) - firstRow + 1);
-    if (!(tileCount <= NavMeshData::kMaxTiles))  // also refuses NaN bounds
+    glm::vec3 low, high;
+    rcCalcBounds(geometry.vertices.data(), geometry.vertexCount(), &low.x, &high.x);
+    if (!NavMeshBuilder::FitsOneMesh(low, high, settings))
         return std::nullopt;
     TileTriangles tiles;
     const std::vector<float>& vertices = geometry.vertices;
@@ -258,6 +255,20 @@ void BuildTiles(std::vector<PendingTile>& pending, const NavMeshBuildSettings& s
 }
 
 }  // namespace
+
+bool NavMeshBuilder::FitsOneMesh(const glm::vec3& low, const glm::vec3& high,
+                                 const NavMeshBuildSettings& settings) {
+    const rcConfig config = TileConfig(Sanitized(settings));
+    const float tileSize = config.cs * static_cast<float>(config.tileSize);
+    const float border = config.cs * static_cast<float>(config.borderSize);
+    // Spans are counted in doubles: a huge or infinite world must not wrap round to a small count.
+    const auto span = [&](float from, float to) {
+        return std::floor((double(to) + border) / tileSize) - std::floor((double(from) - border) / tileSize) +
+               1;
+    };
+    const double tileCount = span(low.x, high.x) * span(low.z, high.z);
+    return tileCount <= NavMeshData::kMaxTiles;  // also refuses NaN bounds
+}
 
 std::shared_ptr<const NavMeshTileSet> NavMeshBuilder::Build(const NavMeshGeometry& geometry,
                                                             const NavMeshBuildSettings& requested,

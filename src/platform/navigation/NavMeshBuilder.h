@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 
 #include "platform/navigation/NavMeshBuildSettings.h"
@@ -17,4 +18,8 @@ class NavMeshBuilder {
     static std::shared_ptr<const NavMeshTileSet> Build(const NavMeshGeometry& geometry,
                                                        const NavMeshBuildSettings& settings,
                                                        const NavMeshTileSet* previous);
+    // Whether geometry within `low`..`high` fits the tiles of one mesh, which holds a square of about
+    // 400 units on a side.
+    static bool FitsOneMesh(const glm::vec3& low, const glm::vec3& high,
+                            const NavMeshBuildSettings& settings);
 };

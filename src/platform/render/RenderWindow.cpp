@@ -1,5 +1,7 @@
 #include "platform/render/RenderWindow.h"
 
+#include "platform/render/GraphicsDriverPin.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -70,6 +72,7 @@ bool RenderWindow::TryCreate(const Options& options, int multisamples) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    GraphicsDriverPin::KeepLoaded();
     return true;
 }
 

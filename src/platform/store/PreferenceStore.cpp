@@ -23,6 +23,7 @@ namespace {
 
 using Value = std::variant<int32_t, float, std::string>;
 using ValueMap = std::map<std::string, Value, std::less<>>;
+using KeySet = std::set<std::string, std::less<>>;
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -181,6 +182,7 @@ struct Connection {
 struct OpenOutcome {
     std::optional<Connection> connection;
     ValueMap values;
+    KeySet unreadableKeys;
     int code = SQLITE_OK;
     std::string reason;
 };
@@ -232,20 +234,20 @@ int PrepareWriters(Connection& connection) {
     return code;
 }
 
-int LoadValues(sqlite3* db, ValueMap& values) {
+int LoadValues(sqlite3* db, OpenOutcome& outcome) {
     Statement select(nullptr, sqlite3_finalize);
     int code = Prepare(db, "SELECT key, type, value FROM preferences", select);
-    int ignored = 0;
     while (code == SQLITE_OK && (code = sqlite3_step(select.get())) == SQLITE_ROW) {
         if (auto value = ReadValue(select.get())) {
-            values.emplace(ColumnText(select.get(), 0), std::move(*value));
+            outcome.values.emplace(ColumnText(select.get(), 0), std::move(*value));
         } else {
-            ++ignored;
+            outcome.unreadableKeys.emplace(ColumnText(select.get(), 0));
         }
         code = SQLITE_OK;
     }
-    if (ignored > 0) {
-        std::cerr << "brickhaul: ignored " << ignored << " damaged saved value(s); they read as defaults\n";
+    if (!outcome.unreadableKeys.empty()) {
+        std::cerr << "brickhaul: ignored " << outcome.unreadableKeys.size()
+                  << " damaged saved value(s); they read as defaults\n";
     }
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
@@ -276,13 +278,52 @@ OpenOutcome OpenStoreFile(const std::string& path) {
         outcome.code = PrepareWriters(connection);
     }
     if (outcome.code == SQLITE_OK) {
-        outcome.code = LoadValues(db, outcome.values);
+        outcome.code = LoadValues(db, outcome);
     }
     if (outcome.code == SQLITE_OK) {
         connection.checkpointer = PreferenceCheckpointer::Attach(db, path);
         outcome.connection = std::move(connection);
     } else if (outcome.reason.empty()) {
         outcome.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(outcome.code);
+    }
+    return outcome;
+}
+
+// The path as an SQLite URI naming the file as immutable: nothing is written beside it, not even the
+// shared-memory index that a log-mode file otherwise needs, so that it reads in a read-only folder.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            uri += {'%', kHex[(c >> 4) & 0xf], kHex[c & 0xf]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads every value of the file without writing to it. A file whose log cannot be opened read-only
+// (a read-only folder without the log's index) is read as it stands, without the log.
+OpenOutcome ReadStoreFile(const std::string& path) {
+    OpenOutcome outcome;
+    for (const std::string& name : {path, ImmutableUri(path)}) {
+        outcome = OpenOutcome();
+        sqlite3* raw = nullptr;
+        outcome.code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        Database db(raw, sqlite3_close_v2);
+        if (outcome.code == SQLITE_OK) {
+            sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+            outcome.code = CheckIntegrity(db.get(), outcome.reason);
+        }
+        if (outcome.code == SQLITE_OK) {
+            outcome.code = LoadValues(db.get(), outcome);
+        }
+        if (outcome.code == SQLITE_OK) {
+            return outcome;
+        }
+        outcome.reason = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(outcome.code);
     }
     return outcome;
 }
@@ -307,6 +348,8 @@ void BindKey(sqlite3_stmt* statement, const std::string& key) {
 struct PreferenceStore::State {
     std::string path{kMemoryPath};
     ValueMap values;
+    // Keys whose stored value could not be read: they read as defaults but are still there.
+    KeySet unreadableKeys;
     // Changes since the last commit: keys set or deleted, and whether every key was deleted first.
     std::set<std::string, std::less<>> dirtyKeys;
     bool clearPending = false;
@@ -334,7 +377,24 @@ struct PreferenceStore::State {
             return;
         }
         connection = std::move(outcome.connection);
+        TakeValues(outcome);
+    }
+
+    bool OpenReadOnly(const std::string& newPath) {
+        Close();
+        path = newPath;
+        persistent = false;
+        OpenOutcome outcome = ReadStoreFile(path);
+        if (outcome.code != SQLITE_OK) {
+            return false;
+        }
+        TakeValues(outcome);
+        return true;
+    }
+
+    void TakeValues(OpenOutcome& outcome) {
         values = std::move(outcome.values);
+        unreadableKeys = std::move(outcome.unreadableKeys);
     }
 
     OpenOutcome ReplaceDamagedFile(const std::string& reason) {
@@ -354,11 +414,13 @@ struct PreferenceStore::State {
         Commit();
         connection.reset();
         values.clear();
+        unreadableKeys.clear();
         path = kMemoryPath;
         persistent = true;
     }
 
     void Set(const std::string& key, Value value) {
+        unreadableKeys.erase(key);
         auto found = values.find(key);
         if (found == values.end()) {
             values.emplace(key, std::move(value));
@@ -380,14 +442,17 @@ struct PreferenceStore::State {
         return value ? *value : defaultValue;
     }
 
+    bool Has(const std::string& key) const { return values.contains(key) || unreadableKeys.contains(key); }
+
     void Delete(const std::string& key) {
-        if (values.erase(key) > 0) {
+        if (values.erase(key) + unreadableKeys.erase(key) > 0) {
             dirtyKeys.insert(key);
         }
     }
 
     void DeleteAll() {
         values.clear();
+        unreadableKeys.clear();
         dirtyKeys.clear();
         clearPending = true;
     }
@@ -396,9 +461,11 @@ struct PreferenceStore::State {
         if (dirtyKeys.empty() && !clearPending) {
             return persistent;
         }
-        if (connection && !WriteChanges()) {
-            ReportCommitFailure();
-            return false;
+        if (connection) {
+            if (std::optional<std::string> failure = WriteChanges()) {
+                ReportCommitFailure(*failure);
+                return false;
+            }
         }
         dirtyKeys.clear();
         clearPending = false;
@@ -406,20 +473,23 @@ struct PreferenceStore::State {
         return persistent;
     }
 
-    bool WriteChanges() {
+    // Writes the changes in one transaction; on failure, the failing statement's own error, taken
+    // before the rollback replaces it.
+    std::optional<std::string> WriteChanges() {
         Connection& c = *connection;
         if (!Run(c.begin.get())) {
-            return false;
+            return sqlite3_errmsg(c.db.get());
         }
         bool written = !clearPending || Run(c.clear.get());
         for (auto key = dirtyKeys.begin(); written && key != dirtyKeys.end(); ++key) {
             written = WriteKey(*key);
         }
         if (written && Run(c.commit.get())) {
-            return true;
+            return std::nullopt;
         }
+        std::string failure = sqlite3_errmsg(c.db.get());
         Run(c.rollback.get());
-        return false;
+        return failure;
     }
 
     bool WriteKey(const std::string& key) {
@@ -434,10 +504,10 @@ struct PreferenceStore::State {
     }
 
     // Says once per run of failures that changes are held back; they are retried at every commit.
-    void ReportCommitFailure() {
+    void ReportCommitFailure(const std::string& failure) {
         if (!reportedCommitFailure) {
-            std::cerr << "brickhaul: could not write the save file " << path << " ("
-                      << sqlite3_errmsg(connection->db.get()) << "); will retry\n";
+            std::cerr << "brickhaul: could not write the save file " << path << " (" << failure
+                      << "); will retry\n";
             reportedCommitFailure = true;
         }
     }
@@ -480,8 +550,12 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
     state().Set(key, value);
 }
 
+bool PreferenceStore::OpenReadOnly(const std::string& path) {
+    return state().OpenReadOnly(path);
+}
+
 bool PreferenceStore::HasKey(const std::string& key) {
-    return state().values.contains(key);
+    return state().Has(key);
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {

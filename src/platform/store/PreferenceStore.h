@@ -19,11 +19,16 @@ struct StoreEntry {
 // SQLite file in one transaction per CommitFrame (also on Save and Close), in WAL mode, so a killed
 // process loses at most the changes since the last commit and the file stays intact. A file that
 // cannot be read as a store is moved aside to "<path>.damaged-<timestamp>" and a fresh store is used.
-// A value of another type than asked reads as the default. Main thread only.
+// A value of another type than asked reads as the default; so does a stored value that cannot be read,
+// whose key still counts as present. Main thread only.
 class PreferenceStore {
   public:
     // Commits and closes any open store, then opens the store at `path` (":memory:" keeps nothing).
     static void Open(const std::string& path);
+    // Closes any open store and reads the store at `path` without writing to the file or beside it (a
+    // damaged file stays where it is); changes stay in memory. False, saying nothing, when the file
+    // cannot be read.
+    static bool OpenReadOnly(const std::string& path);
     // Commits and closes the store; an empty in-memory store remains.
     static void Close();
 

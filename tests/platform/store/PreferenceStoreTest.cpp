@@ -409,6 +409,60 @@ TEST_F(PreferenceStoreTest, AFailedCommitKeepsItsChangesForTheNextOne) {
     EXPECT_EQ(PreferenceStore::Entries(), (std::vector<StoreEntry>{{"held back", "int", "2"}}));
 }
 
+// The failing statement's error is what a player needs to hear; the rollback after it has its own.
+TEST_F(PreferenceStoreTest, AFailedCommitReportsTheFailingStatementsError) {
+    PreferenceStore::Open(path_);
+    PreferenceStore::SetInt("before", 1);
+    PreferenceStore::CommitFrame();
+    RawDatabase(path_).Exec(
+        "CREATE TRIGGER full BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    PreferenceStore::SetInt("after", 2);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(PreferenceStore::CommitFrame());
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("(disk is full)"), std::string::npos) << message;
+}
+
+TEST_F(PreferenceStoreTest, ReadingOnlyLeavesTheFileAsItWas) {
+    {
+        RawDatabase db(path_);
+        db.Exec(
+            "PRAGMA journal_mode = DELETE;"
+            "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT "
+            "ROWID;"
+            "INSERT INTO preferences VALUES('worldNum', 'int', 2), ('damaged', 'int', 'abc')");
+    }
+    const std::string before = ReadFile(path_);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(PreferenceStore::OpenReadOnly(path_));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(PreferenceStore::GetInt("worldNum"), 2);
+    EXPECT_TRUE(PreferenceStore::HasKey("damaged"));
+    PreferenceStore::SetInt("worldNum", 3);
+    EXPECT_FALSE(PreferenceStore::Save()) << "changes of a read-only store cannot reach the file";
+    PreferenceStore::Close();
+    EXPECT_EQ(ReadFile(path_), before) << "not even the journal mode changes";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1)
+        << "and nothing is written beside it";
+}
+
+TEST_F(PreferenceStoreTest, AnUnreadableValueKeepsItsKeyUntilItIsWrittenOrDeleted) {
+    PreferenceStore::Open(path_);
+    PreferenceStore::SetInt("kept", 1);
+    PreferenceStore::Close();
+    RawDatabase(path_).Exec("INSERT INTO preferences VALUES('text as int', 'int', 'abc')");
+    ::testing::internal::CaptureStderr();
+    PreferenceStore::Open(path_);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(PreferenceStore::HasKey("text as int"));
+    EXPECT_EQ(PreferenceStore::GetInt("text as int", 7), 7);
+    PreferenceStore::DeleteKey("text as int");
+    EXPECT_FALSE(PreferenceStore::HasKey("text as int"));
+    Reopen();
+    EXPECT_FALSE(PreferenceStore::HasKey("text as int")) << "the delete reached the file";
+    EXPECT_EQ(PreferenceStore::GetInt("kept"), 1);
+}
+
 TEST_F(PreferenceStoreTest, ALongSessionsLogIsCopiedIntoTheFileWhileItRuns) {
     // Every frame adds a new key of 900 characters: the log passes the 1000 pages that call for a copy.
     constexpr int kFrames = 1500;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+#include "scene/WorldContent.h"
+
+// A world's floors seen from above as square cells, for proving what can be walked to. Each cell knows
+// the room whose floor it is (the highest floor over it), that floor's top, whether a wall or solid
+// prop stands on it and which room's fence closes it. Passages narrower than about a cell count as
+// closed. Building it costs time in proportion to the floors' area and the number of boxes.
+class WalkableGrid {
+  public:
+    static constexpr float kCellSize = 0.5f;
+    static constexpr float kMaxClimb = 0.4f;  // a step the character walks up
+    static constexpr float kHeadroom = 2.0f;  // a box higher than this above a floor is walked under
+    using CellIndex = int32_t;
+
+    struct Cell {
+        int32_t floorRoom = 0;  // room number; 0: no floor
+        int32_t fenceRoom = 0;  // the room whose fence stands here, blocking while it is closed; 0: none
+        float top = 0.0f;
+        bool blocked = false;  // a wall or a solid prop
+    };
+
+    explicit WalkableGrid(const WorldContent& world);
+
+    // The cell under `point`, or nothing off the grid.
+    std::optional<CellIndex> CellAt(const glm::vec3& point) const;
+    size_t cellCount() const { return cells_.size(); }
+    const Cell& cell(CellIndex index) const { return cells_[static_cast<size_t>(index)]; }
+    // The cells of a room's floors and fences: those that may change when it opens.
+    const std::vector<CellIndex>& CellsOfRoom(int32_t roomNumber) const {
+        return roomCells_[static_cast<size_t>(roomNumber)];
+    }
+    // Calls `visit(next)` for each of the four side neighbours a character can step to from `index` (no
+    // ledge higher than a step).
+    template <class Visit>
+    void ForEachStep(CellIndex index, Visit&& visit) const {
+        const int32_t column = index % columns_;
+        const int32_t row = index / columns_;
+        const auto consider = [&](bool inside, CellIndex next) {
+            if (inside && std::abs(cell(next).top - cell(index).top) <= kMaxClimb)
+                visit(next);
+        };
+        consider(column > 0, index - 1);
+        consider(column + 1 < columns_, index + 1);
+        consider(row > 0, index - columns_);
+        consider(row + 1 < rows_, index + columns_);
+    }
+
+  private:
+    // The cells whose middles lie over the box's footprint widened by `margin`, with their index.
+    template <class Visit>
+    void ForCellsUnder(const glm::vec3& centre, const glm::vec3& size, float margin, Visit&& visit);
+    void LayFloor(const BoxContent& floor, int32_t roomNumber);
+    void LayBlocker(const glm::vec3& centre, const glm::vec3& size);
+    void LayFence(const BoxContent& fence, int32_t roomNumber);
+
+    glm::vec3 origin_{0.0f};
+    int32_t columns_ = 0;
+    int32_t rows_ = 0;
+    std::vector<Cell> cells_;
+    std::vector<std::vector<CellIndex>> roomCells_;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "loot/DropLootData.h"
+#include "scene/JsonReader.h"
+#include "scene/LootBudget.h"
+#include "scene/WalkableGrid.h"
+#include "scene/WorldContent.h"
+
+// Proves that a world that reads well can be won: it fits one navigation mesh, the start and the
+// respawn points stand on free floor, and opening the rooms one by one, walking only where open rooms
+// let the character walk and paying only from loot gathered on the way, opens every room that has a
+// drop area and reaches the finish. Whatever fails is reported at its JSON path. The proof walks each
+// floor cell once and looks at each drop area, loot source and requirement a bounded number of times,
+// so its cost grows with the world's size, not faster.
+//
+// Loot sources are gathered in CollectSources: loot spawners, chests (their drop tables, refilled without
+// end), exchangers and line exchangers; a new kind of source (an enemy spawner's drop table) adds itself
+// there with the room and place it stands in.
+class WorldPlayabilityCheck {
+  public:
+    using DropTables = std::map<std::string, std::vector<DropLootData>>;
+
+    // `dropTables`: game.json's, which the world's chests name.
+    static void Run(const JsonReader& world, const WorldContent& content, const DropTables& dropTables);
+
+  private:
+    // Something that gives loot once its room is open and its place is reached.
+    struct Source {
+        int32_t roomNumber = 0;
+        glm::vec3 position{0.0f};
+        LootData::LootType kind = LootData::LootType::Brick_1;
+        int64_t amount = LootBudget::kUnlimited;          // kUnlimited: gives again and again
+        std::optional<LootData::LootType> exchangedFrom;  // an exchange: turns this kind into `kind`
+        std::optional<WalkableGrid::CellIndex> cell;
+        bool taken = false;
+    };
+
+    struct Opener {
+        int32_t roomNumber = 0;
+        size_t index = 0;  // in its room's dropAreas
+        const DropAreaContent* area = nullptr;
+        std::optional<WalkableGrid::CellIndex> cell;
+        bool reached = false;
+    };
+
+    WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content, const DropTables& dropTables);
+
+    static bool FitsOneNavigationMesh(const JsonReader& world, const WorldContent& content);
+    void CollectSources();
+    Source& AddSource(size_t roomIndex, const glm::vec3& position, LootData::LootType kind);
+    void CollectOpeners();
+    void Simulate();
+
+    bool IsOpen(int32_t roomNumber) const { return open_[static_cast<size_t>(roomNumber)]; }
+    bool Passable(WalkableGrid::CellIndex index) const;
+    bool PassableAt(const glm::vec3& point) const;
+    void MarkOpen(int32_t roomNumber);
+    void Open(int32_t roomNumber);
+    void WalkFrom(WalkableGrid::CellIndex start);
+    void Reach(WalkableGrid::CellIndex index);
+    void TryTake(Source& source);
+    void TryOpen(size_t opener);
+    void RetryOpenersWaitingFor(LootData::LootType kind);
+
+    void ReportStart() const;
+    void ReportRespawnPoints() const;
+    // Rooms that never open: first those whose opener shows but cannot be paid or reached; only when
+    // there are none, those held by an opener that waits for a room that never opens (a cycle).
+    bool ReportClosedRooms(bool waitingOnClosedRooms) const;
+    void ReportWhyClosed(const Opener& opener) const;
+    void ReportFinish() const;
+    JsonReader OpenerAt(const Opener& opener) const;
+
+    const JsonReader& world_;
+    const WorldContent& content_;
+    const DropTables& dropTables_;
+    WalkableGrid grid_;
+    LootBudget budget_;
+    std::vector<bool> open_;
+    std::vector<bool> reached_;
+    std::vector<Source> sources_;
+    std::vector<Opener> openers_;
+    // Per cell, the sources and openers standing on it; per room, the sources in it and the openers
+    // it shows; per loot kind, the openers waiting for more of it.
+    std::vector<std::vector<size_t>> sourcesAtCell_;
+    std::vector<std::vector<size_t>> openersAtCell_;
+    std::vector<std::vector<size_t>> sourcesOfRoom_;
+    std::vector<std::vector<size_t>> openersShownBy_;
+    std::vector<std::vector<size_t>> openersWaitingFor_;
+    std::deque<int32_t> roomsToOpen_;
+    std::deque<WalkableGrid::CellIndex> toWalk_;
+};
