@@ -7,6 +7,7 @@
 #include "app/AutoplayTargets.h"
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
+#include "player/PlayerHealth.h"
 
 namespace {
 
@@ -34,9 +35,10 @@ std::optional<glm::vec3> BackOffFrom(const PlayerController& player, const glm::
 
 void AutoplayBot::Feed() {
     const PlayerController* player = PlayerController::instance;
-    if (!player) {
+    const bool dead = PlayerHealth::instance && PlayerHealth::instance->isDead;
+    if (!player || dead) {
         finger_.Lift();
-        goal_.reset();
+        ClearGoal();
         return;
     }
     const double now = Time::timeAsDouble();
@@ -44,11 +46,14 @@ void AutoplayBot::Feed() {
     const glm::vec3 position = player->transform().position();
     AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius);
     DropGoalIfDone(now);
-    TurnToFightInSight(position, now);
-    if (AutoplayTargets::IsFiring()) {
+    BackOffIfBadlyHurt(position, now);
+    if (!backingOff_)
+        TurnToFightInSight(position, now);
+    if (!backingOff_ && AutoplayTargets::IsFiring()) {
         // The character aims and fires by itself; standing still, it keeps its target in view, and it
-        // steps back from one in its face, where shots would start inside it.
-        goal_.reset();
+        // steps back from one in its face, where shots would start inside it. Backing off, it fires on
+        // the way.
+        ClearGoal();
         if (const std::optional<glm::vec3> away = BackOffFrom(*player, position))
             finger_.Hold(ScreenDirectionFor(*away, *player));
         else
@@ -68,14 +73,26 @@ void AutoplayBot::DropGoalIfDone(double now) {
     if (!goal_)
         return;
     if (!goal_->stillWanted()) {
-        goal_.reset();
+        ClearGoal();
     } else if (follower_.stuck() && !(goal_->holdAtEnd && follower_.arrived())) {
         // Lifting lets the next press open the joystick afresh, should it have closed under the finger
         // (control taken away for a while, the scene loaded again).
         chooser_.GiveUp(*goal_, now);
-        goal_.reset();
+        ClearGoal();
         finger_.Lift();
     }
+}
+
+void AutoplayBot::BackOffIfBadlyHurt(const glm::vec3& position, double now) {
+    if (backingOff_ || now < nextBackOffLook_ || !AutoplayGoalChooser::IsBadlyHurt())
+        return;
+    std::optional<AutoplayGoal> safety = AutoplayGoalChooser::BackOff(position);
+    if (!safety) {
+        nextBackOffLook_ = now + kLookAgainSeconds;
+        return;
+    }
+    Follow(std::move(*safety), position, now);
+    backingOff_ = true;
 }
 
 // Enemies come into rooms while the bot is on its way somewhere; as a person would, it turns to fight
@@ -94,9 +111,18 @@ void AutoplayBot::TurnToFightInSight(const glm::vec3& position, double now) {
 }
 
 void AutoplayBot::ChooseGoal(const glm::vec3& position, double now) {
-    goal_ = chooser_.Choose(position, now);
-    if (goal_)
-        follower_.Follow(goal_->path, position, now);
+    if (std::optional<AutoplayGoal> goal = chooser_.Choose(position, now))
+        Follow(std::move(*goal), position, now);
     else
         nextLook_ = now + kLookAgainSeconds;
+}
+
+void AutoplayBot::Follow(AutoplayGoal goal, const glm::vec3& position, double now) {
+    goal_ = std::move(goal);
+    follower_.Follow(goal_->path, position, now);
+}
+
+void AutoplayBot::ClearGoal() {
+    goal_.reset();
+    backingOff_ = false;
 }

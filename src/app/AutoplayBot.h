@@ -11,7 +11,9 @@
 // walks the goal's path corner by corner by holding the finger toward the next corner as the camera
 // shows it (AutoplayPathFollower, AutoplayFinger), lifts the finger when there is nothing to do, and
 // chooses again when its goal is gone or it is stuck on the way. While the character fires at a target
-// the bot stands still and drops its goal, to choose again once nothing is in view.
+// the bot stands still and drops its goal, to choose again once nothing is in view. Badly hurt, it leaves
+// what it was doing and backs off until its health is full; while the character is dead it lets go and
+// waits to be back.
 class AutoplayBot {
   public:
     // Seconds between looks round while there is no goal.
@@ -25,7 +27,10 @@ class AutoplayBot {
 
   private:
     void DropGoalIfDone(double now);
+    void BackOffIfBadlyHurt(const glm::vec3& position, double now);
     void ChooseGoal(const glm::vec3& position, double now);
+    void Follow(AutoplayGoal goal, const glm::vec3& position, double now);
+    void ClearGoal();
     void TurnToFightInSight(const glm::vec3& position, double now);
 
     AutoplayGoalChooser chooser_;
@@ -34,5 +39,7 @@ class AutoplayBot {
     AutoplayReport report_;
     std::optional<AutoplayGoal> goal_;
     double nextLook_ = 0.0;
+    bool backingOff_ = false;  // the goal is the way to safety
+    double nextBackOffLook_ = 0.0;
     double nextFightLook_ = 0.0;
 };

@@ -20,6 +20,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerController.h"
+#include "player/PlayerHealth.h"
+#include "player/RespawnPoint.h"
+#include "player/RespawnPointsController.h"
 #include "world/Chest.h"
 
 namespace {
@@ -186,6 +189,24 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::GoToFinish(const glm::vec3& fro
     // there and looks again from closer.
     const bool complete = path.status == NavMeshPathStatus::PathComplete;
     return AutoplayGoal{finish->gameObject, std::move(path), whileShown, complete};
+}
+
+bool AutoplayGoalChooser::IsBadlyHurt() {
+    const PlayerHealth* health = PlayerHealth::instance;
+    return health && !health->isDead && health->currHealth < health->totalHealth * kBackOffBelow;
+}
+
+std::optional<AutoplayGoal> AutoplayGoalChooser::BackOff(const glm::vec3& from) {
+    const RespawnPointsController* points = RespawnPointsController::instance;
+    const RespawnPoint* point = points ? points->ClosestPoint(from) : nullptr;
+    auto path = point ? CompletePath(from, point->transform().position()) : std::nullopt;
+    if (!path)
+        return std::nullopt;
+    auto whileHurt = [] {
+        const PlayerHealth* health = PlayerHealth::instance;
+        return health && !health->isDead && !health->isFullHP;
+    };
+    return AutoplayGoal{point->gameObject, std::move(*path), whileHurt, true};
 }
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::MakeWhatAreasLack(const std::vector<LootDropArea*>& areas,

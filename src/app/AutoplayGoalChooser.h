@@ -32,8 +32,12 @@ struct AutoplayGoal {
 // that the shortest complete path over the navigation mesh reaches, else an exchanger or a line
 // exchanger's step that makes what a drop area asks for beyond the bag, else a drop area the bag can pay
 // some of. Goals the bot gave up on (it got stuck on the way) are left alone for a while.
+// A badly hurt character backs off to the nearest open respawn point and waits there until its health is
+// full.
 class AutoplayGoalChooser {
   public:
+    // The share of the character's health below which it backs off.
+    static constexpr float kBackOffBelow = 0.35f;
     static constexpr float kSearchRadius = 500.0f;
     // Complete paths worked out per choice, nearest candidates (in a straight line) first.
     static constexpr size_t kPathsPerChoice = 8;
@@ -44,6 +48,10 @@ class AutoplayGoalChooser {
     static constexpr float kFaceDistance = 6.0f;
 
     std::optional<AutoplayGoal> Choose(const glm::vec3& from, double now);
+    // True when the character is alive with less than kBackOffBelow of its health.
+    static bool IsBadlyHurt();
+    // The way to the nearest open respawn point, wanted until the character is at full health or dead.
+    static std::optional<AutoplayGoal> BackOff(const glm::vec3& from);
     // Walking toward the nearest standing target in sight that the bot has not given up on, if any.
     std::optional<AutoplayGoal> TargetInSight(const glm::vec3& from, double now) const;
     // Leaves `goal`'s target out of the choices for kGiveUpSeconds from `now`.

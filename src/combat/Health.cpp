@@ -40,14 +40,18 @@ bool Health::isRegenerating() const {
 }
 
 void Health::Regenerate() {
+    isFullHP = RefillStep(currHealth, totalHealth, restoreHPSpeed, *healthBar);
+}
+
+bool Health::RefillStep(float& currHealth, float totalHealth, float restoreHPSpeed, HealthBar& bar) {
     const float step = totalHealth * Time::deltaTime() / restoreHPSpeed;
     currHealth = MathUtil::MoveTowards(currHealth, totalHealth, step);
-    ShowOnBar();
-    if (currHealth >= totalHealth) {
-        currHealth = totalHealth;
-        isFullHP = true;
-        healthBar->Hide();
-    }
+    bar.SetNewHealth(currHealth / totalHealth);
+    if (currHealth < totalHealth)
+        return false;
+    currHealth = totalHealth;
+    bar.Hide();
+    return true;
 }
 
 void Health::ShowOnBar() {

@@ -27,6 +27,10 @@ class Health : public Component {
     void OnGetDamage(int32_t damage);
     // Full health of `healthAmount`, alive, the bar hidden.
     void ResetHealth(int32_t healthAmount);
+    // One frame of refilling, shared with the character's health: `currHealth` rises toward `totalHealth`
+    // (empty to full in `restoreHPSpeed` seconds) and shows on `bar`, which hides once it is full. True
+    // when full.
+    static bool RefillStep(float& currHealth, float totalHealth, float restoreHPSpeed, HealthBar& bar);
 
     void Update() override;
     void Inspect(FieldPanel& inspector) override;

@@ -9,6 +9,7 @@
 #include "platform/math/MathUtil.h"
 #include "platform/math/Random.h"
 #include "platform/render/ParticleBurst.h"
+#include "player/PlayerFeverController.h"
 
 namespace {
 
@@ -38,12 +39,36 @@ void Weapon::Shoot() {
 
 void Weapon::SetActive(bool active) {
     gameObject->SetActive(active);
-    if (!active || !feverParticle)
+    FollowFever(active);
+}
+
+void Weapon::FollowFever(bool inHand) {
+    StopFollowingFever();
+    if (!inHand || !feverParticle)
         return;
-    if (Fever().IsActive())
+    if (PlayerFeverController* fever = PlayerFeverController::instance)
+        feverSubscription_ =
+            fever->onFeverSwitched.Subscribe([this](bool isFever) { OnFeverSwitched(isFever); });
+    OnFeverSwitched(Fever().IsActive());
+}
+
+void Weapon::StopFollowingFever() {
+    if (PlayerFeverController* fever = PlayerFeverController::instance; fever && feverSubscription_)
+        fever->onFeverSwitched.Unsubscribe(*feverSubscription_);
+    feverSubscription_.reset();
+}
+
+void Weapon::OnFeverSwitched(bool isFever) {
+    if (!feverParticle)
+        return;
+    if (isFever)
         feverParticle->Play();
     else
         feverParticle->Stop();
+}
+
+void Weapon::OnDestroy() {
+    StopFollowingFever();
 }
 
 void Weapon::SetWeaponData(const WeaponLevelData& levelData) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "combat/WeaponLevelData.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/Notification.h"
 
 class ParticleBurst;
 
@@ -17,8 +19,9 @@ class Weapon : public Component {
     ParticleBurst* feverParticle = nullptr;  // plays while fever mode is on
 
     void Shoot();
-    // Shows or hides the model; shown, its fever effect follows the fever mode.
+    // Shows or hides the model; shown, its fever effect follows the fever mode as it switches.
     void SetActive(bool active);
+    void OnFeverSwitched(bool isFever);
     void SetWeaponData(const WeaponLevelData& levelData);
     // One shot: shotsCount bullets toward the shooter's target.
     void ThrowBullet();
@@ -27,8 +30,15 @@ class Weapon : public Component {
     // toward a random side; the vertical spread is half the horizontal one. Not normalised.
     static glm::vec3 SpreadDirection(const glm::vec3& targetDirection, float angle);
 
+    void OnDestroy() override;
+
   private:
+    // The weapon in hand listens to the fever's switches; a hidden one does not.
+    void FollowFever(bool inHand);
+    void StopFollowingFever();
     glm::vec3 MuzzlePosition() const;
     glm::vec3 TargetDirection() const;
     int32_t ShotDamage() const;
+
+    std::optional<Notification<bool>::Token> feverSubscription_;
 };

@@ -29,7 +29,7 @@ Animator::Transition BackWhenPlayed(const char* from, const char* to, float fade
 }  // namespace
 
 void CharacterStateMachine::Define(Animator& anims) {
-    anims.AddState(Animator::kBaseLayer, Looping("Locomotion"));
+    anims.AddState(Animator::kBaseLayer, Looping(kLocomotionState));
     anims.AddState(anims.AddLayer("RiffleHold"), Looping("Hold"));
     anims.AddState(anims.AddLayer("RiffleAim"), Looping("Aim"));
     const int gunAim = anims.AddLayer("GunAim");

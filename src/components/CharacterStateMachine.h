@@ -14,6 +14,7 @@ class CharacterStateMachine {
     static constexpr int kGunAimLayer = 3;
     static constexpr int kRiffleFireLayer = 4;
     static constexpr int kFallLayer = 5;
+    static constexpr const char* kLocomotionState = "Locomotion";
     static constexpr const char* kGunShootState = "Gun Shoot";
     static constexpr const char* kRiffleShootState = "Firing_Riffle";
     static constexpr const char* kFallingState = "Falling";

@@ -11,6 +11,7 @@
 #include "platform/render/ParticleBurst.h"
 #include "platform/ui/FieldPanel.h"
 #include "player/PlayerController.h"
+#include "player/PlayerFeverController.h"
 
 void Enemie::Awake() {
     enemieAnims_ = GetComponent<EnemieAnims>();
@@ -141,8 +142,10 @@ void Enemie::LeaveRadar() {
         std::erase(player->detectRadar->visibleTargets, colliderTransform->gameObject);
 }
 
-// Until the fever mode exists kills fill no gauge.
-void Enemie::TellFeverOfKill() {}
+void Enemie::TellFeverOfKill() {
+    if (PlayerFeverController* fever = PlayerFeverController::instance)
+        fever->OnEnemieKilled();
+}
 
 void Enemie::ReturnToRoomSpawner() {
     if (enemySpawn_ && enemySpawn_->enemieRoomSpawner)

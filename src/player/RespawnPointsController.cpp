@@ -22,6 +22,11 @@ glm::vec3 RespawnPointsController::GetClosestRespawnPoint() const {
 }
 
 glm::vec3 RespawnPointsController::GetClosestRespawnPoint(const glm::vec3& from) const {
+    const RespawnPoint* chosen = ClosestPoint(from);
+    return chosen ? chosen->transform().position() : from;
+}
+
+const RespawnPoint* RespawnPointsController::ClosestPoint(const glm::vec3& from) const {
     const RespawnPoint* best = nullptr;
     float bestDistance = 0.0f;
     const RespawnPoint* first = nullptr;
@@ -38,6 +43,5 @@ glm::vec3 RespawnPointsController::GetClosestRespawnPoint(const glm::vec3& from)
             bestDistance = distance;
         }
     }
-    const RespawnPoint* chosen = best ? best : first;
-    return chosen ? chosen->transform().position() : from;
+    return best ? best : first;
 }

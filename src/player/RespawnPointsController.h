@@ -23,4 +23,6 @@ class RespawnPointsController : public Component, public SingleInstance<RespawnP
     // The usable point nearest to `from` in a straight line, the earlier one on a tie; the first point
     // when none is usable, and `from` itself when there are no points at all.
     glm::vec3 GetClosestRespawnPoint(const glm::vec3& from) const;
+    // The point that choice lands on; nullptr when there are no points.
+    const RespawnPoint* ClosestPoint(const glm::vec3& from) const;
 };

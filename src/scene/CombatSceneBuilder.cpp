@@ -100,6 +100,21 @@ ParticleBurst* AddMuzzleFlash(GameObject& muzzle) {
     return flash;
 }
 
+// Sparks that stream off the muzzle while fever mode is on.
+ParticleBurst* AddFeverSparks(Scene& scene, GameObject& muzzle) {
+    auto* sparks = scene.CreateObject("FeverSparks", &muzzle)->AddComponent<ParticleBurst>();
+    sparks->count = 0;
+    sparks->emissionRate = 18.0f;
+    sparks->speed = 1.2f;
+    sparks->coneAngle = 180.0f;
+    sparks->gravity = -1.5f;  // they drift up
+    sparks->lifetime = 0.35f;
+    sparks->size = 0.16f;
+    sparks->startColor = {1.0f, 0.55f, 0.15f, 1.0f};
+    sparks->endColor = {1.0f, 0.9f, 0.35f, 0.0f};
+    return sparks;
+}
+
 WeaponLevelData LevelOf(const WeaponLevelContent& level, Weapon* weapon) {
     WeaponLevelData data;
     data.bulletType = level.bulletType;
@@ -228,6 +243,7 @@ Weapon* CombatSceneBuilder::BuildWeaponModel(Scene& scene, GameObject& holder,
     auto* weapon = object->AddComponent<Weapon>();
     weapon->shootT = &muzzle->transform;
     weapon->shootParticle = AddMuzzleFlash(*muzzle);
+    weapon->feverParticle = AddFeverSparks(scene, *muzzle);
     return weapon;
 }
 

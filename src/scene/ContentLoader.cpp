@@ -10,6 +10,7 @@
 
 #include "scene/ContentErrors.h"
 #include "scene/DuplicateKeyFinder.h"
+#include "scene/FightContentReaders.h"
 #include "scene/GameContentReader.h"
 #include "scene/JsonReader.h"
 #include "scene/WorldContentReader.h"
@@ -136,6 +137,7 @@ class PackageLoad {
         const size_t errorsBefore = errors_.count();
         ReadValue(root, world, catalogue_);
         CheckUniqueName(root, world);
+        CheckTurretKinds(root, world, package_.game);
         CheckEnemyKinds(root, world);
         CheckChestDropTables(root, world);
         CheckUniqueQuestKeys(root, world);

@@ -10,6 +10,7 @@
 #include "scene/LootSceneBuilder.h"
 #include "scene/PropBehavioursBuilder.h"
 #include "scene/ShopSpotsBuilder.h"
+#include "scene/TurretSceneBuilder.h"
 #include "scene/WorldSceneBuilder.h"
 
 void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
@@ -17,6 +18,7 @@ void ContentSceneBuilder::Build(Scene& scene, const ContentPackage& content) {
     BuildPlayerLootContainer(scene, content.game.loot);
     const BuiltRooms rooms = WorldSceneBuilder::Build(scene, content.worlds);
     LootSceneBuilder::Build(scene, content, rooms);
+    TurretSceneBuilder::Build(scene, content.game, rooms);
     EnemiesSceneBuilder::Build(scene, content, rooms);
     ShopSpotsBuilder::Build(scene, rooms);
     EconomySceneBuilder::Build(scene, content, rooms);

@@ -64,11 +64,41 @@ struct LootContent {
     std::optional<GeneralLootDropControllerContent> generalLootDropController;
 };
 
+// The fever mode's tuning (PlayerFeverController).
+struct FeverContent {
+    float damageMul = 0.0f;
+    float shotSpeedMul = 0.0f;
+    float speedMul = 0.0f;
+    float percFromMob = 0.0f;
+    float feverTime = 0.0f;
+    float degreesePercPerSec = 0.0f;
+    float degreesePercPerSecAfterActive = 0.0f;
+};
+
+// One kind of turret: its TurretSettings, how fast its head turns and how often it looks round, and the
+// drop table it leaves when destroyed.
+struct TurretKindContent {
+    float rageRadius = 12.0f;
+    float hitAngle = 12.0f;
+    float attackDelay = 1.0f;
+    float attackSpeed = 1.0f;
+    BulletData::BulletType bulletType = BulletData::BulletType::Turret_Bullet_1;
+    int32_t damageValue = 8;
+    int32_t healthAmount = 120;
+    float rotSpeed = 4.0f;
+    float rageUpdateDelay = 0.2f;
+    std::string dropTable;  // a name of loot.dropTables; empty: drops nothing
+};
+
 // The tuning tables of game.json.
 struct GameContent {
     // The world files (worlds/<name>.json) in play order.
     std::vector<std::string> worlds;
     LootContent loot;
+    // Absent: the fever keeps its built-in tuning.
+    std::optional<FeverContent> fever;
+    // Turret kinds by name, for the worlds' turrets to refer to.
+    std::map<std::string, TurretKindContent> turrets;
     EnemiesContent enemies;
     // The "bullets" and "weapons" tables; without them the character carries no weapon.
     CombatContent combat;

@@ -8,6 +8,7 @@
 #include "platform/render/ItemPictures.h"
 #include "scene/CombatContentReaders.h"
 #include "scene/EnemyContentReaders.h"
+#include "scene/FightContentReaders.h"
 #include "scene/LootContentReaders.h"
 #include "scene/ShapeKindContent.h"
 #include "scene/ShopContentReaders.h"
@@ -91,5 +92,7 @@ void ReadValue(const JsonReader& at, GameContent& target) {
         in.Optional("weapons", target.combat.weapons, KindsOf(target.combat.bullets));
         in.Optional("upgrades", target.upgrades, target.combat.weapons);
         in.Optional("hats", target.hats);
+        in.Optional("fever", target.fever);
+        in.Optional("turrets", target.turrets, target.loot.dropTables, KindsOf(target.combat.bullets));
     });
 }

@@ -10,6 +10,7 @@
 #include "scene/ContentSceneBuilder.h"
 #include "scene/EnemiesSceneBuilder.h"
 #include "scene/FeedbackSceneBuilder.h"
+#include "scene/FeverBuilder.h"
 #include "scene/IndicatorsBuilder.h"
 #include "scene/LevelSceneBuilder.h"
 #include "scene/LootBarsBuilder.h"
@@ -53,8 +54,10 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
     IndicatorsBuilder::Build(scene, *interface);  // after the camera, which the ring projects through
     if (GameObject* character = FindTaggedRoot(scene, "Player")) {
         CombatSceneBuilder::Build(scene, content.game.combat, *character, *interface);
+        PlayerBuilder::LinkHealthToCombat(*character);
         ShopSceneBuilder::Build(scene, content.game, *character);
         character->AddComponent<PlayerStartPlacer>();
+        FeverBuilder::Build(scene, *interface, *character, content.game.fever);
         EnemiesSceneBuilder::AddPlayerParts(*character);
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }

@@ -1,13 +1,18 @@
 #include "scene/PlayerBuilder.h"
 
+#include "combat/BulletsController.h"
+#include "combat/PlayerShooter.h"
+#include "loot/PlayerLootCollector.h"
 #include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/math/MathUtil.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
@@ -20,11 +25,14 @@
 #include "player/PlayerAnimsController.h"
 #include "player/PlayerController.h"
 #include "player/PlayerFootsteps.h"
+#include "player/PlayerHealth.h"
+#include "player/PlayerRespawner.h"
 #include "player/PlayerRoomSpawnChecker.h"
 #include "player/PlayerSaveLoadPosition.h"
 #include "player/VJHandler.h"
 #include "scene/CharacterBuilder.h"
 #include "scene/ContentSceneBuilder.h"
+#include "scene/HealthBarBuilder.h"
 #include "scene/LootSceneBuilder.h"
 #include "ui/VJTouchArea.h"
 #include "world/RoomChecker.h"
@@ -34,6 +42,8 @@ namespace {
 
 constexpr float kJoystickSize = 200.0f;
 constexpr float kKnobSize = 84.0f;
+constexpr float kHealthBarHeight = 2.5f;
+const glm::vec4 kHealthFillColor(0.36f, 0.84f, 0.42f, 1.0f);
 constexpr float kFloorArrowSize = 1.6f;
 constexpr float kFloorArrowLift = 0.06f;
 constexpr glm::vec4 kFloorArrowColour{1.0f, 0.84f, 0.2f, 0.9f};
@@ -58,6 +68,35 @@ void AddRoomParts(GameObject& player, PlayerController& controller) {
     auto* roomChecker = player.AddComponent<RoomChecker>();
     roomChecker->layerMask = LayerMask::GetMask({"Ground"});
     controller.roomChecker = roomChecker;
+}
+
+// A burst of the shirt's colour where the body vanishes.
+ParticleBurst* BuildDeathParticles(Scene& scene, GameObject& player, const CharacterLook& look) {
+    auto* burst = scene.CreateObject("DeathParticles", &player)->AddComponent<ParticleBurst>();
+    burst->count = 40;
+    burst->speed = 6.0f;
+    burst->coneAngle = 180.0f;
+    burst->lifetime = 0.9f;
+    burst->size = 0.35f;
+    burst->startColor = look.shirt;
+    burst->endColor = glm::vec4(glm::vec3(look.shirt), 0.0f);
+    return burst;
+}
+
+// The character's hit points with the bar over its head, its death and return (no loot is picked up
+// meanwhile), and the disc enemies steer round.
+void AddHealthParts(Scene& scene, const CharacterBuilder::Parts& character, const CharacterLook& look) {
+    GameObject& player = *character.root;
+    auto* health = player.AddComponent<PlayerHealth>();
+    health->healthBar = HealthBarBuilder::Build(scene, player, kHealthBarHeight, kHealthFillColor);
+    health->hitTransform = character.bulletTarget;
+    auto* respawner = player.AddComponent<PlayerRespawner>();
+    respawner->respawnParticleSpawnTransform = character.bulletTarget;
+    respawner->deathParticleSystem = BuildDeathParticles(scene, player, look);
+    health->onDie.AddListener([respawner] { respawner->Respawn(); });
+    if (auto* collector = player.GetComponent<PlayerLootCollector>())
+        collector->playerIsDead = [health] { return health->isDead; };
+    player.AddComponent<NavMeshObstacle>()->radius = 0.45f;
 }
 
 // The arrow on the floor that HelpArrowPointer turns towards a help arrow; a root object of its own.
@@ -89,6 +128,7 @@ GameObject* BuildCharacter(Scene& scene) {
     AddAnimationFeeder(character);
     LootSceneBuilder::AddPlayerLootCollector(*player);
     AddRoomParts(*player, *controller);
+    AddHealthParts(scene, character, look);
     player->AddComponent<PlayerFootsteps>();
     player->AddComponent<HelpArrowPointer>()->arrow = BuildFloorArrow(scene);
     return player;
@@ -145,6 +185,20 @@ FollowCameraSettings PlayerBuilder::Framing() {
     framing.distance = 17.0f;
     framing.targetTrackedObjectOffset = {0.0f, 1.0f, 0.0f};
     return framing;
+}
+
+void PlayerBuilder::LinkHealthToCombat(GameObject& player) {
+    auto* health = player.GetComponent<PlayerHealth>();
+    auto isDead = [health] { return health->isDead; };
+    if (auto* shooter = player.GetComponent<PlayerShooter>())
+        shooter->playerIsDead = isDead;
+    GameObject* bulletsObject = player.scene().Find("BulletsController");
+    if (auto* bullets = bulletsObject ? bulletsObject->GetComponent<BulletsController>() : nullptr) {
+        bullets->playerIsDead = isDead;
+        bullets->playerGetDamage = [health](int32_t damage) {
+            health->GetDamage(static_cast<float>(damage));
+        };
+    }
 }
 
 void PlayerBuilder::Build(Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include "player/FollowCameraSettings.h"
 
+class GameObject;
 class Scene;
 
 // Makes the player's part of the scene: the character (the shared body of CharacterBuilder in the player's
@@ -12,6 +13,9 @@ class Scene;
 class PlayerBuilder {
   public:
     static void Build(Scene& scene);
+    // Ties the fighting, once built, to the character's health: a dead character is neither aimed from
+    // nor shot at, and the bullets that hit it take its hit points.
+    static void LinkHealthToCombat(GameObject& player);
     // How the follow camera frames the character: the start framing, and every room's unless it has its own.
     static FollowCameraSettings Framing();
 };

@@ -81,6 +81,14 @@ struct RespawnPointContent {
     int32_t reqRoom = 1;
 };
 
+// A turret of the kind `kind` (a name of game.json's turrets) standing at `position`, its head turned
+// `rotationY` degrees about the vertical until it sees the character.
+struct TurretContent {
+    std::string kind;
+    glm::vec3 position{0.0f};
+    float rotationY = 0.0f;
+};
+
 // One loot kind a drop area asks for and how many of it.
 struct LootRequirementContent {
     LootData::LootType lootType = LootData::LootType::Brick_1;
@@ -187,6 +195,7 @@ struct RoomContent {
     std::vector<BoxContent> fences;
     std::vector<PropContent> props;
     std::vector<DoorContent> doors;
+    std::vector<TurretContent> turrets;
     // The follow camera's framing while the character is in the room; keys left out keep the default's.
     FollowCameraSettings camera = PlayerBuilder::Framing();
     std::optional<EnemieRoomSpawnerContent> enemieRoomSpawner;

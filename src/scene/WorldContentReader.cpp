@@ -8,6 +8,7 @@
 
 #include "scene/EconomyContentReaders.h"
 #include "scene/EnemyContentReaders.h"
+#include "scene/FightContentReaders.h"
 #include "scene/PropBehaviourReader.h"
 #include "scene/ShapeKindContent.h"
 #include "scene/ShopContentReaders.h"
@@ -157,6 +158,19 @@ void SettleFinish(const JsonReader::Fields& in, const WorldContent& target) {
         in.object().Member("finish").Member("position").Expected("a point over a floor of the last room");
 }
 
+// A turret stands on a floor of its own room, so that it shows and drops in with that room.
+void SettleTurrets(const JsonReader& room, const RoomContent& target) {
+    for (size_t index = 0; index < target.turrets.size(); ++index) {
+        const glm::vec3& position = target.turrets[index].position;
+        if (std::none_of(target.floors.begin(), target.floors.end(),
+                         [&](const BoxContent& floor) { return IsOver(floor, position); }))
+            room.Member("turrets")
+                .Element(index)
+                .Member("position")
+                .Expected("a point over a floor of its room");
+    }
+}
+
 void SettleShop(const JsonReader::Fields& in, const WorldContent& target, const char* key,
                 const std::optional<glm::vec3>& shop) {
     if (shop && !IsOverAFloor(target, *shop))
@@ -289,6 +303,7 @@ void ReadValue(const JsonReader& at, FinishContent& target) {
 
 void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& catalogue) {
     at.ReadObject([&](JsonReader::Fields& in) {
+        const size_t errorsBefore = at.errors().count();
         in.Optional("floors", target.floors);
         in.Optional("walls", target.walls);
         in.Optional("lootSpawners", target.lootSpawners, catalogue);
@@ -299,6 +314,7 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("fences", target.fences);
         in.Optional("props", target.props);
         in.Optional("doors", target.doors);
+        in.Optional("turrets", target.turrets);
         in.Optional("camera", target.camera);
         in.Optional("enemieRoomSpawner", target.enemieRoomSpawner);
         in.Optional("boosRoomSpawner", target.boosRoomSpawner);
@@ -306,6 +322,8 @@ void ReadValue(const JsonReader& at, RoomContent& target, const CatalogueKinds& 
         in.Optional("exchangers", target.exchangers, catalogue);
         in.Optional("lineExchangers", target.lineExchangers, catalogue);
         in.Optional("completesQuest", target.completesQuest);
+        if (at.errors().count() == errorsBefore)
+            SettleTurrets(at, target);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/TextLabel.h"
+#include "player/PlayerHealth.h"
 #include "upgrades/PlayerHatsController.h"
 #include "upgrades/ShopIndicators.h"
 #include "upgrades/ShopView.h"
@@ -152,13 +153,16 @@ void SkinsController::UpdateHPBonus() {
         if (skin.isOpen)
             totalHPBonus += skin.plusHPValue;
     SetPlayerHPBonus();
+    const PlayerHealth* health = PlayerHealth::instance;
+    const float startHealth = health ? health->startHealth : kStartHealth;
     ShopView::SetText(bonusText,
-                      BonusText(kStartHealth + static_cast<float>(totalHPBonus), kStartHealth, totalHPBonus));
+                      BonusText(startHealth + static_cast<float>(totalHPBonus), startHealth, totalHPBonus));
 }
 
-// Waits for the character's health: PlayerHealth::instance->SetNewHPBonus(totalHPBonus) belongs here,
-// and the health line then reads its totalHealth and startHealth.
-void SkinsController::SetPlayerHPBonus() const {}
+void SkinsController::SetPlayerHPBonus() const {
+    if (PlayerHealth* health = PlayerHealth::instance)
+        health->SetNewHPBonus(totalHPBonus);
+}
 
 std::string SkinsController::BonusText(float totalHealth, float startHealth, int32_t totalHPBonus) {
     if (totalHPBonus <= 0)

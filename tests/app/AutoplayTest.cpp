@@ -12,6 +12,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "player/FollowCamera.h"
 #include "player/PlayerController.h"
+#include "player/PlayerHealth.h"
 #include "scene/ContentLoader.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -41,10 +42,12 @@ const char* kGame = R"({
 
 // Room 1 (z -6..6) is split by a wall across z = 0 that leaves a gap at x 3..6; room 2 (z 6..14) lies
 // behind it through a door at x -1..1. The character starts in a corner; the loot lies behind the wall,
-// in the far corner and in room 2, all out of reach of a straight walk.
+// in the far corner and in room 2, all out of reach of a straight walk. The respawn point stands by the
+// start.
 const char* kMaze = R"({
   "worldName": "Maze",
   "playerStart": [-4, 0, -4],
+  "respawnPoints": [{"position": [-4, 0, -1.5], "reqRoom": 1}],
   "rooms": [
     {"floors": [{"position": [0, -0.25, 0], "size": [12, 0.5, 12]}],
      "walls": [{"position": [-1.5, 0.35, 0], "size": [9, 1.7, 0.5]},
@@ -217,6 +220,17 @@ class AutoplaySession : public ::testing::Test {
         return false;
     }
 
+    void RunSeconds(double seconds) {
+        for (double time = 0.0; time < seconds; time += kStep) {
+            session_->BeginFrame(kStep);
+            session_->EndFrame();
+        }
+    }
+
+    static float DistanceToTheRespawnPoint() {
+        return glm::distance(PlayerController::instance->transform().position(), glm::vec3(-4, 0, -1.5f));
+    }
+
     bool Holds(LootData::LootType kind, uint64_t amount) {
         const auto* bag = session_->scene().Find("PlayerLootContainer")->GetComponent<LootContainer>();
         const auto entry = bag->GetContainerLootData(kind);
@@ -274,6 +288,29 @@ TEST_F(AutoplaySession, GivesUpOnLootItCannotGetToAndFetchesTheRest) {
         fence->AddComponent<BoxCollider>()->size = size;
     }
     EXPECT_TRUE(RunUntilCollected(5, 2, 40.0)) << "the coin in room 2 and the brick, not the fenced coin";
+}
+
+TEST_F(AutoplaySession, BadlyHurtItBacksOffToTheRespawnPointUntilHealedAndThenFetchesTheLoot) {
+    RunSeconds(0.5);
+    PlayerHealth& health = *PlayerHealth::instance;
+    health.GetDamage(health.totalHealth * 0.8f);
+    RunSeconds(2.5);
+    EXPECT_FALSE(health.isFullHP);
+    EXPECT_LT(DistanceToTheRespawnPoint(), 1.0f) << "it waits at the respawn point";
+    ASSERT_TRUE(RunUntilCollected(12, 2, 40.0));
+}
+
+TEST_F(AutoplaySession, AfterADeathItLetsGoUntilTheCharacterIsBackAndGoesOn) {
+    RunSeconds(1.0);
+    PlayerHealth::instance->GetDamage(1e6f);
+    bool heldWhileDead = false;
+    while (PlayerHealth::instance->isDead) {
+        RunSeconds(kStep);
+        heldWhileDead = heldWhileDead || Input::pointerHeld();
+    }
+    EXPECT_FALSE(heldWhileDead);
+    EXPECT_LT(DistanceToTheRespawnPoint(), 0.01f);
+    ASSERT_TRUE(RunUntilCollected(12, 2, 40.0));
 }
 
 }  // namespace

@@ -67,6 +67,22 @@ std::string Room(const std::string& members) {
     return R"([{"floors": [{"position": [0, 0, 0], "size": [10, 0.5, 10]}])" + members + "}]";
 }
 
+// game.json with `members` added at its top level, beside "worlds" and "loot".
+std::string GameWith(const std::string& members, const std::string& lootExtra = "") {
+    const std::string game = Game(lootExtra);
+    return game.substr(0, game.size() - 1) + members + "}";
+}
+
+// A turret kind (without its closing brace) and the bullets table of its kind.
+const std::string kTurretKind =
+    R"({"rageRadius": 9, "hitAngle": 12, "attackDelay": 1, "attackSpeed": 1, "bulletType": "Turret_Bullet_1",
+        "damageValue": 6, "healthAmount": 140)";
+const std::string kTurretBullets =
+    R"(, "bullets": [{"bulletType": "Turret_Bullet_1", "speed": 12, "lifeTime": 2, "radius": 0.2,
+        "colour": [1, 0.3, 0.3], "size": [0.2, 0.2, 0.4], "impactColour": [1, 0.4, 0.3], "shootSound": "shot"}])";
+const std::string kFever =
+    R"({"damageMul": 1.5, "shotSpeedMul": 1.5, "speedMul": 1.3, "percFromMob": 10, "feverTime": 8,
+        "degreesePercPerSec": 1, "degreesePercPerSecAfterActive": 12})";
 const std::string kBullet =
     R"({"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1, "colour": [1, 1, 0],
         "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0], "shootSound": "pistolShot"})";
@@ -258,7 +274,7 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$.rooms[0][\"my \\\"key\\\"\"]: expected a known key (floors, walls, lootSpawners, floorColour, "
      "isOpenOnStart, isSafeRoom, dropAreas, fences, props, "
-     "doors, camera, enemieRoomSpawner, boosRoomSpawner, chests, exchangers, lineExchangers, "
+     "doors, turrets, camera, enemieRoomSpawner, boosRoomSpawner, chests, exchangers, lineExchangers, "
      "completesQuest), got "
      "\"my "
      "\\\"key\\\"\""},
@@ -755,7 +771,7 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
     TempDir dir;
     const std::string game = Game(Table(Row(", \"saveDroped\": 1", "Saw_1")) + ", \"extra\": {}");
     const std::string world =
-        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "turrets": []}])");
+        World(R"([{"walls": [{"position": [0, 0, "x"], "size": [0, 1, 1]}], "shops": []}])");
     const ContentLoadResult result = LoadFolder(dir, {{"game.json", game}, {"worlds/1.json", world}});
     const std::string gameFile = (dir.path() / "game.json").string() + ": ";
     const std::string worldFile = (dir.path() / "worlds/1.json").string() + ": ";
@@ -771,11 +787,10 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                 "$.rooms[0].walls[0].position[2]: expected a number from -3.40282e+38 to 3.40282e+38, "
                 "got \"x\"",
             worldFile + "$.rooms[0].walls[0].size[0]: expected a number from 0.01 to 3.40282e+38, got 0",
-            worldFile +
-                "$.rooms[0].turrets: expected a known key (floors, walls, lootSpawners, floorColour, "
-                "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, camera, "
-                "enemieRoomSpawner, boosRoomSpawner, chests, exchangers, lineExchangers, completesQuest), "
-                "got \"turrets\"",
+            worldFile + "$.rooms[0].shops: expected a known key (floors, walls, lootSpawners, floorColour, "
+                        "isOpenOnStart, isSafeRoom, dropAreas, fences, props, doors, turrets, camera, "
+                        "enemieRoomSpawner, boosRoomSpawner, chests, exchangers, lineExchangers, "
+                        "completesQuest), got \"shops\"",
         }));
 }
 

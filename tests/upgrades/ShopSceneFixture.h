@@ -14,9 +14,11 @@
 #include "platform/ui/Canvas.h"
 #include "player/HelpArrow.h"
 #include "player/HelpArrows.h"
+#include "player/PlayerHealth.h"
 #include "scene/ContentSceneBuilder.h"
 #include "scene/GameContent.h"
 #include "scene/HatBuilder.h"
+#include "scene/HealthBarBuilder.h"
 #include "scene/HelpArrowBuilder.h"
 #include "scene/IndicatorsBuilder.h"
 #include "scene/ShopSceneBuilder.h"
@@ -89,6 +91,8 @@ class ShopSceneFixture : public StoreSceneFixture {
             GameObject* interface = s.CreateObject("Interface");
             interface->AddComponent<Canvas>();
             GameObject* player = s.CreateObject("Player");
+            auto* health = player->AddComponent<PlayerHealth>();
+            health->healthBar = HealthBarBuilder::Build(s, *player, 2.5f, HealthBarBuilder::kEnemyFillColor);
             GameObject* torso = s.CreateObject("Torso", player);
             HatBuilder::Build(s, *torso, 0.44f, content.hats);
             IndicatorsBuilder::Build(s, *interface);

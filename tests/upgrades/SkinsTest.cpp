@@ -54,6 +54,19 @@ TEST_F(SkinsTest, BuyingTakesThePriceSavesTheHatAndWearsIt) {
     EXPECT_FALSE(Shown(Entry(1).upgradeButtonObj));
 }
 
+TEST_F(SkinsTest, BoughtHatsRaiseTheCharactersHealthAndFillItWhenFull) {
+    BuildAndStart(400);
+    PlayerHealth& health = *PlayerHealth::instance;
+    const float start = health.startHealth;
+    Hats().Buy(0);
+    EXPECT_EQ(health.totalHealth, start + 10.0f);
+    EXPECT_EQ(health.currHealth, start + 10.0f) << "full, so filled to the new maximum";
+    health.GetDamage(5.0f);
+    Hats().Buy(1);
+    EXPECT_EQ(health.totalHealth, start + 30.0f);
+    EXPECT_EQ(health.currHealth, start + 5.0f) << "hurt, so only the maximum rises";
+}
+
 TEST_F(SkinsTest, ABuyTheBagCannotPayOrOfABoughtHatTakesNothing) {
     BuildAndStart(150);
     Hats().Buy(1);  // costs 200
