@@ -130,15 +130,15 @@ void Set(const std::string& save, const std::string& key, const std::string& typ
 }
 
 // Resumed in the default first world with every room open, the bot walks from the start to the far
-// finish (fighting what comes at it, shopping and meeting the boss on the way), leaving the loot its
-// rooms lay again at every start.
+// finish (fighting what comes at it, healing at a respawn point when hurt, shopping and meeting the
+// boss on the way), leaving the loot its rooms lay again at every start.
 TEST(AutoplayProgram, ResumedWithEveryRoomOpenItFinishesTheWorld) {
     TempDir folder;
     const std::string save = folder.File("s.db");
     Set(save, "Ver_1.0.0", "int", "1");
     for (int room = 2; room <= 6; ++room)
         Set(save, "Yard_Room_" + std::to_string(room) + "_isOpen", "int", "1");
-    ProgramResult run = RunProgram({"--headless", "--autoplay", "--seconds", "150", "--save", save});
+    ProgramResult run = RunProgram({"--headless", "--autoplay", "--seconds", "300", "--save", save});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::string stored = Dump(save);
     EXPECT_NE(stored.find("worldNum\tint\t2\n"), std::string::npos) << stored;
