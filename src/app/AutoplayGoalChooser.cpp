@@ -128,14 +128,24 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
         if (auto goal = GoToFinish(from))
             return goal;
     }
+    const std::vector<Candidate> lying = LootLyingAbout(from, now);
     if (bag) {
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::CanPayInFull))
             return goal;
+        // What the areas are short of comes before the rest of the loot: made at once where no loot
+        // lying about gives it, else picked up (with the chests on the way). A resumed game lays its
+        // rooms' loot again, and sweeping all of it would leave no time for the one key, exchange or
+        // line's gain the world is waiting on.
+        if (auto goal = MakeWhatAreasLack(areas, *bag, from, now, KindsLyingAbout(lying)))
+            return goal;
+        if (auto goal =
+                NearestLootOrChest(from, now, OfKinds(lying, AutoplayEconomyGoals::KindsShort(areas, *bag))))
+            return goal;
     }
-    if (auto goal = NearestLootOrChest(from, now))
+    if (auto goal = NearestLootOrChest(from, now, lying))
         return goal;
     if (bag) {
-        if (auto goal = MakeWhatAreasLack(areas, *bag, from, now))
+        if (auto goal = MakeWhatAreasLack(areas, *bag, from, now, {}))
             return goal;
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::IsPaying))
             return goal;
@@ -209,10 +219,12 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::BackOff(const glm::vec3& from) 
     return AutoplayGoal{point->gameObject, std::move(*path), whileHurt, true};
 }
 
-std::optional<AutoplayGoal> AutoplayGoalChooser::MakeWhatAreasLack(const std::vector<LootDropArea*>& areas,
-                                                                   LootContainer& bag, const glm::vec3& from,
-                                                                   double now) const {
+std::optional<AutoplayGoal> AutoplayGoalChooser::MakeWhatAreasLack(
+    const std::vector<LootDropArea*>& areas, LootContainer& bag, const glm::vec3& from, double now,
+    const std::vector<LootData::LootType>& skipped) const {
     for (const LootData::LootType kind : AutoplayEconomyGoals::KindsShort(areas, bag)) {
+        if (std::find(skipped.begin(), skipped.end(), kind) != skipped.end())
+            continue;
         if (auto goal = UseExchanger(kind, areas, bag, from, now))
             return goal;
         const auto steps = AutoplayEconomyGoals::LineStepsGiving(kind, bag, from, kSearchRadius);
@@ -236,12 +248,28 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::UseExchanger(LootData::LootType
     return std::nullopt;
 }
 
-std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLootOrChest(const glm::vec3& from, double now) const {
+std::optional<AutoplayGoal> AutoplayGoalChooser::NearestLootOrChest(const glm::vec3& from, double now,
+                                                                    std::vector<Candidate> candidates) const {
+    AddChestsToOpen(from, now, candidates);
+    return NearestOf(from, candidates);
+}
+
+std::vector<AutoplayGoalChooser::Candidate> AutoplayGoalChooser::OfKinds(
+    const std::vector<Candidate>& lying, const std::vector<LootData::LootType>& kinds) {
+    std::vector<Candidate> found;
+    for (const Candidate& candidate : lying) {
+        if (std::find(kinds.begin(), kinds.end(), KindOf(candidate)) != kinds.end())
+            found.push_back(candidate);
+    }
+    return found;
+}
+
+// The candidate (nearest first in a straight line) with the shortest complete path.
+std::optional<AutoplayGoal> AutoplayGoalChooser::NearestOf(const glm::vec3& from,
+                                                           const std::vector<Candidate>& candidates) const {
     std::optional<AutoplayGoal> best;
     float bestLength = 0.0f;
     size_t pathsTried = 0;
-    std::vector<Candidate> candidates = LootLyingAbout(from, now);
-    AddChestsToOpen(from, now, candidates);
     for (const Candidate& candidate : candidates) {
         // A path is never shorter than the straight line, so farther candidates cannot win.
         if ((best && candidate.distance >= bestLength) || pathsTried++ == kPathsPerChoice)
@@ -324,6 +352,19 @@ std::vector<AutoplayGoalChooser::Candidate> AutoplayGoalChooser::LootLyingAbout(
     std::sort(found.begin(), found.end(),
               [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     return found;
+}
+
+LootData::LootType AutoplayGoalChooser::KindOf(const Candidate& loot) {
+    return loot.object->GetComponent<Loot>()->lootType;
+}
+
+std::vector<LootData::LootType> AutoplayGoalChooser::KindsLyingAbout(const std::vector<Candidate>& lying) {
+    std::vector<LootData::LootType> kinds;
+    for (const Candidate& candidate : lying) {
+        if (std::find(kinds.begin(), kinds.end(), KindOf(candidate)) == kinds.end())
+            kinds.push_back(KindOf(candidate));
+    }
+    return kinds;
 }
 
 bool AutoplayGoalChooser::IsGivenUp(const GameObject& object, double now) const {

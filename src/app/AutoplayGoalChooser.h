@@ -28,10 +28,11 @@ struct AutoplayGoal {
 // sight, to walk toward until the character's radar lists it, else a shop with something to buy
 // (AutoplayShopping); once no drop area is left to pay, the world's boss (where it comes in), then the
 // world's finish where it shows (by the path's nearest point when it is too far for one path search);
-// else a drop area the bag can pay in full, else the loot object lying about or the chest standing open
-// that the shortest complete path over the navigation mesh reaches, else an exchanger or a line
-// exchanger's step that makes what a drop area asks for beyond the bag, else a drop area the bag can pay
-// some of. Goals the bot gave up on (it got stuck on the way) are left alone for a while.
+// else a drop area the bag can pay in full; then what the drop areas are short of: an exchanger or a line
+// exchanger's step that makes a kind no loot lying about gives, else the nearest loot of a short kind or
+// the chest standing open that the shortest complete path over the navigation mesh reaches; then any
+// other loot or chest, any exchange that makes what a drop area asks for beyond the bag, and a drop area
+// the bag can pay some of. Goals the bot gave up on (it got stuck on the way) are left alone for a while.
 // A badly hurt character backs off to the nearest open respawn point and waits there until its health is
 // full.
 class AutoplayGoalChooser {
@@ -67,9 +68,18 @@ class AutoplayGoalChooser {
     };
 
     std::optional<AutoplayGoal> VisitShop(const glm::vec3& from, double now) const;
-    std::optional<AutoplayGoal> NearestLootOrChest(const glm::vec3& from, double now) const;
+    // The loot in `candidates` (lying about, nearest first) or the chest with the shortest path.
+    std::optional<AutoplayGoal> NearestLootOrChest(const glm::vec3& from, double now,
+                                                   std::vector<Candidate> candidates) const;
+    std::optional<AutoplayGoal> NearestOf(const glm::vec3& from,
+                                          const std::vector<Candidate>& candidates) const;
+    // The candidates of loot of one of `kinds`, in their order.
+    static std::vector<Candidate> OfKinds(const std::vector<Candidate>& lying,
+                                          const std::vector<LootData::LootType>& kinds);
+    // An exchange or a line step that makes a kind the areas are short of, other than the `skipped` ones.
     std::optional<AutoplayGoal> MakeWhatAreasLack(const std::vector<LootDropArea*>& areas, LootContainer& bag,
-                                                  const glm::vec3& from, double now) const;
+                                                  const glm::vec3& from, double now,
+                                                  const std::vector<LootData::LootType>& skipped) const;
     std::optional<AutoplayGoal> UseExchanger(LootData::LootType kind, const std::vector<LootDropArea*>& areas,
                                              LootContainer& bag, const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> PayInto(const std::vector<LootDropArea*>& areas, LootContainer& bag,
@@ -77,6 +87,9 @@ class AutoplayGoalChooser {
     static std::optional<AutoplayGoal> MeetTheBoss(const glm::vec3& from);
     static std::optional<AutoplayGoal> GoToFinish(const glm::vec3& from);
     std::vector<Candidate> LootLyingAbout(const glm::vec3& from, double now) const;
+    static LootData::LootType KindOf(const Candidate& loot);
+    // The kinds of the loot lying about.
+    static std::vector<LootData::LootType> KindsLyingAbout(const std::vector<Candidate>& lying);
     void AddChestsToOpen(const glm::vec3& from, double now, std::vector<Candidate>& candidates) const;
     bool IsGivenUp(const GameObject& object, double now) const;
 

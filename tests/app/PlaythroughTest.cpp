@@ -107,4 +107,13 @@ TEST_F(Playthrough, TheFirstWorldIsOpenedAndFinishedAndTheSecondContinuesAfterAR
     EXPECT_TRUE(store.contains(second.worldName + "_PlayerPos"));
 }
 
+// A player who quits every two and a half minutes and comes back still finishes the first world in the
+// same 900 seconds of play: each start lays the rooms' loot again, and the bot must not spend its runs
+// sweeping it up while the world waits on one key, an exchange or a line's gain.
+TEST_F(Playthrough, APlayerWhoQuitsEveryTwoAndAHalfMinutesStillFinishesTheFirstWorld) {
+    for (int run = 0; run < 6; ++run)
+        Play(save, 150);
+    EXPECT_EQ(Dump(save)["worldNum"], "2");
+}
+
 }  // namespace
