@@ -144,19 +144,18 @@ void Upgrade::BuyUpgrade() {
     RaiseLevel();
     if (LootContainer* bag = Bag())
         bag->WithdrawLoot(LootData::LootType::Coin_1, currentPrice, true);
-    UpdateLast();
-    CheckStageMaxLevel();
-    UpdatePrice();
-    CheckActiveButton();
-    UpdateHelpArrows();
-    SetButtonData();
-    onUpgrade.Invoke(weaponType, level);
+    ShowRaisedLevel();
     if (UpgradesController::instance)
         UpgradesController::instance->UpdateButtonsOnUIOpen();
 }
 
 void Upgrade::TestBuyUpgrade() {
     RaiseLevel();
+    ShowRaisedLevel();
+}
+
+// After a level rise: the next price and what it shows, and the weapons are handed the new level.
+void Upgrade::ShowRaisedLevel() {
     UpdateLast();
     CheckStageMaxLevel();
     UpdatePrice();

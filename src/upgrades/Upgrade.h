@@ -55,6 +55,7 @@ class Upgrade : public Component {
   private:
     int32_t NextLevelNumber() const;
     void RaiseLevel();
+    void ShowRaisedLevel();
     void SubscribeToBag();
     void UnsubscribeFromBag();
     const WeaponLevelData* NextLevelData() const;

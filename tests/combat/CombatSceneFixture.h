@@ -14,12 +14,12 @@
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/objects/Scene.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"
 #include "player/PlayerController.h"
 #include "scene/CombatContent.h"
 #include "scene/CombatSceneBuilder.h"
 #include "scene/PlayerBuilder.h"
+#include "support/HoldPlayer.h"
 #include "support/StoreSceneFixture.h"
 
 // The character with its combat parts as the game builds them, from a small table: every weapon kind
@@ -106,8 +106,7 @@ class CombatSceneFixture : public StoreSceneFixture {
             interface->AddComponent<Canvas>();
             CombatSceneBuilder::Build(built, combat, *built.Find("Player"), *interface);
         });
-        auto* body = PlayerController::instance->GetComponent<Rigidbody>();
-        body->constraints = body->constraints | Rigidbody::Constraints::FreezePositionY;
+        HoldPlayerAtItsHeight();
         RunFrames(1);
     }
 

@@ -11,6 +11,7 @@
 #include "player/PlayerHealth.h"
 #include "scene/FeverBuilder.h"
 #include "scene/TurretSceneBuilder.h"
+#include "support/HoldPlayer.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ class TurretFightTest : public CombatSceneFixture {
             TurretSceneBuilder::BuildTurret(
                 built, *room, {.kind = "L1", .position = {0, 0, 6}, .rotationY = 180}, kind, {}, kKey);
         });
-        auto* body = PlayerController::instance->GetComponent<Rigidbody>();
-        body->constraints = body->constraints | Rigidbody::Constraints::FreezePositionY;
+        HoldPlayerAtItsHeight();
         turret = scene->Find("Turret")->GetComponent<Turret>();
         RunFrames(1);
     }

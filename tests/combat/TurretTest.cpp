@@ -13,12 +13,12 @@
 #include "platform/math/MathUtil.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/store/PreferenceStore.h"
 #include "player/PlayerController.h"
 #include "player/PlayerHealth.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/TurretSceneBuilder.h"
+#include "support/HoldPlayer.h"
 #include "support/StoreSceneFixture.h"
 
 namespace {
@@ -54,8 +54,7 @@ class TurretTest : public StoreSceneFixture {
         turret = turretObject->GetComponent<Turret>();
         shooter = turretObject->GetComponent<TurretShooter>();
         shooter->onShoot.AddListener([this] { shotFrames.push_back(frame); });
-        auto* body = PlayerController::instance->GetComponent<Rigidbody>();
-        body->constraints = body->constraints | Rigidbody::Constraints::FreezePositionY;
+        HoldPlayerAtItsHeight();
         RunFrames(1);
     }
     void TearDown() override {

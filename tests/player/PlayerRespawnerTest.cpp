@@ -13,6 +13,7 @@
 #include "player/RespawnPoint.h"
 #include "player/RespawnPointsController.h"
 #include "scene/PlayerBuilder.h"
+#include "support/HoldPlayer.h"
 #include "support/StoreSceneFixture.h"
 #include "world/Room.h"
 
@@ -43,7 +44,7 @@ class PlayerRespawnerTest : public StoreSceneFixture {
         });
         player = PlayerController::instance;
         body = player->GetComponent<Rigidbody>();
-        body->constraints = body->constraints | Rigidbody::Constraints::FreezePositionY;
+        HoldPlayerAtItsHeight();
         respawner = player->GetComponent<PlayerRespawner>();
         respawner->respawnWaitTime = 0.5f;
         respawner->onRespawn.AddListener([this] { ++respawns; });

@@ -2,9 +2,9 @@
 
 #include "platform/input/Input.h"
 #include "platform/objects/Scene.h"
-#include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
 #include "scene/PlayerBuilder.h"
+#include "support/HoldPlayer.h"
 #include "support/StoreSceneFixture.h"
 
 // The player's part of the game scene, with the input layer cleared around each test. There is no floor:
@@ -17,8 +17,7 @@ class PlayerSceneFixture : public StoreSceneFixture {
         StoreSceneFixture::SetUp();
         Input::Reset();
         Build(PlayerBuilder::Build);
-        auto* body = PlayerController::instance->GetComponent<Rigidbody>();
-        body->constraints = body->constraints | Rigidbody::Constraints::FreezePositionY;
+        HoldPlayerAtItsHeight();
         RunFrames(1);
     }
     void TearDown() override {

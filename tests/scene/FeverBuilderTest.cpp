@@ -5,12 +5,12 @@
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "player/PlayerController.h"
 #include "player/PlayerFeverController.h"
 #include "scene/PlayerBuilder.h"
+#include "support/HoldPlayer.h"
 #include "support/StoreSceneFixture.h"
 
 namespace {
@@ -34,8 +34,7 @@ class FeverBuilderTest : public StoreSceneFixture {
             PlayerBuilder::Build(scene);
             FeverBuilder::Build(scene, *canvas, *scene.Find("Player"), tuning);
         });
-        auto* body = PlayerController::instance->GetComponent<Rigidbody>();
-        body->constraints = body->constraints | Rigidbody::Constraints::FreezePositionY;
+        HoldPlayerAtItsHeight();
         RunFrames(1);
     }
     void TearDown() override {
