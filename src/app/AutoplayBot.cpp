@@ -34,6 +34,8 @@ std::optional<glm::vec3> BackOffFrom(const PlayerController& player, const glm::
 }  // namespace
 
 void AutoplayBot::Feed() {
+    const double now = Time::timeAsDouble();
+    report_.Observe(now);
     const PlayerController* player = PlayerController::instance;
     const bool dead = PlayerHealth::instance && PlayerHealth::instance->isDead;
     if (!player || dead) {
@@ -41,8 +43,6 @@ void AutoplayBot::Feed() {
         ClearGoal();
         return;
     }
-    const double now = Time::timeAsDouble();
-    report_.Observe(now);
     const glm::vec3 position = player->transform().position();
     AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius);
     DropGoalIfDone(now);

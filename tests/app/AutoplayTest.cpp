@@ -313,4 +313,31 @@ TEST_F(AutoplaySession, AfterADeathItLetsGoUntilTheCharacterIsBackAndGoesOn) {
     ASSERT_TRUE(RunUntilCollected(12, 2, 40.0));
 }
 
+// The run's figures for the world: the coins picked up came in, the coins taken out of the bag went, a
+// death is counted once however long it lasts, and the seconds are those played.
+TEST_F(AutoplaySession, TheReportGivesTheWorldsSecondsDeathsAndCoinsInAndOut) {
+    ASSERT_TRUE(RunUntilCollected(12, 2, 30.0));
+    PlayerHealth::instance->GetDamage(1e6f);
+    while (PlayerHealth::instance->isDead)
+        RunSeconds(kStep);
+    session_->scene()
+        .Find("PlayerLootContainer")
+        ->GetComponent<LootContainer>()
+        ->WithdrawLoot(LootData::LootType::Coin_1, 5, true);
+    RunSeconds(1.0);
+    const AutoplayReport& report = *session_->autoplayReport();
+    ASSERT_EQ(report.worlds().size(), 1u);
+    const AutoplayReport::WorldFigures& maze = report.worlds().at("Maze");
+    EXPECT_EQ(maze.deaths, 1);
+    EXPECT_EQ(maze.coinsEarned, 12u);
+    EXPECT_EQ(maze.coinsSpent, 5u);
+    EXPECT_EQ(maze.kills, 0);
+    EXPECT_TRUE(maze.kindsMet.empty());
+    EXPECT_GT(maze.seconds, 2.0);
+    EXPECT_NE(report.Summary().find("\nautoplay world Maze: seconds="), std::string::npos)
+        << report.Summary();
+    EXPECT_TRUE(report.Summary().ends_with(" deaths=1 coins_earned=12 coins_spent=5 kinds="))
+        << report.Summary();
+}
+
 }  // namespace
