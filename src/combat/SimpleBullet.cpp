@@ -1,5 +1,7 @@
 #include "combat/SimpleBullet.h"
 
+#include <algorithm>
+
 #include "combat/EnemyHitable.h"
 #include "combat/Health.h"
 #include "platform/physics/Physics.h"
@@ -19,11 +21,15 @@ bool IsStanding(const EnemyHitable& enemyHitable) {
 void SimpleBullet::Update() {
     if (CheckPlayerDeath())
         return;
-    transform().Translate(flyDirection * (bulletData.speed * Time::deltaTime()));
+    const float flown = bulletData.speed * Time::deltaTime();
+    transform().Translate(flyDirection * flown);
     const glm::vec3 position = transform().position();
+    // A bullet that flies farther than the stretch in one frame sweeps the whole way, else what lies
+    // between two of its sweeps (a sweep that starts inside a collider does not meet it) is never hit.
+    const float castLength = std::max(kCastLength, flown);
     RaycastHit hit;
-    if (Physics::SphereCast(position - flyDirection * kCastLength, CastRadius(), flyDirection, hit,
-                            kCastLength, castLayers))
+    if (Physics::SphereCast(position - flyDirection * castLength, CastRadius(), flyDirection, hit, castLength,
+                            castLayers))
         OnCastHit(hit, position);
 }
 

@@ -109,6 +109,16 @@ TEST_F(BulletsTest, ABulletHurtsTheTargetItMeetsOnceAndShowsItsDamage) {
     EXPECT_EQ(Idle(), 1u);
 }
 
+// A bullet faster than its sweep's stretch per frame (45 units a second is 0.75 a frame) still sweeps all
+// the way it flew: the target's near face lies where a half-unit sweep would only start inside it.
+TEST_F(BulletsTest, AFastBulletHitsWhatLiesBetweenItsPositionsOfTwoFrames) {
+    Bullets().bulletDatas[static_cast<size_t>(BulletType::Gun_Bullet_1)].speed = 45.0f;
+    Health* target = AddTarget(6.4f);
+    Fire();
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(target->currHealth, 13.0f);
+}
+
 // The first target has fallen (its health ran out, it still stands there): bullets pass it by.
 TEST_F(BulletsTest, ADeadTargetLetsBulletsThroughToWhatLiesBehind) {
     Health* dead = AddTarget(4.0f);
