@@ -10,6 +10,7 @@
 #include "loot/Loot.h"
 #include "platform/animation/Animator.h"
 #include "platform/objects/LayerMask.h"
+#include "player/PlayerHealth.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ TEST_F(EnemyLife, ADeadCharacterCalmsItsAttackerAndTakesNoMoreBlows) {
     Enemie* enemie = EnemyInReach();
     ASSERT_TRUE(enemie);
     ASSERT_TRUE(RunUntil([this] { return !blows.empty(); }, 2.0));
-    PlayerHealthHook::instance->isDead = true;
+    PlayerHealth::instance->isDead = true;
     RunSeconds(3.0);
     EXPECT_EQ(blows.size(), 1u);
     EXPECT_EQ(enemie->enemieRageState, Rage::Normal);
