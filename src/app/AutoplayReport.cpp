@@ -9,6 +9,7 @@
 #include "enemies/Enemie.h"
 #include "enemies/EnemieData.h"
 #include "enemies/EnemiesPool.h"
+#include "player/PlayerFeverController.h"
 #include "player/PlayerHealth.h"
 #include "world/Room.h"
 #include "world/Rooms.h"
@@ -33,7 +34,7 @@ void AutoplayReport::Observe(double now) {
         world->seconds += std::max(0.0, now - lastLook_);
     lastLook_ = now;
     NoteOpenedRooms(now);
-    NoteDeath();
+    CountDeathsAndFevers();
     WatchTheBag();
     if (now < nextEnemyLook_)
         return;
@@ -61,13 +62,19 @@ void AutoplayReport::NoteOpenedRooms(double now) {
     }
 }
 
-void AutoplayReport::NoteDeath() {
-    const bool dead = PlayerHealth::instance && PlayerHealth::instance->isDead;
+// Counted as they begin: a death when the character turns dead, a fever when the gauge's fever starts.
+void AutoplayReport::CountDeathsAndFevers() {
+    const bool dead = PlayerHealth::IsPlayerDead();
+    const PlayerFeverController* fever = PlayerFeverController::instance;
+    const bool inFever = fever && fever->isActive;
     if (dead && !wasDead_) {
+        ++deaths_;
         if (WorldFigures* world = CurrentWorld())
             ++world->deaths;
     }
+    fevers_ += inFever && !wasInFever_;
     wasDead_ = dead;
+    wasInFever_ = inFever;
 }
 
 // Each scene has its own bag; its saved amounts load after it is first seen, and are not earnings.
@@ -121,7 +128,8 @@ std::string AutoplayReport::Summary() const {
     std::string rooms;
     for (const RoomOpening& opening : roomOpenings_)
         rooms += (rooms.empty() ? "" : ",") + opening.roomName + "@" + Seconds(opening.time);
-    std::string summary = "autoplay: kills=" + std::to_string(kills_) + " rooms=" + rooms;
+    std::string summary = "autoplay: kills=" + std::to_string(kills_) + " deaths=" + std::to_string(deaths_) +
+                          " fevers=" + std::to_string(fevers_) + " rooms=" + rooms;
     for (const auto& [name, world] : worlds_) {
         std::string kinds;
         for (const std::string& kind : world.kindsMet)

@@ -12,10 +12,10 @@
 class Enemie;
 class EnemiesPool;
 
-// What an autoplay run did, for the figures at its end: how many enemies the character killed, at what
-// simulated time each room opened, and for each world played in the run the seconds spent in it, the
-// kills, the character's deaths, the coins that came into the bag and went out of it (to shops, drop
-// areas and exchangers) and the enemy kinds that came out.
+// What an autoplay run did, for the figures at its end: how many enemies the character killed, how often
+// it died and went into fever, at what simulated time each room opened, and for each world played in the
+// run the seconds spent in it, the kills, the deaths, the coins that came into the bag and went out of it
+// (to shops, drop areas and exchangers) and the enemy kinds that came out.
 class AutoplayReport {
   public:
     struct RoomOpening {
@@ -39,22 +39,29 @@ class AutoplayReport {
     void Observe(double now);
 
     int kills() const { return kills_; }
+    int deaths() const { return deaths_; }
+    int fevers() const { return fevers_; }
     const std::vector<RoomOpening>& roomOpenings() const { return roomOpenings_; }
     // By world name.
     const std::map<std::string, WorldFigures>& worlds() const { return worlds_; }
-    // "autoplay: kills=N rooms=<room>@<seconds>,..." and then, one line for each world played,
-    // "autoplay world <name>: seconds=S kills=N deaths=N coins_earned=N coins_spent=N kinds=<kind>,...".
+    // "autoplay: kills=N deaths=N fevers=N rooms=<room>@<seconds>,..." and then, one line for each world
+    // played, "autoplay world <name>: seconds=S kills=N deaths=N coins_earned=N coins_spent=N
+    // kinds=<kind>,...".
     std::string Summary() const;
 
   private:
     WorldFigures* CurrentWorld();
     void NoteOpenedRooms(double now);
-    void NoteDeath();
+    void CountDeathsAndFevers();
     void WatchTheBag();
     void CountCoins(const LootContainerData& entry);
     void CountKillsOfNewEnemies();
 
     int kills_ = 0;
+    int deaths_ = 0;
+    int fevers_ = 0;
+    bool wasDead_ = false;
+    bool wasInFever_ = false;
     std::vector<RoomOpening> roomOpenings_;
     std::set<std::string> closedRooms_;  // seen closed and not opened yet
     std::set<std::string> openRooms_;
@@ -62,7 +69,6 @@ class AutoplayReport {
     std::set<const Enemie*> countedEnemies_;
     double nextEnemyLook_ = 0.0;
     double lastLook_ = -1.0;
-    bool wasDead_ = false;
     WeakRef<LootContainer> bag_;  // the bag whose coins are counted
     uint64_t coinsInBag_ = 0;     // as last counted
     std::map<std::string, WorldFigures> worlds_;

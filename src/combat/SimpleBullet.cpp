@@ -21,28 +21,31 @@ bool IsStanding(const EnemyHitable& enemyHitable) {
 void SimpleBullet::Update() {
     if (CheckPlayerDeath())
         return;
-    const float flown = bulletData.speed * Time::deltaTime();
-    transform().Translate(flyDirection * flown);
+    const float step = bulletData.speed * Time::deltaTime();
+    transform().Translate(flyDirection * step);
     const glm::vec3 position = transform().position();
-    // A bullet that flies farther than the stretch in one frame sweeps the whole way, else what lies
-    // between two of its sweeps (a sweep that starts inside a collider does not meet it) is never hit.
-    const float castLength = std::max(kCastLength, flown);
-    RaycastHit hit;
-    if (Physics::SphereCast(position - flyDirection * castLength, CastRadius(), flyDirection, hit, castLength,
-                            castLayers))
-        OnCastHit(hit, position);
+    // The sweep covers the whole step, so a fast shot cannot pass over a thin target between two frames,
+    // and it meets what it starts inside (a shot fired point-blank into an enemy), nearest first.
+    const float length = std::max(kCastLength, step);
+    for (const RaycastHit& hit : Physics::SphereCastAll(position - flyDirection * length, CastRadius(),
+                                                        flyDirection, length, castLayers))
+        if (StopsAt(hit, position))
+            return;
 }
 
-void SimpleBullet::OnCastHit(const RaycastHit& hit, const glm::vec3& position) {
+bool SimpleBullet::StopsAt(const RaycastHit& hit, const glm::vec3& position) {
     const GameObject& met = *hit.collider->gameObject;
     if (met.CompareTag("Enemy") || met.CompareTag("Turret")) {
-        if (EnemyHitable* target = met.GetComponentInParent<EnemyHitable>(); target && IsStanding(*target))
-            OnEnemyHit(position, *target);
+        EnemyHitable* target = met.GetComponentInParent<EnemyHitable>();
+        if (!target || !IsStanding(*target))
+            return false;
+        OnEnemyHit(position, *target);
     } else if (met.CompareTag("Player")) {
         OnPlayerHit(position);
     } else {
         OnObstacleHit(hit.point);
     }
+    return true;
 }
 
 float SimpleBullet::CastRadius() const {

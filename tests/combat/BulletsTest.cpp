@@ -109,16 +109,6 @@ TEST_F(BulletsTest, ABulletHurtsTheTargetItMeetsOnceAndShowsItsDamage) {
     EXPECT_EQ(Idle(), 1u);
 }
 
-// A bullet faster than its sweep's stretch per frame (45 units a second is 0.75 a frame) still sweeps all
-// the way it flew: the target's near face lies where a half-unit sweep would only start inside it.
-TEST_F(BulletsTest, AFastBulletHitsWhatLiesBetweenItsPositionsOfTwoFrames) {
-    Bullets().bulletDatas[static_cast<size_t>(BulletType::Gun_Bullet_1)].speed = 45.0f;
-    Health* target = AddTarget(6.4f);
-    Fire();
-    RunFrames(20);
-    EXPECT_FLOAT_EQ(target->currHealth, 13.0f);
-}
-
 // The first target has fallen (its health ran out, it still stands there): bullets pass it by.
 TEST_F(BulletsTest, ADeadTargetLetsBulletsThroughToWhatLiesBehind) {
     Health* dead = AddTarget(4.0f);
@@ -128,6 +118,27 @@ TEST_F(BulletsTest, ADeadTargetLetsBulletsThroughToWhatLiesBehind) {
     Fire();
     RunFrames(40);
     EXPECT_FLOAT_EQ(behind->currHealth, 13.0f);
+}
+
+// Where a frame's sweep could miss: a shot fired from inside the target (point-blank), and a shot so
+// fast that a thin target lies wholly between the stretches of two frames.
+TEST_F(BulletsTest, ABulletHitsWhatItStartsInsideAndWhatItFliesOverWithinAFrame) {
+    struct Case {
+        const char* name;
+        float targetZ;
+        float speed;
+    };
+    for (const Case& c : {Case{"point-blank", 0.1f, 20.0f}, Case{"faster than the sweep", 2.0f, 90.0f}}) {
+        SCOPED_TRACE(c.name);
+        Health* target = AddTarget(c.targetZ);
+        Bullet* bullet = Fire();
+        bullet->bulletData.speed = c.speed;
+        RunFrames(3);
+        EXPECT_FLOAT_EQ(target->currHealth, 13.0f);
+        EXPECT_FALSE(bullet->gameObject->activeSelf());
+        target->gameObject->SetActive(false);
+        Physics::SyncTransforms();
+    }
 }
 
 TEST_F(BulletsTest, TwoQuickHitsMoveTheKindsOneImpactEffectToTheSecond) {
