@@ -54,7 +54,9 @@ void Describe(CLI::App& app, LaunchOptions& options) {
     app.add_flag("--until-wrap", options.untilWrap,
                  "Headless autoplay: stop early once the last world is finished and the game is back at "
                  "world 1");
-    app.footer("Also: brickhaul store dump|get KEY|set KEY TYPE VALUE|delete KEY [--save PATH]");
+    app.footer(
+        "Also: brickhaul balance --out DIR [--seeds N] [--content DIR] [--minutes M] [--jobs J]\n"
+        "      brickhaul store dump|get KEY|set KEY TYPE VALUE|delete KEY [--save PATH]");
 }
 
 std::optional<std::string> CheckCombination(const LaunchOptions& options) {

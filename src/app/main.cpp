@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BalanceTool.h"
 #include "app/CommandLine.h"
 #include "app/ContentForRun.h"
 #include "app/HeadlessRunner.h"
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "store") {
         return StoreTool::Run({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    }
+    if (!args.empty() && args.front() == "balance") {
+        return BalanceTool::Run({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
     CommandLine::Result parsed = CommandLine::Parse(args, std::cout, std::cerr);
     if (parsed.exitStatus)

@@ -290,4 +290,32 @@ TEST_F(AutoplaySession, AfterADeathItLetsGoUntilTheCharacterIsBackAndGoesOn) {
     ASSERT_TRUE(RunUntilCollected(12, 2, 40.0));
 }
 
+// The run's events: the world once, each death once however long the character stays dead, and the
+// coins picked up, which the bag holds in full since nothing in the maze costs any.
+TEST_F(AutoplaySession, ItsReportLogsTheWorldEachDeathOnceAndTheCoinsEarned) {
+    for (int death = 0; death < 2; ++death) {
+        RunSeconds(1.0);
+        PlayerHealth::instance->GetDamage(1e6f);
+        while (PlayerHealth::instance->isDead)
+            RunSeconds(kStep);
+    }
+    ASSERT_TRUE(RunUntilCollected(12, 2, 40.0));
+    int worlds = 0;
+    int deaths = 0;
+    uint64_t earned = 0;
+    for (const AutoplayEvent& event : session_->autoplayReport()->events()) {
+        EXPECT_EQ(event.world, 1);
+        worlds += event.kind == AutoplayEvent::Kind::World ? 1 : 0;
+        deaths += event.kind == AutoplayEvent::Kind::Death ? 1 : 0;
+        earned += event.kind == AutoplayEvent::Kind::Earn ? event.amount : 0;
+        EXPECT_NE(event.kind, AutoplayEvent::Kind::Spend);
+    }
+    ASSERT_FALSE(session_->autoplayReport()->events().empty());
+    EXPECT_EQ(session_->autoplayReport()->events().front().name, "Maze");
+    EXPECT_EQ(worlds, 1);
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(earned, 12u);
+    EXPECT_FALSE(session_->autoplayReport()->wrapped());
+}
+
 }  // namespace
