@@ -80,7 +80,10 @@ void WritePurchases(std::ostringstream& page, const World& world, const std::vec
         for (const BalanceRun::WorldPlay& play : run.worlds) {
             if (play.world != world.world)
                 continue;
-            page << "<li>seed " << run.seed << (play.finished ? "" : " (did not finish)") << ": ";
+            page << "<li>seed " << run.seed;
+            if (!play.finished)
+                page << " (did not finish; nothing happened after " << Fixed(play.minutes(), 1) << " min)";
+            page << ": ";
             std::string list;
             for (const AutoplayEvent& purchase : play.purchases)
                 list += (list.empty() ? "" : ", ") + PurchaseText(purchase);

@@ -141,6 +141,8 @@ int BalanceTool::Run(const std::vector<std::string>& args, std::ostream& out, st
         err << "brickhaul balance: cannot prepare the runs in " << options.outDir << "\n";
         return kIncomplete;
     }
+    out << "balance: " << options.seeds << " seeds, " << options.jobs << " at once, up to " << options.minutes
+        << " simulated minutes each" << std::endl;
     const std::vector<ChildProcess::Ending> endings =
         SeedRunner::Run(program, options.seeds, options.jobs,
                         [&](int seed) { return JobFor(options, scratch.path(), seed); });

@@ -70,6 +70,7 @@ TEST(BalanceTool, WritesThePageItsChartsAndEachSeedsLog) {
     EXPECT_NE(run.out.find("world 1 Yard: finished by 0 of 2 seeds"), std::string::npos) << run.out;
     const std::string page = ReadAll(out.path() / "report.html");
     EXPECT_NE(page.find("Every seed's run is in the report."), std::string::npos);
+    EXPECT_NE(page.find("<li>seed 2 (did not finish; nothing happened after "), std::string::npos) << page;
     for (const std::string& chart :
          {std::string(BalanceCharts::kMinutes), std::string(BalanceCharts::kDeaths),
           std::string(BalanceCharts::kCoins), BalanceCharts::RoomsFile(1), BalanceCharts::CoinsFile(2)}) {
