@@ -9,6 +9,7 @@
 #include "enemies/Enemie.h"
 #include "enemies/EnemiesPool.h"
 #include "platform/time/Time.h"
+#include "player/PlayerFeverController.h"
 #include "player/PlayerHealth.h"
 #include "scene/ContentSceneBuilder.h"
 #include "world/Room.h"
@@ -22,7 +23,7 @@ AutoplayReport::AutoplayReport()
 void AutoplayReport::Observe(double now) {
     NoteWorld(now);
     NoteOpenedRooms(now);
-    NoteDeath(now);
+    CountDeathsAndFevers(now);
     if (now < nextEnemyLook_)
         return;
     nextEnemyLook_ = now + kEnemyLookSeconds;
@@ -46,13 +47,6 @@ void AutoplayReport::NoteWorld(double now) {
     worldNumber_ = number;
     Add({.kind = AutoplayEvent::Kind::World, .name = world->worldName}, now);
     coins_.Watch(ContentSceneBuilder::PlayerBag(world->gameObject->scene()));
-}
-
-void AutoplayReport::NoteDeath(double now) {
-    const bool dead = PlayerHealth::instance && PlayerHealth::instance->isDead;
-    if (dead && !dead_)
-        Add({.kind = AutoplayEvent::Kind::Death}, now);
-    dead_ = dead;
 }
 
 void AutoplayReport::Add(AutoplayEvent event, double now) {
@@ -93,6 +87,20 @@ void AutoplayReport::CountKillsOfNewEnemies() {
     }
 }
 
+// Counted as they begin: a death when the character turns dead, a fever when the gauge's fever starts.
+void AutoplayReport::CountDeathsAndFevers(double now) {
+    const bool dead = PlayerHealth::IsPlayerDead();
+    const PlayerFeverController* fever = PlayerFeverController::instance;
+    const bool inFever = fever && fever->isActive;
+    if (dead && !wasDead_) {
+        ++deaths_;
+        Add({.kind = AutoplayEvent::Kind::Death}, now);
+    }
+    fevers_ += inFever && !wasInFever_;
+    wasDead_ = dead;
+    wasInFever_ = inFever;
+}
+
 std::string AutoplayReport::Summary() const {
     std::string rooms;
     for (const RoomOpening& opening : roomOpenings_) {
@@ -100,5 +108,6 @@ std::string AutoplayReport::Summary() const {
         std::snprintf(time, sizeof(time), "%.1f", opening.time);
         rooms += (rooms.empty() ? "" : ",") + opening.roomName + "@" + time;
     }
-    return "autoplay: kills=" + std::to_string(kills_) + " rooms=" + rooms;
+    return "autoplay: kills=" + std::to_string(kills_) + " deaths=" + std::to_string(deaths_) +
+           " fevers=" + std::to_string(fevers_) + " rooms=" + rooms;
 }

@@ -13,9 +13,10 @@ class Enemie;
 class EnemiesPool;
 class World;
 
-// What an autoplay run did, for the figures at its end: how many enemies the character killed and at
-// what simulated time each room opened; and, for the balance report, every event of the run in order
-// (worlds entered, rooms opened, deaths, coins earned and spent, purchases).
+// What an autoplay run did, for the figures at its end: how many enemies the character killed, how often
+// it died and went into fever, and at what simulated time each room opened; and, for the balance report,
+// every event of the run in order (worlds entered, rooms opened, deaths, coins earned and spent,
+// purchases).
 class AutoplayReport {
   public:
     struct RoomOpening {
@@ -36,22 +37,28 @@ class AutoplayReport {
     void NotePurchase(AutoplayEvent purchase, double now);
 
     int kills() const { return kills_; }
+    int deaths() const { return deaths_; }
+    int fevers() const { return fevers_; }
     const std::vector<RoomOpening>& roomOpenings() const { return roomOpenings_; }
     const std::vector<AutoplayEvent>& events() const { return events_; }
     // True once the game came back round to a world entered before or an earlier one: after the last
     // world it starts again at world 1.
     bool wrapped() const { return wrapped_; }
-    // "kills=N rooms=<room>@<seconds>,..."
+    // "kills=N deaths=N fevers=N rooms=<room>@<seconds>,..."
     std::string Summary() const;
 
   private:
     void NoteWorld(double now);
     void NoteOpenedRooms(double now);
-    void NoteDeath(double now);
     void CountKillsOfNewEnemies();
+    void CountDeathsAndFevers(double now);
     void Add(AutoplayEvent event, double now);
 
     int kills_ = 0;
+    int deaths_ = 0;
+    int fevers_ = 0;
+    bool wasDead_ = false;
+    bool wasInFever_ = false;
     std::vector<RoomOpening> roomOpenings_;
     std::set<std::string> closedRooms_;  // seen closed and not opened yet
     const EnemiesPool* pool_ = nullptr;  // the scene's pool the enemies below were seen in
@@ -61,6 +68,5 @@ class AutoplayReport {
     WeakRef<World> world_;     // the world the events below happen in
     int32_t worldNumber_ = 0;  // its number; 0 before the first
     bool wrapped_ = false;
-    bool dead_ = false;
     AutoplayCoinWatch coins_;
 };

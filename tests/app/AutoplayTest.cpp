@@ -290,8 +290,8 @@ TEST_F(AutoplaySession, AfterADeathItLetsGoUntilTheCharacterIsBackAndGoesOn) {
     ASSERT_TRUE(RunUntilCollected(12, 2, 40.0));
 }
 
-// The run's events: the world once, each death once however long the character stays dead, and the
-// coins picked up, which the bag holds in full since nothing in the maze costs any.
+// The run's events (and the deaths= count): the world once, each death once however long the character
+// stays dead, and the coins picked up, which the bag holds in full since nothing in the maze costs any.
 TEST_F(AutoplaySession, ItsReportLogsTheWorldEachDeathOnceAndTheCoinsEarned) {
     for (int death = 0; death < 2; ++death) {
         RunSeconds(1.0);
@@ -314,6 +314,7 @@ TEST_F(AutoplaySession, ItsReportLogsTheWorldEachDeathOnceAndTheCoinsEarned) {
     EXPECT_EQ(session_->autoplayReport()->events().front().name, "Maze");
     EXPECT_EQ(worlds, 1);
     EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(session_->autoplayReport()->deaths(), 2) << "the --stats count agrees";
     EXPECT_EQ(earned, 12u);
     EXPECT_FALSE(session_->autoplayReport()->wrapped());
 }
