@@ -51,17 +51,18 @@ std::optional<glm::vec3> BackOffFrom(const PlayerController& player, const glm::
 }  // namespace
 
 void AutoplayBot::Feed() {
-    const double now = Time::timeAsDouble();
-    report_.Observe(now);
     const PlayerController* player = PlayerController::instance;
     const bool dead = PlayerHealth::instance && PlayerHealth::instance->isDead;
+    const double now = Time::timeAsDouble();
+    report_.Observe(now);
     if (!player || dead) {
         finger_.Lift();
         ClearGoal();
         return;
     }
     const glm::vec3 position = player->transform().position();
-    AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius);
+    if (auto bought = AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius))
+        report_.NotePurchase(std::move(*bought), now);
     AutoplayWeaponChoice::SwitchTowardTheStrongest();
     DropGoalIfDone(now);
     BackOffIfBadlyHurt(position, now);

@@ -14,10 +14,12 @@
 #include "loot/Loot.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
+#include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "player/PlayerController.h"
 #include "player/PlayerHealth.h"
 #include "player/RespawnPoint.h"
 #include "player/RespawnPointsController.h"
@@ -49,6 +51,12 @@ std::optional<NavMeshPath> CompletePath(const glm::vec3& from, const glm::vec3& 
     if (!NavMesh::CalculatePath(from, to, path) || path.status != NavMeshPathStatus::PathComplete)
         return std::nullopt;
     return path;
+}
+
+LootContainer* PlayerBag() {
+    const PlayerController* player = PlayerController::instance;
+    const auto* dropper = player ? player->GetComponent<PlayerLootDropperToDropArea>() : nullptr;
+    return dropper ? dropper->lootContainer : nullptr;
 }
 
 std::function<bool()> WhilePaying(LootDropArea& area, LootContainer& bag) {
@@ -110,7 +118,7 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
         return goal;
     if (auto goal = VisitShop(from, now))
         return goal;
-    LootContainer* bag = AutoplayRoomGoals::PlayerBag();
+    LootContainer* bag = PlayerBag();
     const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
     // With every room open the world is won at its finish; the loot still lying about (a resumed game
     // lays its rooms' loot again) is no reason to stay.

@@ -1,55 +1,64 @@
 #include "app/AutoplayReport.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <utility>
 
-#include "app/AutoplayRoomGoals.h"
+#include "core/LevelController.h"
 #include "core/World.h"
 #include "core/WorldsController.h"
 #include "enemies/Enemie.h"
-#include "enemies/EnemieData.h"
 #include "enemies/EnemiesPool.h"
+#include "platform/time/Time.h"
 #include "player/PlayerFeverController.h"
 #include "player/PlayerHealth.h"
+#include "scene/ContentSceneBuilder.h"
 #include "world/Room.h"
 #include "world/Rooms.h"
 
-namespace {
-
-const World* PlayedWorld() {
-    const WorldsController* worlds = WorldsController::instance;
-    return worlds ? worlds->currentWorld.get() : nullptr;
-}
-
-std::string Seconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof(text), "%.1f", seconds);
-    return text;
-}
-
-}  // namespace
+AutoplayReport::AutoplayReport()
+    : coins_([this](AutoplayEvent::Kind kind, uint64_t coins) {
+          Add({.kind = kind, .amount = coins}, Time::timeAsDouble());
+      }) {}
 
 void AutoplayReport::Observe(double now) {
-    if (WorldFigures* world = CurrentWorld(); world && lastLook_ >= 0.0)
-        world->seconds += std::max(0.0, now - lastLook_);
-    lastLook_ = now;
+    NoteWorld(now);
     NoteOpenedRooms(now);
-    CountDeathsAndFevers();
-    WatchTheBag();
+    CountDeathsAndFevers(now);
     if (now < nextEnemyLook_)
         return;
     nextEnemyLook_ = now + kEnemyLookSeconds;
     CountKillsOfNewEnemies();
 }
 
-AutoplayReport::WorldFigures* AutoplayReport::CurrentWorld() {
-    const World* world = PlayedWorld();
-    return world ? &worlds_[world->worldName] : nullptr;
+void AutoplayReport::NotePurchase(AutoplayEvent purchase, double now) {
+    Add(std::move(purchase), now);
+}
+
+// Each world change builds the scene again; the new world counts once it is set up. Coming to a world
+// that is not past the one before means the game started over.
+void AutoplayReport::NoteWorld(double now) {
+    const WorldsController* worlds = WorldsController::instance;
+    World* world = worlds ? worlds->currentWorld.get() : nullptr;
+    if (!world || world_ == world)
+        return;
+    const int32_t number = LevelController::instance ? LevelController::instance->worldNum : 0;
+    wrapped_ = wrapped_ || (worldNumber_ > 0 && number <= worldNumber_);
+    world_ = world;
+    worldNumber_ = number;
+    Add({.kind = AutoplayEvent::Kind::World, .name = world->worldName}, now);
+    coins_.Watch(ContentSceneBuilder::PlayerBag(world->gameObject->scene()));
+}
+
+void AutoplayReport::Add(AutoplayEvent event, double now) {
+    event.time = now;
+    event.world = worldNumber_;
+    events_.push_back(std::move(event));
 }
 
 // A room counts as opened when it was seen closed first: rooms open from the start are not news.
 void AutoplayReport::NoteOpenedRooms(double now) {
-    const World* world = PlayedWorld();
+    const WorldsController* worlds = WorldsController::instance;
+    const World* world = worlds ? worlds->currentWorld.get() : nullptr;
     const Rooms* rooms = world ? world->rooms.get() : nullptr;
     if (!rooms)
         return;
@@ -58,49 +67,9 @@ void AutoplayReport::NoteOpenedRooms(double now) {
             closedRooms_.insert(room->roomName);
         } else if (closedRooms_.erase(room->roomName) > 0) {
             roomOpenings_.push_back({room->roomName, now});
+            Add({.kind = AutoplayEvent::Kind::Room, .name = room->roomName}, now);
         }
     }
-}
-
-// Counted as they begin: a death when the character turns dead, a fever when the gauge's fever starts.
-void AutoplayReport::CountDeathsAndFevers() {
-    const bool dead = PlayerHealth::IsPlayerDead();
-    const PlayerFeverController* fever = PlayerFeverController::instance;
-    const bool inFever = fever && fever->isActive;
-    if (dead && !wasDead_) {
-        ++deaths_;
-        if (WorldFigures* world = CurrentWorld())
-            ++world->deaths;
-    }
-    fevers_ += inFever && !wasInFever_;
-    wasDead_ = dead;
-    wasInFever_ = inFever;
-}
-
-// Each scene has its own bag; its saved amounts load after it is first seen, and are not earnings.
-void AutoplayReport::WatchTheBag() {
-    LootContainer* bag = AutoplayRoomGoals::PlayerBag();
-    if (!bag || bag_ == bag)
-        return;
-    bag_ = bag;
-    const auto coins = [bag] {
-        const auto entry = bag->GetContainerLootData(LootData::LootType::Coin_1);
-        return entry ? entry->amount : 0;
-    };
-    coinsInBag_ = coins();
-    bag->onLootLoaded.Subscribe([this, coins] { coinsInBag_ = coins(); });
-    bag->onLootChanged.Subscribe([this](const LootContainerData& entry, bool) { CountCoins(entry); });
-}
-
-void AutoplayReport::CountCoins(const LootContainerData& entry) {
-    WorldFigures* world = CurrentWorld();
-    if (entry.lootType != LootData::LootType::Coin_1 || !world)
-        return;
-    if (entry.amount >= coinsInBag_)
-        world->coinsEarned += entry.amount - coinsInBag_;
-    else
-        world->coinsSpent += coinsInBag_ - entry.amount;
-    coinsInBag_ = entry.amount;
 }
 
 // Enemies are subscribed to once, when first seen in the pool; a new scene brings a new pool.
@@ -110,34 +79,35 @@ void AutoplayReport::CountKillsOfNewEnemies() {
         pool_ = pool;
         countedEnemies_.clear();
     }
-    WorldFigures* world = CurrentWorld();
-    if (!pool || !world)
+    if (!pool)
         return;
     for (Enemie* enemie : pool->gameObject->GetComponentsInChildren<Enemie>(true)) {
-        if (!countedEnemies_.insert(enemie).second)
-            continue;
-        world->kindsMet.insert(EnemieData::EnemieTypeName(enemie->enemieData.enemieType));
-        enemie->onDie.Subscribe([this, world] {
-            ++kills_;
-            ++world->kills;
-        });
+        if (countedEnemies_.insert(enemie).second)
+            enemie->onDie.Subscribe([this] { ++kills_; });
     }
+}
+
+// Counted as they begin: a death when the character turns dead, a fever when the gauge's fever starts.
+void AutoplayReport::CountDeathsAndFevers(double now) {
+    const bool dead = PlayerHealth::IsPlayerDead();
+    const PlayerFeverController* fever = PlayerFeverController::instance;
+    const bool inFever = fever && fever->isActive;
+    if (dead && !wasDead_) {
+        ++deaths_;
+        Add({.kind = AutoplayEvent::Kind::Death}, now);
+    }
+    fevers_ += inFever && !wasInFever_;
+    wasDead_ = dead;
+    wasInFever_ = inFever;
 }
 
 std::string AutoplayReport::Summary() const {
     std::string rooms;
-    for (const RoomOpening& opening : roomOpenings_)
-        rooms += (rooms.empty() ? "" : ",") + opening.roomName + "@" + Seconds(opening.time);
-    std::string summary = "autoplay: kills=" + std::to_string(kills_) + " deaths=" + std::to_string(deaths_) +
-                          " fevers=" + std::to_string(fevers_) + " rooms=" + rooms;
-    for (const auto& [name, world] : worlds_) {
-        std::string kinds;
-        for (const std::string& kind : world.kindsMet)
-            kinds += (kinds.empty() ? "" : ",") + kind;
-        summary += "\nautoplay world " + name + ": seconds=" + Seconds(world.seconds) +
-                   " kills=" + std::to_string(world.kills) + " deaths=" + std::to_string(world.deaths) +
-                   " coins_earned=" + std::to_string(world.coinsEarned) +
-                   " coins_spent=" + std::to_string(world.coinsSpent) + " kinds=" + kinds;
+    for (const RoomOpening& opening : roomOpenings_) {
+        char time[32];
+        std::snprintf(time, sizeof(time), "%.1f", opening.time);
+        rooms += (rooms.empty() ? "" : ",") + opening.roomName + "@" + time;
     }
-    return summary;
+    return "autoplay: kills=" + std::to_string(kills_) + " deaths=" + std::to_string(deaths_) +
+           " fevers=" + std::to_string(fevers_) + " rooms=" + rooms;
 }

@@ -10,11 +10,9 @@
 #include "loot/LineExchanger.h"
 #include "loot/LootContainer.h"
 #include "loot/LootDropArea.h"
-#include "loot/PlayerLootDropperToDropArea.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "player/PlayerController.h"
 #include "world/Room.h"
 #include "world/Rooms.h"
 
@@ -34,12 +32,6 @@ int32_t StillAsked(const LootDropArea::ReqLootData& requirement) {
 }
 
 }  // namespace
-
-LootContainer* AutoplayRoomGoals::PlayerBag() {
-    const PlayerController* player = PlayerController::instance;
-    const auto* dropper = player ? player->GetComponent<PlayerLootDropperToDropArea>() : nullptr;
-    return dropper ? dropper->lootContainer : nullptr;
-}
 
 std::vector<LootDropArea*> AutoplayRoomGoals::DropAreasToPay(const glm::vec3& from, float radius) {
     std::vector<LootDropArea*> found;

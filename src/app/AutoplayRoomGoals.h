@@ -13,8 +13,6 @@ class WorldFinish;
 // the bag can give them, and the world's finish.
 class AutoplayRoomGoals {
   public:
-    // The character's bag; null before the character is built.
-    static LootContainer* PlayerBag();
     // The shown, unfinished drop areas of rooms within `radius` of `from`, nearest first (a line
     // exchanger's steps are not the rooms' to ask).
     static std::vector<LootDropArea*> DropAreasToPay(const glm::vec3& from, float radius);
