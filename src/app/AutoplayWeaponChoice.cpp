@@ -1,5 +1,9 @@
 #include "app/AutoplayWeaponChoice.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "combat/WeaponSelector.h"
 #include "combat/WeaponsController.h"
 #include "platform/objects/GameObject.h"
@@ -7,14 +11,23 @@
 
 namespace {
 
-float DamagePerSecond(const WeaponData& weapon) {
+const WeaponLevelData* OwnedLevel(const WeaponData& weapon) {
     if (weapon.weaponLevel <= 0 || weapon.weaponLevel > static_cast<int32_t>(weapon.weaponLevelDatas.size()))
-        return 0.0f;
-    const WeaponLevelData& level = weapon.weaponLevelDatas[static_cast<size_t>(weapon.weaponLevel - 1)];
-    return static_cast<float>(level.damage * level.shotsCount) / level.shootDelay;
+        return nullptr;
+    return &weapon.weaponLevelDatas[static_cast<size_t>(weapon.weaponLevel - 1)];
 }
 
 }  // namespace
+
+float AutoplayWeaponChoice::DamagePerSecondOnTarget(const WeaponLevelData& level) {
+    // The stray angle is drawn evenly from the level's range; a bullet within `reach` of the line hits.
+    const float reach = glm::degrees(std::atan(kTargetRadius / kFightDistance));
+    const float least = level.angleRange.minVal;
+    const float most = level.angleRange.maxVal;
+    const float hitting = most > least ? std::clamp((reach - least) / (most - least), 0.0f, 1.0f)
+                                       : (least <= reach ? 1.0f : 0.0f);
+    return static_cast<float>(level.damage * level.shotsCount) * hitting / level.shootDelay;
+}
 
 WeaponType AutoplayWeaponChoice::Strongest() {
     const WeaponsController* weapons = WeaponsController::instance;
@@ -23,7 +36,8 @@ WeaponType AutoplayWeaponChoice::Strongest() {
         return strongest;
     float most = 0.0f;
     for (const WeaponData& weapon : weapons->weaponDatas) {
-        if (const float dps = DamagePerSecond(weapon); dps > most) {
+        const WeaponLevelData* level = OwnedLevel(weapon);
+        if (const float dps = level ? DamagePerSecondOnTarget(*level) : 0.0f; dps > most) {
             most = dps;
             strongest = weapon.weaponType;
         }

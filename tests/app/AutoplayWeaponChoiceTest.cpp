@@ -9,8 +9,9 @@
 
 namespace {
 
-// The fixture's weapons per second of damage by level: Gun 20, 30, 50; MicroSMG 30, 40, 62.5; ARiffle
-// 40, 50, 80; Shotgun 31.25, 51.4, 93.3 (every pellet counted).
+// The fixture's weapons' damage a second by level on a target 5 units away (half a unit across, so that
+// bullets straying up to 5.7 degrees hit): Gun 20, 30, 50 and ARiffle 40, 50, 80 (no stray); MicroSMG
+// 27.8, 37.1, 58 (strays 2 to 6 degrees); Shotgun 2.2, 3.7, 6.6 (every pellet strays 5 to 15 degrees).
 struct StrongestCase {
     const char* name;
     std::array<int32_t, 4> levels;  // Gun, MicroSMG, ARiffle, Shotgun
@@ -34,7 +35,7 @@ class AutoplayWeaponChoiceTest : public CombatSceneFixture,
     }
 };
 
-TEST_P(AutoplayWeaponChoiceTest, TheStrongestIsTheOwnedKindWithTheMostDamagePerSecond) {
+TEST_P(AutoplayWeaponChoiceTest, TheStrongestIsTheOwnedKindWithTheMostDamageASecondOnATarget) {
     Own(GetParam().levels);
     EXPECT_EQ(AutoplayWeaponChoice::Strongest(), GetParam().strongest);
 }
@@ -53,9 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrongestCase{"GunAlone", {1, 0, 0, 0}, WeaponType::Gun},
                       StrongestCase{"AStrongGunOverANewSmallGun", {3, 1, 0, 0}, WeaponType::Gun},
                       StrongestCase{"ANewSmallGunOverAWeakGun", {1, 1, 0, 0}, WeaponType::MicroSMG},
+                      StrongestCase{"AShotgunBoughtLastIsPassedOver", {3, 3, 2, 1}, WeaponType::MicroSMG},
                       StrongestCase{
-                          "AWeakShotgunBoughtLastIsPassedOver", {3, 3, 2, 1}, WeaponType::MicroSMG},
-                      StrongestCase{"TheTopShotgun", {3, 3, 2, 3}, WeaponType::Shotgun}),
+                          "TheTopShotgunStraysWideOfATargetFarOff", {3, 3, 2, 3}, WeaponType::MicroSMG},
+                      StrongestCase{"TheTopRifle", {1, 1, 3, 3}, WeaponType::ARiffle}),
     [](const ::testing::TestParamInfo<StrongestCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
