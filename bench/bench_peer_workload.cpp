@@ -6,7 +6,6 @@
 // at 60 Hz and reports their median and 99th percentile. Argument: agents.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -14,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "FramePercentiles.h"
 #include "LootField.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -153,11 +153,6 @@ class PeerWorkload {
     int pickedUp_ = 0;
 };
 
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(static_cast<double>(values.size()) * fraction)];
-}
-
 void BM_PeerWorkload(benchmark::State& state) {
     std::vector<double> costs;
     double meanDistance = 0.0;
@@ -170,8 +165,8 @@ void BM_PeerWorkload(benchmark::State& state) {
         meanDistance = workload.MeanDistanceToTarget();
         benchmark::DoNotOptimize(workload.pickedUp());
     }
-    state.counters["frame_p50_us"] = Percentile(costs, 0.5);
-    state.counters["frame_p99_us"] = Percentile(costs, 0.99);
+    state.counters["frame_p50_us"] = FramePercentiles::Of(costs, 0.5);
+    state.counters["frame_p99_us"] = FramePercentiles::Of(costs, 0.99);
     state.counters["mean_dist"] = meanDistance;
 }
 BENCHMARK(BM_PeerWorkload)

@@ -23,6 +23,8 @@ constexpr int kMinimumCrowdCapacity = 64;
 constexpr float kOutsideMoveSquared = 1e-6f;
 // Slower than this an agent keeps its heading instead of turning to noise.
 constexpr float kTurningSpeed = 0.05f;
+// A followed destination is planned for afresh at least this often (frames).
+constexpr int64_t kFramesBetweenPlans = 30;
 
 glm::vec3 Horizontal(glm::vec3 vector) {
     vector.y = 0.0f;
@@ -113,6 +115,7 @@ void NavigationWorld::InstallFinishedBuilds() {
 }
 
 void NavigationWorld::Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface) {
+    lastStanding_.reset();
     // A rebuild of the mesh in use changes only its tiles that changed, under the crowd.
     if (mesh && mesh_ && meshSurface_ == surface && mesh->settings() == mesh_->settings()) {
         if (mesh_->Update(mesh->tiles()))
@@ -217,11 +220,29 @@ void NavigationWorld::Leave(NavMeshObstacle& obstacle) {
 }
 
 bool NavigationWorld::RequestDestination(NavMeshAgent& agent) {
-    const auto target = mesh_->FindNearestStanding(agent.destination_);
+    const auto target = NearestStanding(agent.destination_);
     if (!target || !crowd_->SetTarget(agent.crowdIndex_, *target))
         return false;
     agent.destination_ = target->position;
     return true;
+}
+
+bool NavigationWorld::PlanTo(NavMeshAgent& agent, const NavMeshData::Location& target) {
+    const int64_t frame = Time::frameCount();
+    if (agent.hasDestination_ && frame < agent.fullPlanDue_ && crowd_->MoveTarget(agent.crowdIndex_, target))
+        return true;
+    if (!crowd_->SetTarget(agent.crowdIndex_, target))
+        return false;
+    // The next full plan falls on a frame of the agent's own phase, so a crowd set going at once spreads
+    // its plans over the frames.
+    agent.fullPlanDue_ = frame + kFramesBetweenPlans - (frame + agent.crowdIndex_) % kFramesBetweenPlans;
+    return true;
+}
+
+std::optional<NavMeshData::Location> NavigationWorld::NearestStanding(const glm::vec3& point) {
+    if (!lastStanding_ || lastStanding_->point != point)
+        lastStanding_ = StandingAnswer{point, mesh_->FindNearestStanding(point)};
+    return lastStanding_->found;
 }
 
 void NavigationWorld::Add(NavMeshAgent& agent) {
@@ -255,8 +276,8 @@ void NavigationWorld::Remove(NavMeshObstacle& obstacle) {
 bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
     if (!JoinIfOff(agent))
         return false;
-    const auto found = mesh_->FindNearestStanding(target);
-    if (!found || !crowd_->SetTarget(agent.crowdIndex_, *found))
+    const auto found = NearestStanding(target);
+    if (!found || !PlanTo(agent, *found))
         return false;
     agent.destination_ = found->position;
     agent.hasDestination_ = true;
