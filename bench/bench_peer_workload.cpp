@@ -2,8 +2,9 @@
 // beside this one), on our engine layer as the game uses it: an 80 x 80 arena with 8 walls and its
 // navigation mesh; crowd agents re-planning every 30 frames toward a target that walks a circle; 3,000
 // lying loot items as the game builds them (spinning, timers, pick-up triggers), checked for pick-up
-// distance every 15 frames; 200 bullets each casting a 0.5 unit ray. Each run times 600 whole frames
-// at 60 Hz and reports their median and 99th percentile. Argument: agents.
+// distance every 15 frames; 200 bullets each casting a 0.5 unit ray. The target is what the crowd is
+// watched from, as the game's character is. Each run times 600 whole frames at 60 Hz and reports their
+// median and 99th percentile. Argument: agents.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "FramePercentiles.h"
 #include "LootField.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshSteeringFocus.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/objects/GameObject.h"
@@ -76,6 +78,8 @@ class PeerWorkload {
         scene_->service<NavigationWorld>().WaitForBuilds();
         while (!built->isDone())
             RunFrame();
+        watcher_ = &scene_->CreateObject("target")->transform;
+        watcher_->gameObject->AddComponent<NavMeshSteeringFocus>();
         std::uniform_real_distribution<float> spread(-kSpread, kSpread);
         for (int i = 0; i < agentCount; ++i) {
             GameObject* walker = scene_->CreateObject("walker");
@@ -121,6 +125,7 @@ class PeerWorkload {
 
     void ScriptStep() {
         target_ = {std::cos(frame_ * 0.002f) * 20.0f, 0.0f, std::sin(frame_ * 0.002f) * 20.0f};
+        watcher_->SetPosition(target_);
         for (size_t i = 0; i < agents_.size(); ++i) {
             if ((frame_ + static_cast<int>(i)) % kRepathEvery == 0)
                 agents_[i]->SetDestination(target_);
@@ -145,6 +150,7 @@ class PeerWorkload {
 
     std::mt19937 random_;
     std::unique_ptr<Scene> scene_;
+    Transform* watcher_ = nullptr;
     std::vector<NavMeshAgent*> agents_;
     std::vector<Loot*> loot_;
     std::vector<Bullet> bullets_;

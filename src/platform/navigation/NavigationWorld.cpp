@@ -13,6 +13,7 @@
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshCrowd.h"
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavMeshSteeringFocus.h"
 #include "platform/navigation/NavMeshTileSet.h"
 #include "platform/time/Time.h"
 
@@ -86,6 +87,8 @@ void NavigationWorld::Step(float deltaTime) {
         return;
     for (NavMeshObstacle* obstacle : obstacles_)
         SyncObstacle(*obstacle, deltaTime);
+    if (focus_)
+        focusPosition_ = focus_->transform().position();
     for (NavMeshAgent* agent : agents_)
         SyncAgent(*agent);
     crowd_->Update(deltaTime);
@@ -273,6 +276,19 @@ void NavigationWorld::Remove(NavMeshObstacle& obstacle) {
     obstacle.world_ = nullptr;
 }
 
+void NavigationWorld::Add(NavMeshSteeringFocus& focus) {
+    if (focus_)
+        focus_->world_ = nullptr;
+    focus.world_ = this;
+    focus_ = &focus;
+}
+
+void NavigationWorld::Remove(NavMeshSteeringFocus& focus) {
+    if (focus_ == &focus)
+        focus_ = nullptr;
+    focus.world_ = nullptr;
+}
+
 bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
     if (!JoinIfOff(agent))
         return false;
@@ -369,11 +385,21 @@ void NavigationWorld::SyncAgent(NavMeshAgent& agent) {
     if (!JoinIfOff(agent))
         return;
     const bool halted = agent.isStopped || WithinStoppingDistance(agent);
-    crowd_->SetParams(agent.crowdIndex_,
-                      NavMeshCrowd::AgentParams(agent, halted, crowd_->SteeringFor(agent.crowdIndex_)));
+    const auto steering =
+        SteersAsCrowded(agent) ? NavMeshCrowd::Steering::Crowded : NavMeshCrowd::Steering::AsAsked;
+    crowd_->SetParams(agent.crowdIndex_, NavMeshCrowd::AgentParams(agent, halted, steering));
     if (halted)
         crowd_->SetVelocity(agent.crowdIndex_, glm::vec3(0.0f));
     agent.crowdPosition_ = crowd_->Position(agent.crowdIndex_);
+}
+
+bool NavigationWorld::SteersAsCrowded(const NavMeshAgent& agent) const {
+    if (crowd_->SteeringFor(agent.crowdIndex_) == NavMeshCrowd::Steering::Crowded)
+        return true;
+    if (!focus_)
+        return false;
+    const glm::vec3 offset = Horizontal(crowd_->Position(agent.crowdIndex_) - focusPosition_);
+    return glm::dot(offset, offset) > focus_->fineSteeringRange * focus_->fineSteeringRange;
 }
 
 void NavigationWorld::WriteBack(NavMeshAgent& agent, float deltaTime) {

@@ -16,6 +16,7 @@
 class NavMeshAgent;
 class NavMeshCrowd;
 class NavMeshObstacle;
+class NavMeshSteeringFocus;
 class NavMeshSurface;
 
 // The scene's navigation service: the navigation mesh in use, its rebuilds and the crowd of agents and
@@ -57,6 +58,8 @@ class NavigationWorld {
     void Remove(NavMeshAgent& agent);
     void Add(NavMeshObstacle& obstacle);
     void Remove(NavMeshObstacle& obstacle);
+    void Add(NavMeshSteeringFocus& focus);
+    void Remove(NavMeshSteeringFocus& focus);
 
     bool SetDestination(NavMeshAgent& agent, const glm::vec3& target);
     bool Warp(NavMeshAgent& agent, const glm::vec3& position);
@@ -103,6 +106,8 @@ class NavigationWorld {
     bool WithinStoppingDistance(const NavMeshAgent& agent) const;
     void SyncObstacle(NavMeshObstacle& obstacle, float deltaTime);
     void SyncAgent(NavMeshAgent& agent);
+    // Crowded, or too far from the focus to be watched closely.
+    bool SteersAsCrowded(const NavMeshAgent& agent) const;
     void WriteBack(NavMeshAgent& agent, float deltaTime);
 
     std::shared_ptr<NavMeshData> mesh_;
@@ -110,6 +115,8 @@ class NavigationWorld {
     std::unique_ptr<NavMeshCrowd> crowd_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    NavMeshSteeringFocus* focus_ = nullptr;
+    glm::vec3 focusPosition_{0.0f};  // read once a step
     std::vector<Build> builds_;
     struct StandingAnswer {
         glm::vec3 point;

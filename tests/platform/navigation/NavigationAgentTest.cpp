@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/math/MathUtil.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavMeshSteeringFocus.h"
 #include "platform/navigation/NavigationFixture.h"
 
 namespace {
@@ -396,5 +398,54 @@ TEST_P(NavigationObstacle, AgentsWalkRoundAnEnabledObstacleOnly) {
 INSTANTIATE_TEST_SUITE_P(States, NavigationObstacle,
                          ::testing::Values(ObstacleCase{"Enabled", true}, ObstacleCase{"Disabled", false}),
                          [](const auto& info) { return info.param.name; });
+
+// Two agents with the avoidance given walk head-on along z = -5, a hair apart sideways, in a fresh world,
+// watched from `focus` when there is one; the first agent's positions, frame by frame.
+class NavigationSteeringFocus : public NavigationFixture {
+  protected:
+    struct Focus {
+        glm::vec3 position;
+        float range;
+    };
+
+    std::vector<glm::vec3> HeadOnWalk(NavMeshAgent::ObstacleAvoidanceType type, std::optional<Focus> focus) {
+        Time::Reset();
+        BuildWorld();
+        EXPECT_TRUE(Rebuild());
+        if (focus) {
+            GameObject* watcher = scene->CreateObject("watcher");
+            watcher->transform.SetPosition(focus->position);
+            watcher->AddComponent<NavMeshSteeringFocus>()->fineSteeringRange = focus->range;
+        }
+        NavMeshAgent* walker = AddWalker({-5, 0, -5}, type);
+        NavMeshAgent* other = AddWalker({5, 0, -5.05f}, type);
+        EXPECT_TRUE(walker->SetDestination({5, 0, -5}));
+        EXPECT_TRUE(other->SetDestination({-5, 0, -5}));
+        std::vector<glm::vec3> walk;
+        for (int frame = 0; frame < 240; ++frame) {
+            RunFrames(1);
+            walk.push_back(walker->transform().position());
+        }
+        return walk;
+    }
+
+    NavMeshAgent* AddWalker(const glm::vec3& position, NavMeshAgent::ObstacleAvoidanceType type) {
+        GameObject* object = scene->CreateObject("walker");
+        object->transform.SetPosition(position);
+        auto* walker = object->AddComponent<NavMeshAgent>();
+        walker->obstacleAvoidanceType = type;
+        return walker;
+    }
+};
+
+TEST_F(NavigationSteeringFocus, AgentsFarFromTheFocusSteerAsInACrowdAndNearOnesAsTheyAsk) {
+    using Avoidance = NavMeshAgent::ObstacleAvoidanceType;
+    const auto asAsked = HeadOnWalk(Avoidance::HighQualityObstacleAvoidance, std::nullopt);
+    const auto cheap = HeadOnWalk(Avoidance::LowQualityObstacleAvoidance, std::nullopt);
+    ASSERT_NE(asAsked, cheap) << "the two qualities must steer differently here for the test to tell";
+    EXPECT_EQ(HeadOnWalk(Avoidance::HighQualityObstacleAvoidance, Focus{{0, 0, -5}, 15.0f}), asAsked);
+    EXPECT_EQ(HeadOnWalk(Avoidance::HighQualityObstacleAvoidance, Focus{{0, 0, 8}, 3.0f}), cheap)
+        << "13 units from the focus, beyond its range of 3";
+}
 
 }  // namespace
