@@ -51,7 +51,7 @@ void AutoplayBot::Feed() {
         TurnToFightInSight(position, now);
     if (!backingOff_ && AutoplayTargets::IsFiring()) {
         // The character aims and fires by itself; standing still, it keeps its target in view, and it
-        // steps back from one in its face, where shots would start inside it. Backing off, it fires on
+        // steps back from one in its face, out of the reach of its blows. Backing off, it fires on
         // the way.
         ClearGoal();
         if (const std::optional<glm::vec3> away = BackOffFrom(*player, position))

@@ -6,11 +6,14 @@
 #include "core/WorldsController.h"
 #include "enemies/Enemie.h"
 #include "enemies/EnemiesPool.h"
+#include "player/PlayerFeverController.h"
+#include "player/PlayerHealth.h"
 #include "world/Room.h"
 #include "world/Rooms.h"
 
 void AutoplayReport::Observe(double now) {
     NoteOpenedRooms(now);
+    CountDeathsAndFevers();
     if (now < nextEnemyLook_)
         return;
     nextEnemyLook_ = now + kEnemyLookSeconds;
@@ -48,6 +51,17 @@ void AutoplayReport::CountKillsOfNewEnemies() {
     }
 }
 
+// Counted as they begin: a death when the character turns dead, a fever when the gauge's fever starts.
+void AutoplayReport::CountDeathsAndFevers() {
+    const bool dead = PlayerHealth::IsPlayerDead();
+    const PlayerFeverController* fever = PlayerFeverController::instance;
+    const bool inFever = fever && fever->isActive;
+    deaths_ += dead && !wasDead_;
+    fevers_ += inFever && !wasInFever_;
+    wasDead_ = dead;
+    wasInFever_ = inFever;
+}
+
 std::string AutoplayReport::Summary() const {
     std::string rooms;
     for (const RoomOpening& opening : roomOpenings_) {
@@ -55,5 +69,6 @@ std::string AutoplayReport::Summary() const {
         std::snprintf(time, sizeof(time), "%.1f", opening.time);
         rooms += (rooms.empty() ? "" : ",") + opening.roomName + "@" + time;
     }
-    return "autoplay: kills=" + std::to_string(kills_) + " rooms=" + rooms;
+    return "autoplay: kills=" + std::to_string(kills_) + " deaths=" + std::to_string(deaths_) +
+           " fevers=" + std::to_string(fevers_) + " rooms=" + rooms;
 }

@@ -7,8 +7,8 @@
 class Enemie;
 class EnemiesPool;
 
-// What an autoplay run did, for the figures at its end: how many enemies the character killed and at
-// what simulated time each room opened.
+// What an autoplay run did, for the figures at its end: how many enemies the character killed, how often
+// it died and went into fever, and at what simulated time each room opened.
 class AutoplayReport {
   public:
     struct RoomOpening {
@@ -23,15 +23,22 @@ class AutoplayReport {
     void Observe(double now);
 
     int kills() const { return kills_; }
+    int deaths() const { return deaths_; }
+    int fevers() const { return fevers_; }
     const std::vector<RoomOpening>& roomOpenings() const { return roomOpenings_; }
-    // "kills=N rooms=<room>@<seconds>,..."
+    // "kills=N deaths=N fevers=N rooms=<room>@<seconds>,..."
     std::string Summary() const;
 
   private:
     void NoteOpenedRooms(double now);
     void CountKillsOfNewEnemies();
+    void CountDeathsAndFevers();
 
     int kills_ = 0;
+    int deaths_ = 0;
+    int fevers_ = 0;
+    bool wasDead_ = false;
+    bool wasInFever_ = false;
     std::vector<RoomOpening> roomOpenings_;
     std::set<std::string> closedRooms_;  // seen closed and not opened yet
     std::set<std::string> openRooms_;

@@ -69,8 +69,9 @@ SkinData* AutoplayShopping::HatToBuy(const glm::vec3& from, float radius) {
     return nullptr;
 }
 
+// The hat first: one cheap hat's health is worth more to the bot than the next weapon level.
 GameObject* AutoplayShopping::ShopToVisit(const glm::vec3& from, float radius) {
-    for (const char* name : {ShopSpotsBuilder::kWeaponShopObject, ShopSpotsBuilder::kHatShopObject})
+    for (const char* name : {ShopSpotsBuilder::kHatShopObject, ShopSpotsBuilder::kWeaponShopObject})
         if (GameObject* spot = Spot(name); spot && WantsFrom(*spot, from, radius))
             return spot;
     return nullptr;
