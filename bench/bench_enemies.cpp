@@ -2,7 +2,7 @@
 // room, each setting its destination to the character every frame, with the character circling so that
 // every path changes; 200 of the character's bullets in flight among them (topped up as they end); and
 // the character's radar scanning them as in play. Each frame is timed on its own; the counters give the
-// median and 99th percentile.
+// median and 99th percentile of its wall time and of the main thread's processor time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -114,25 +114,34 @@ void BM_EnemiesChasing(benchmark::State& state) {
     {
         std::unique_ptr<Scene> scene = BuildField(folder);
         AddChasers(*scene);
-        for (int frame = 0; frame < 60; ++frame)
-            Step(*scene);
         Transform& player = PlayerController::instance->transform();
+        // A second of fire from where the character's circle starts before the timing, so that the
+        // bullets are made and flying and the paths lead there when it starts.
         Gunfire gunfire;
-        std::vector<double> costs;
+        for (int frame = 0; frame < 60; ++frame) {
+            player.SetPosition({kCircleRadius, 0.0f, 0.0f});
+            gunfire.TopUp(player.position());
+            Step(*scene);
+        }
+        std::vector<double> costs, processorCosts;
         size_t seen = 0;
         double angle = 0.0;
         for (auto _ : state) {
             const Clock::time_point began = Clock::now();
+            const double processorBegan = FramePercentiles::ThreadMicroseconds();
             angle += 0.02;
             player.SetPosition({kCircleRadius * static_cast<float>(std::cos(angle)), 0.0f,
                                 kCircleRadius * static_cast<float>(std::sin(angle))});
             gunfire.TopUp(player.position());
             Step(*scene);
             costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
+            processorCosts.push_back(FramePercentiles::ThreadMicroseconds() - processorBegan);
             seen = std::max(seen, PlayerController::instance->detectRadar->visibleTargets.size());
         }
         state.counters["frame_p50_us"] = FramePercentiles::Of(costs, 0.5);
         state.counters["frame_p99_us"] = FramePercentiles::Of(costs, 0.99);
+        state.counters["frame_cpu_p50_us"] = FramePercentiles::Of(processorCosts, 0.5);
+        state.counters["frame_cpu_p99_us"] = FramePercentiles::Of(processorCosts, 0.99);
         state.counters["radar_most_seen"] = static_cast<double>(seen);
         state.counters["bullets"] = static_cast<double>(BulletsPool::instance->bulletsPoolDatas.inUseCount());
     }
