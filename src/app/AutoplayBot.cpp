@@ -36,15 +36,16 @@ std::optional<glm::vec3> BackOffFrom(const PlayerController& player, const glm::
 void AutoplayBot::Feed() {
     const PlayerController* player = PlayerController::instance;
     const bool dead = PlayerHealth::instance && PlayerHealth::instance->isDead;
+    const double now = Time::timeAsDouble();
+    report_.Observe(now);
     if (!player || dead) {
         finger_.Lift();
         ClearGoal();
         return;
     }
-    const double now = Time::timeAsDouble();
-    report_.Observe(now);
     const glm::vec3 position = player->transform().position();
-    AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius);
+    if (auto bought = AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius))
+        report_.NotePurchase(std::move(*bought), now);
     DropGoalIfDone(now);
     BackOffIfBadlyHurt(position, now);
     if (!backingOff_)
