@@ -1,5 +1,7 @@
 #include "combat/SimpleBullet.h"
 
+#include <algorithm>
+
 #include "combat/EnemyHitable.h"
 #include "combat/Health.h"
 #include "platform/physics/Physics.h"
@@ -19,11 +21,15 @@ bool IsStanding(const EnemyHitable& enemyHitable) {
 void SimpleBullet::Update() {
     if (CheckPlayerDeath())
         return;
-    transform().Translate(flyDirection * (bulletData.speed * Time::deltaTime()));
+    const float step = bulletData.speed * Time::deltaTime();
+    transform().Translate(flyDirection * step);
     const glm::vec3 position = transform().position();
+    // A frame's step longer than the stretch (a fast bullet, a slow frame) is swept whole, so that the
+    // bullet cannot jump over a target between two frames.
+    const float length = std::max(kCastLength, step);
     RaycastHit hit;
-    if (Physics::SphereCast(position - flyDirection * kCastLength, CastRadius(), flyDirection, hit,
-                            kCastLength, castLayers))
+    if (Physics::SphereCast(position - flyDirection * length, CastRadius(), flyDirection, hit, length,
+                            castLayers))
         OnCastHit(hit, position);
 }
 

@@ -7,10 +7,11 @@ class SphereCollider;
 struct RaycastHit;
 
 // A bullet that flies straight at its speed and, every frame, sweeps a sphere over the stretch just
-// ahead of it: an enemy or turret still standing is hit, the player is hit, anything else stops it.
+// behind it, at least kCastLength and at least the frame's whole step: an enemy or turret still standing
+// is hit, the player is hit, anything else stops it.
 class SimpleBullet : public Bullet {
   public:
-    // The stretch swept each frame, ending at the bullet's position.
+    // The shortest stretch swept each frame, ending at the bullet's position.
     static constexpr float kCastLength = 0.5f;
 
     LayerMask castLayers;
