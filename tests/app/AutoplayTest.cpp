@@ -124,6 +124,20 @@ TEST(AutoplayProgram, PaysTheDropAreaAndFinishesTheFirstWorld) {
     EXPECT_NE(stored.find("worldNum\tint\t2\n"), std::string::npos) << stored;
 }
 
+// The figures at the end of a run: the 4 coins of the first world's room were picked up and 3 of them
+// paid into its drop area; nothing killed the character, and no enemy came.
+TEST(AutoplayProgram, StatsCountTheCoinsEarnedAndSpentAndTheDeaths) {
+    TempDir folder;
+    WriteTwoWorlds(folder);
+    ProgramResult run = RunProgram({"--headless", "--autoplay", "--seconds", "5", "--save",
+                                    folder.File("s.db"), "--content", folder.path().string(), "--stats"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(
+        run.out.find("autoplay: kills=0 deaths=0 coins_earned=4 coins_spent=3 kinds= rooms=Near_Room_2@"),
+        std::string::npos)
+        << run.out;
+}
+
 void Set(const std::string& save, const std::string& key, const std::string& type, const std::string& value) {
     ProgramResult set = RunProgram({"store", "set", key, type, value, "--save", save});
     ASSERT_EQ(set.exitStatus, 0) << set.err;
