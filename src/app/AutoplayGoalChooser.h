@@ -25,9 +25,9 @@ struct AutoplayGoal {
 };
 
 // Picks what the autoplay bot does next, as a player would look round the screen: a target standing in
-// sight, to walk toward until the character's radar lists it, else a shop with something to buy
-// (AutoplayShopping); once no drop area is left to pay, the world's boss (where it comes in), then the
-// world's finish where it shows (by the path's nearest point when it is too far for one path search);
+// sight, to walk toward until the character's radar lists it; once no drop area is left to pay, the
+// world's bosses (where they come in), then the world's finish where it shows (by the path's nearest
+// point when it is too far for one path search); else a shop with something to buy (AutoplayShopping),
 // else a drop area the bag can pay in full; then what the drop areas are short of: an exchanger or a line
 // exchanger's step that makes a kind no loot lying about gives, else the nearest loot of a short kind or
 // the chest standing open that the shortest complete path over the navigation mesh reaches; then any
@@ -84,8 +84,8 @@ class AutoplayGoalChooser {
                                              LootContainer& bag, const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> PayInto(const std::vector<LootDropArea*>& areas, LootContainer& bag,
                                         const glm::vec3& from, double now, const AreaTest& test) const;
-    static std::optional<AutoplayGoal> MeetTheBoss(const glm::vec3& from);
-    static std::optional<AutoplayGoal> GoToFinish(const glm::vec3& from);
+    std::optional<AutoplayGoal> MeetTheBoss(const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> GoToFinish(const glm::vec3& from, double now) const;
     std::vector<Candidate> LootLyingAbout(const glm::vec3& from, double now) const;
     static LootData::LootType KindOf(const Candidate& loot);
     // The kinds of the loot lying about.

@@ -30,9 +30,17 @@ GameObject* Spot(const char* name) {
     return spot && spot->activeInHierarchy() ? spot : nullptr;
 }
 
+// The coins beyond what the showing drop areas still ask for.
+uint64_t SpareCoins(const glm::vec3& from, float radius) {
+    const uint64_t coins = CoinsInBag();
+    const uint64_t asked =
+        AutoplayRoomGoals::CoinsStillAsked(AutoplayRoomGoals::DropAreasToPay(from, radius));
+    return coins > asked ? coins - asked : 0;
+}
+
 bool WantsFrom(const GameObject& spot, const glm::vec3& from, float radius) {
     if (spot.name == ShopSpotsBuilder::kWeaponShopObject)
-        return AutoplayShopping::UpgradeToBuy() != nullptr;
+        return AutoplayShopping::UpgradeToBuy(from, radius) != nullptr;
     return AutoplayShopping::HatToBuy(from, radius) != nullptr;
 }
 
@@ -44,12 +52,14 @@ void Press(UIButton* button) {
 
 }  // namespace
 
-Upgrade* AutoplayShopping::UpgradeToBuy() {
+Upgrade* AutoplayShopping::UpgradeToBuy(const glm::vec3& from, float radius) {
     const UpgradesController* shop = UpgradesController::instance;
     if (shop == nullptr)
         return nullptr;
+    const uint64_t spare = SpareCoins(from, radius);
     for (Upgrade* upgrade : shop->upgrades)
-        if (upgrade->canBuy && !upgrade->isStageMaxLevel && !upgrade->isLastUpgrade)
+        if (upgrade->canBuy && !upgrade->isStageMaxLevel && !upgrade->isLastUpgrade &&
+            upgrade->currentPrice <= spare)
             return upgrade;
     return nullptr;
 }
@@ -59,10 +69,7 @@ SkinData* AutoplayShopping::HatToBuy(const glm::vec3& from, float radius) {
     SkinsController* hats = SkinsController::instance;
     if (hats == nullptr || hats->hasSkin)
         return nullptr;
-    const uint64_t coins = CoinsInBag();
-    const uint64_t asked =
-        AutoplayRoomGoals::CoinsStillAsked(AutoplayRoomGoals::DropAreasToPay(from, radius));
-    const uint64_t spare = coins > asked ? coins - asked : 0;
+    const uint64_t spare = SpareCoins(from, radius);
     for (SkinData& skin : hats->skinDatas)
         if (!skin.isOpen && skin.price <= spare)
             return &skin;
@@ -89,7 +96,7 @@ void AutoplayShopping::BuyFromOpenPanel(const glm::vec3& from, float radius) {
     if (opener == nullptr || !panels->isActive)
         return;
     if (opener->upgradeUIType == UpgradeUIType::Weapons) {
-        if (const Upgrade* upgrade = UpgradeToBuy(); upgrade && upgrade->upgradeButton)
+        if (const Upgrade* upgrade = UpgradeToBuy(from, radius); upgrade && upgrade->upgradeButton)
             Press(upgrade->upgradeButton->upgradeButton);
     } else if (const SkinData* hat = HatToBuy(from, radius)) {
         const SkinsController* hats = SkinsController::instance;
