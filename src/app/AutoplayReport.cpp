@@ -1,26 +1,58 @@
 #include "app/AutoplayReport.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "core/LevelController.h"
 #include "core/World.h"
 #include "core/WorldsController.h"
 #include "enemies/Enemie.h"
 #include "enemies/EnemiesPool.h"
-#include "loot/LootContainer.h"
-#include "loot/PlayerLootDropperToDropArea.h"
-#include "player/PlayerController.h"
+#include "platform/time/Time.h"
+#include "player/PlayerFeverController.h"
 #include "player/PlayerHealth.h"
+#include "scene/ContentSceneBuilder.h"
 #include "world/Room.h"
 #include "world/Rooms.h"
 
+AutoplayReport::AutoplayReport()
+    : coins_([this](AutoplayEvent::Kind kind, uint64_t coins) {
+          Add({.kind = kind, .amount = coins}, Time::timeAsDouble());
+      }) {}
+
 void AutoplayReport::Observe(double now) {
+    NoteWorld(now);
     NoteOpenedRooms(now);
-    NoteDeath();
-    NoteCoins();
+    CountDeathsAndFevers(now);
     if (now < nextEnemyLook_)
         return;
     nextEnemyLook_ = now + kEnemyLookSeconds;
     CountKillsOfNewEnemies();
+}
+
+void AutoplayReport::NotePurchase(AutoplayEvent purchase, double now) {
+    Add(std::move(purchase), now);
+}
+
+// Each world change builds the scene again; the new world counts once it is set up. Coming to a world
+// that is not past the one before means the game started over.
+void AutoplayReport::NoteWorld(double now) {
+    const WorldsController* worlds = WorldsController::instance;
+    World* world = worlds ? worlds->currentWorld.get() : nullptr;
+    if (!world || world_ == world)
+        return;
+    const int32_t number = LevelController::instance ? LevelController::instance->worldNum : 0;
+    wrapped_ = wrapped_ || (worldNumber_ > 0 && number <= worldNumber_);
+    world_ = world;
+    worldNumber_ = number;
+    Add({.kind = AutoplayEvent::Kind::World, .name = world->worldName}, now);
+    coins_.Watch(ContentSceneBuilder::PlayerBag(world->gameObject->scene()));
+}
+
+void AutoplayReport::Add(AutoplayEvent event, double now) {
+    event.time = now;
+    event.world = worldNumber_;
+    events_.push_back(std::move(event));
 }
 
 // A room counts as opened when it was seen closed first: rooms open from the start are not news.
@@ -35,35 +67,13 @@ void AutoplayReport::NoteOpenedRooms(double now) {
             closedRooms_.insert(room->roomName);
         } else if (closedRooms_.erase(room->roomName) > 0) {
             roomOpenings_.push_back({room->roomName, now});
+            Add({.kind = AutoplayEvent::Kind::Room, .name = room->roomName}, now);
         }
     }
 }
 
-void AutoplayReport::NoteDeath() {
-    const bool dead = PlayerHealth::instance && PlayerHealth::instance->isDead;
-    if (dead && !wasDead_)
-        ++deaths_;
-    wasDead_ = dead;
-}
-
-// Every rise of the bag's coins is earned (picked up, exchanged), every fall spent (paid into drop areas
-// and exchangers, bought). A new scene's bag starts from what was saved, which is no news.
-void AutoplayReport::NoteCoins() {
-    const PlayerController* player = PlayerController::instance;
-    const auto* dropper = player ? player->GetComponent<PlayerLootDropperToDropArea>() : nullptr;
-    const LootContainer* bag = dropper ? dropper->lootContainer : nullptr;
-    const auto entry = bag ? bag->GetContainerLootData(LootData::LootType::Coin_1) : nullptr;
-    const uint64_t coins = entry ? entry->amount : 0;
-    if (bag == bag_) {
-        coinsEarned_ += coins > coinsInBag_ ? coins - coinsInBag_ : 0;
-        coinsSpent_ += coinsInBag_ > coins ? coinsInBag_ - coins : 0;
-    }
-    bag_ = bag;
-    coinsInBag_ = coins;
-}
-
-// Enemies are subscribed to once, when first seen in the pool; a new scene brings a new pool. An enemy
-// is met once it has come out of the pool.
+// Enemies are subscribed to once, when first seen in the pool; a new scene brings a new pool. An enemy in
+// the pool has come out of it at least once, so its kind was met.
 void AutoplayReport::CountKillsOfNewEnemies() {
     const EnemiesPool* pool = EnemiesPool::instance;
     if (pool != pool_) {
@@ -80,6 +90,20 @@ void AutoplayReport::CountKillsOfNewEnemies() {
     }
 }
 
+// Counted as they begin: a death when the character turns dead, a fever when the gauge's fever starts.
+void AutoplayReport::CountDeathsAndFevers(double now) {
+    const bool dead = PlayerHealth::IsPlayerDead();
+    const PlayerFeverController* fever = PlayerFeverController::instance;
+    const bool inFever = fever && fever->isActive;
+    if (dead && !wasDead_) {
+        ++deaths_;
+        Add({.kind = AutoplayEvent::Kind::Death}, now);
+    }
+    fevers_ += inFever && !wasInFever_;
+    wasDead_ = dead;
+    wasInFever_ = inFever;
+}
+
 std::string AutoplayReport::Summary() const {
     std::string rooms;
     for (const RoomOpening& opening : roomOpenings_) {
@@ -91,6 +115,5 @@ std::string AutoplayReport::Summary() const {
     for (EnemieData::EnemieType kind : kindsMet_)
         kinds += (kinds.empty() ? "" : ",") + EnemieData::EnemieTypeName(kind);
     return "autoplay: kills=" + std::to_string(kills_) + " deaths=" + std::to_string(deaths_) +
-           " coins_earned=" + std::to_string(coinsEarned_) + " coins_spent=" + std::to_string(coinsSpent_) +
-           " kinds=" + kinds + " rooms=" + rooms;
+           " fevers=" + std::to_string(fevers_) + " kinds=" + kinds + " rooms=" + rooms;
 }

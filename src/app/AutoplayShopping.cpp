@@ -30,11 +30,11 @@ GameObject* Spot(const char* name) {
     return spot && spot->activeInHierarchy() ? spot : nullptr;
 }
 
-// The coins beyond what the showing drop areas still ask for.
+// The coins beyond what the next room still asks for: the cheapest of the showing drop areas.
 uint64_t SpareCoins(const glm::vec3& from, float radius) {
     const uint64_t coins = CoinsInBag();
     const uint64_t asked =
-        AutoplayRoomGoals::CoinsStillAsked(AutoplayRoomGoals::DropAreasToPay(from, radius));
+        AutoplayRoomGoals::CoinsForTheNextRoom(AutoplayRoomGoals::DropAreasToPay(from, radius));
     return coins > asked ? coins - asked : 0;
 }
 
@@ -48,6 +48,36 @@ bool WantsFrom(const GameObject& spot, const glm::vec3& from, float radius) {
 void Press(UIButton* button) {
     if (button != nullptr && button->interactable && button->gameObject->activeInHierarchy())
         button->onClick.Invoke();
+}
+
+std::optional<AutoplayEvent> BuyUpgrade(const glm::vec3& from, float radius) {
+    Upgrade* upgrade = AutoplayShopping::UpgradeToBuy(from, radius);
+    if (upgrade == nullptr || upgrade->upgradeButton == nullptr)
+        return std::nullopt;
+    const uint64_t price = upgrade->currentPrice;
+    const int32_t levelBefore = upgrade->level;
+    Press(upgrade->upgradeButton->upgradeButton);
+    if (upgrade->level <= levelBefore)
+        return std::nullopt;
+    return AutoplayEvent{.kind = AutoplayEvent::Kind::Upgrade,
+                         .name = WeaponData::WeaponTypeName(upgrade->weaponType),
+                         .amount = price,
+                         .level = upgrade->level};
+}
+
+std::optional<AutoplayEvent> BuyHat(const glm::vec3& from, float radius) {
+    const SkinData* hat = AutoplayShopping::HatToBuy(from, radius);
+    if (hat == nullptr)
+        return std::nullopt;
+    const SkinsController* hats = SkinsController::instance;
+    const auto index = static_cast<size_t>(hat - hats->skinDatas.data());
+    if (index >= hats->skinButtons.size())
+        return std::nullopt;
+    Press(hats->skinButtons[index]->upgradeButton);
+    if (!hat->isOpen)
+        return std::nullopt;
+    return AutoplayEvent{
+        .kind = AutoplayEvent::Kind::Hat, .name = std::to_string(hat->skinID), .amount = hat->price};
 }
 
 }  // namespace
@@ -76,8 +106,9 @@ SkinData* AutoplayShopping::HatToBuy(const glm::vec3& from, float radius) {
     return nullptr;
 }
 
+// The hat first: one cheap hat's health is worth more to the bot than the next weapon level.
 GameObject* AutoplayShopping::ShopToVisit(const glm::vec3& from, float radius) {
-    for (const char* name : {ShopSpotsBuilder::kWeaponShopObject, ShopSpotsBuilder::kHatShopObject})
+    for (const char* name : {ShopSpotsBuilder::kHatShopObject, ShopSpotsBuilder::kWeaponShopObject})
         if (GameObject* spot = Spot(name); spot && WantsFrom(*spot, from, radius))
             return spot;
     return nullptr;
@@ -90,18 +121,12 @@ std::function<bool()> AutoplayShopping::WhileWorthIt(GameObject& spot, const glm
     };
 }
 
-void AutoplayShopping::BuyFromOpenPanel(const glm::vec3& from, float radius) {
+std::optional<AutoplayEvent> AutoplayShopping::BuyFromOpenPanel(const glm::vec3& from, float radius) {
     const UpgradeUIController* panels = UpgradeUIController::instance;
     const UpgradeUIInstance* opener = panels ? panels->currUIInstance.get() : nullptr;
     if (opener == nullptr || !panels->isActive)
-        return;
-    if (opener->upgradeUIType == UpgradeUIType::Weapons) {
-        if (const Upgrade* upgrade = UpgradeToBuy(from, radius); upgrade && upgrade->upgradeButton)
-            Press(upgrade->upgradeButton->upgradeButton);
-    } else if (const SkinData* hat = HatToBuy(from, radius)) {
-        const SkinsController* hats = SkinsController::instance;
-        const auto index = static_cast<size_t>(hat - hats->skinDatas.data());
-        if (index < hats->skinButtons.size())
-            Press(hats->skinButtons[index]->upgradeButton);
-    }
+        return std::nullopt;
+    if (opener->upgradeUIType == UpgradeUIType::Weapons)
+        return BuyUpgrade(from, radius);
+    return BuyHat(from, radius);
 }

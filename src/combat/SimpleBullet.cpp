@@ -24,25 +24,28 @@ void SimpleBullet::Update() {
     const float step = bulletData.speed * Time::deltaTime();
     transform().Translate(flyDirection * step);
     const glm::vec3 position = transform().position();
-    // A frame's step longer than the stretch (a fast bullet, a slow frame) is swept whole, so that the
-    // bullet cannot jump over a target between two frames.
+    // The sweep covers the whole step, so a fast shot cannot pass over a thin target between two frames,
+    // and it meets what it starts inside (a shot fired point-blank into an enemy), nearest first.
     const float length = std::max(kCastLength, step);
-    RaycastHit hit;
-    if (Physics::SphereCast(position - flyDirection * length, CastRadius(), flyDirection, hit, length,
-                            castLayers))
-        OnCastHit(hit, position);
+    for (const RaycastHit& hit : Physics::SphereCastAll(position - flyDirection * length, CastRadius(),
+                                                        flyDirection, length, castLayers))
+        if (StopsAt(hit, position))
+            return;
 }
 
-void SimpleBullet::OnCastHit(const RaycastHit& hit, const glm::vec3& position) {
+bool SimpleBullet::StopsAt(const RaycastHit& hit, const glm::vec3& position) {
     const GameObject& met = *hit.collider->gameObject;
     if (met.CompareTag("Enemy") || met.CompareTag("Turret")) {
-        if (EnemyHitable* target = met.GetComponentInParent<EnemyHitable>(); target && IsStanding(*target))
-            OnEnemyHit(position, *target);
+        EnemyHitable* target = met.GetComponentInParent<EnemyHitable>();
+        if (!target || !IsStanding(*target))
+            return false;
+        OnEnemyHit(position, *target);
     } else if (met.CompareTag("Player")) {
         OnPlayerHit(position);
     } else {
         OnObstacleHit(hit.point);
     }
+    return true;
 }
 
 float SimpleBullet::CastRadius() const {
