@@ -209,9 +209,30 @@ bool AutoplayGoalChooser::IsBadlyHurt() {
     return health && !health->isDead && health->currHealth < health->totalHealth * kBackOffBelow;
 }
 
-std::optional<AutoplayGoal> AutoplayGoalChooser::BackOff(const glm::vec3& from) {
+// The nearest usable respawn point that no enemy stands by, else the nearest: enemies that killed the
+// character often stay at the point it came back to, and waiting there to heal never ends.
+const RespawnPoint* AutoplayGoalChooser::PlaceToHeal(const glm::vec3& from) {
     const RespawnPointsController* points = RespawnPointsController::instance;
-    const RespawnPoint* point = points ? points->ClosestPoint(from) : nullptr;
+    if (!points)
+        return nullptr;
+    std::vector<const RespawnPoint*> usable;
+    for (const WeakRef<RespawnPoint>& point : points->respawnPoints)
+        if (point && point->IsUsable())
+            usable.push_back(point.get());
+    std::sort(usable.begin(), usable.end(), [&from](const RespawnPoint* a, const RespawnPoint* b) {
+        return glm::distance(from, a->transform().position()) <
+               glm::distance(from, b->transform().position());
+    });
+    const auto quiet = std::find_if(usable.begin(), usable.end(), [](const RespawnPoint* point) {
+        const std::vector<GameObject*> near = AutoplayTargets::StandingInSight(point->transform().position());
+        return near.empty() || glm::distance(near.front()->transform.position(),
+                                             point->transform().position()) > kQuietRadius;
+    });
+    return quiet != usable.end() ? *quiet : points->ClosestPoint(from);
+}
+
+std::optional<AutoplayGoal> AutoplayGoalChooser::BackOff(const glm::vec3& from) {
+    const RespawnPoint* point = PlaceToHeal(from);
     auto path = point ? CompletePath(from, point->transform().position()) : std::nullopt;
     if (!path)
         return std::nullopt;

@@ -13,6 +13,7 @@
 class Chest;
 class LootContainer;
 class LootDropArea;
+class RespawnPoint;
 
 // Where the autoplay bot is heading and the way there.
 struct AutoplayGoal {
@@ -39,6 +40,8 @@ class AutoplayGoalChooser {
   public:
     // The share of the character's health below which it backs off.
     static constexpr float kBackOffBelow = 0.35f;
+    // World units round a respawn point within which a standing enemy makes it no place to heal.
+    static constexpr float kQuietRadius = 10.0f;
     static constexpr float kSearchRadius = 500.0f;
     // World units (in a straight line) from a shop within which the bot turns aside to buy there.
     static constexpr float kShopDetourDistance = 40.0f;
@@ -53,8 +56,10 @@ class AutoplayGoalChooser {
     std::optional<AutoplayGoal> Choose(const glm::vec3& from, double now);
     // True when the character is alive with less than kBackOffBelow of its health.
     static bool IsBadlyHurt();
-    // The way to the nearest open respawn point, wanted until the character is at full health or dead.
+    // The way to the nearest open respawn point with no enemy within kQuietRadius (else the nearest),
+    // wanted until the character is at full health or dead.
     static std::optional<AutoplayGoal> BackOff(const glm::vec3& from);
+    static const RespawnPoint* PlaceToHeal(const glm::vec3& from);
     // Walking toward the nearest standing target in sight that the bot has not given up on, if any.
     std::optional<AutoplayGoal> TargetInSight(const glm::vec3& from, double now) const;
     // Leaves `goal`'s target out of the choices for kGiveUpSeconds from `now`.

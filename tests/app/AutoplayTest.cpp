@@ -5,17 +5,22 @@
 #include <sstream>
 #include <string>
 
+#include "app/AutoplayGoalChooser.h"
 #include "app/GameSession.h"
 #include "combat/WeaponData.h"
 #include "loot/LootContainer.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 #include "player/FollowCamera.h"
 #include "player/PlayerController.h"
 #include "player/PlayerHealth.h"
+#include "player/RespawnPoint.h"
 #include "scene/ContentLoader.h"
 #include "scene/ContentPackage.h"
+#include "scene/HitTargetBuilder.h"
 #include "support/RunProgram.h"
 #include "support/SmallContent.h"
 #include "support/TempDir.h"
@@ -27,12 +32,12 @@ constexpr double kStep = 1.0 / 60.0;
 
 // Room 1 (z -6..6) is split by a wall across z = 0 that leaves a gap at x 3..6; room 2 (z 6..14) lies
 // behind it through a door at x -1..1. The character starts in a corner; the loot lies behind the wall,
-// in the far corner and in room 2, all out of reach of a straight walk. The respawn point stands by the
-// start.
+// in the far corner and in room 2, all out of reach of a straight walk. One respawn point stands by the
+// start, another in room 2.
 const char* kMaze = R"({
   "worldName": "Maze",
   "playerStart": [-4, 0, -4],
-  "respawnPoints": [{"position": [-4, 0, -1.5], "reqRoom": 1}],
+  "respawnPoints": [{"position": [-4, 0, -1.5], "reqRoom": 1}, {"position": [0, 0, 10], "reqRoom": 2}],
   "rooms": [
     {"floors": [{"position": [0, -0.25, 0], "size": [12, 0.5, 12]}],
      "walls": [{"position": [-1.5, 0.35, 0], "size": [9, 1.7, 0.5]},
@@ -365,6 +370,23 @@ TEST_F(AutoplaySession, BadlyHurtItBacksOffToTheRespawnPointUntilHealedAndThenFe
     EXPECT_FALSE(health.isFullHP);
     EXPECT_LT(DistanceToTheRespawnPoint(), 1.0f) << "it waits at the respawn point";
     ASSERT_TRUE(RunUntilCollected(12, 2, 40.0));
+}
+
+TEST_F(AutoplaySession, ItHealsAtTheNearestRespawnPointThatNoEnemyStandsBy) {
+    RunSeconds(0.5);
+    const glm::vec3 from = PlayerController::instance->transform().position();
+    const RespawnPoint* quiet = AutoplayGoalChooser::PlaceToHeal(from);
+    ASSERT_TRUE(quiet);
+    EXPECT_EQ(quiet->transform().position(), glm::vec3(-4, 0, -1.5f)) << "the nearest";
+
+    GameObject* camper = session_->scene().CreateObject("Camper");
+    camper->transform.SetPosition({-4.0f, 0.0f, 0.5f});
+    camper->AddComponent<SphereCollider>()->radius = 0.5f;
+    HitTargetBuilder::Build(session_->scene(), *camper, HitTargetSettings{});
+    Physics::SyncTransforms();
+    const RespawnPoint* away = AutoplayGoalChooser::PlaceToHeal(from);
+    ASSERT_TRUE(away);
+    EXPECT_EQ(away->transform().position(), glm::vec3(0, 0, 10)) << "an enemy stands by the nearest";
 }
 
 TEST_F(AutoplaySession, AfterADeathItLetsGoUntilTheCharacterIsBackAndGoesOn) {
