@@ -42,12 +42,14 @@ class RenderBatch : public SceneFixture {
 TEST_F(RenderBatch, ManyIdenticalObjectsShareOneBatch) {
     auto coin = std::make_shared<Material>(glm::vec4(1.0f, 0.8f, 0.2f, 1.0f), 2.0f);
     const RenderList& frame = Collect([&](Scene& built) {
+        // A row across the view, 20 units ahead of the camera.
         for (int i = 0; i < 500; ++i)
-            AddRenderer(built, Shapes::Cylinder(), coin, glm::vec3(static_cast<float>(i), 0.0f, 0.0f));
+            AddRenderer(built, Shapes::Cylinder(), coin,
+                        glm::vec3(static_cast<float>(i) * 0.01f, 0.0f, 20.0f));
     });
     ASSERT_EQ(frame.batches().size(), 1u);
     EXPECT_EQ(frame.batches()[0].instances.size(), 500u);
-    EXPECT_EQ(frame.batches()[0].instances[123].model[3], glm::vec4(123.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(frame.batches()[0].instances[123].model[3], glm::vec4(123.0f * 0.01f, 0.0f, 20.0f, 1.0f));
 }
 
 TEST_F(RenderBatch, ARenderersMeshIsReadAfterItsBeforeCollectHookRan) {
