@@ -37,7 +37,8 @@ class RenderWindow {
     glm::ivec2 drawableSize() const;
     glm::ivec2 windowSize() const;
     void SetSwapInterval(int interval);
-    // Shows the frame drawn, then waits until the driver has finished the frame before it (FrameFence).
+    // Shows the frame drawn, then waits while the driver has more than two frames left to draw
+    // (FrameFence).
     void Present();
     // The frame drawn so far as opaque RGBA bytes, the top row first.
     std::vector<uint8_t> ReadPixels() const;

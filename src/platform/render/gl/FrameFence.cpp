@@ -8,18 +8,19 @@ constexpr uint64_t kWaitNanoseconds = 1'000'000'000;
 }  // namespace
 
 FrameFence::~FrameFence() {
-    if (previousFrame_)
-        glDeleteSync(previousFrame_);
+    for (GLsync frame : queued_)
+        glDeleteSync(frame);
 }
 
 void FrameFence::FramePresented() {
     // The browser paces frames itself, and WebGL allows no waiting on a fence.
 #ifndef __EMSCRIPTEN__
-    const GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    if (previousFrame_) {
-        glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanoseconds);
-        glDeleteSync(previousFrame_);
+    queued_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    while (queued_.size() > kFramesQueued) {
+        glClientWaitSync(queued_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanoseconds);
+        glDeleteSync(queued_.front());
+        queued_.pop_front();
     }
-    previousFrame_ = frame;
 #endif
 }
