@@ -189,4 +189,46 @@ TEST_F(RenderBatch, BlobShadowLiesOnTheGroundAndFadesWithHeight) {
     EXPECT_EQ(frame.shadows()[0].axisY.y, 0.0f) << "flat on the ground";
 }
 
+TEST_F(RenderBatch, MeshesOutOfViewAreLeftOutUnlessTheirOutlineReachesIn) {
+    // A unit box's sphere has a radius of 0.866. At depth 10 one world unit spans 831 pixels, so an
+    // outline of 10 pixels reaches 0.12 units out of the box.
+    Screen::width = 540;
+    Screen::height = 960;
+    auto plain = std::make_shared<Material>();
+    auto outlined = std::make_shared<Material>(glm::vec4(1.0f), 10.0f);
+    // Beside the right edge of the view at depth 10: its surface 0.06 units beyond the edge's plane,
+    // which leans 18 degrees and passes x = 3.248.
+    const float beside = 3.2476f + (0.866f + 0.06f) / 0.9510f;
+    const RenderList& frame = Collect([&](Scene& built) {
+        AddRenderer(built, Shapes::Box(), plain, {0.0f, 0.0f, 10.0f});
+        AddRenderer(built, Shapes::Box(), plain, {0.0f, 0.0f, -10.0f});
+        AddRenderer(built, Shapes::Box(), plain, {beside, 0.0f, 10.0f});
+        AddRenderer(built, Shapes::Box(), outlined, {beside, 0.0f, 10.0f});
+    });
+    ASSERT_EQ(frame.batches().size(), 2u) << "one batch of the plain box in view, one of the outlined one";
+    EXPECT_EQ(frame.batches()[0].instances.size(), 1u);
+    EXPECT_EQ(frame.batches()[0].instances[0].model[3].z, 10.0f);
+    EXPECT_TRUE(frame.batches()[1].outlined);
+}
+
+TEST_F(RenderBatch, ShadowsAndSpritesOutOfViewAreLeftOut) {
+    const RenderList& frame = Collect([&](Scene& built) {
+        for (float z : {10.0f, -10.0f}) {
+            for (bool overlay : {false, true}) {
+                GameObject* object = built.CreateObject("Sprite");
+                object->transform.SetLocalPosition({0.0f, 0.0f, z});
+                object->AddComponent<SpriteRenderer>()->overlay = overlay;
+                if (!overlay)
+                    object->AddComponent<BlobShadow>();
+            }
+        }
+    });
+    ASSERT_EQ(frame.shadows().size(), 1u);
+    ASSERT_EQ(frame.sprites().size(), 1u);
+    ASSERT_EQ(frame.overlays().size(), 1u);
+    EXPECT_EQ(frame.shadows()[0].center.z, 10.0f);
+    EXPECT_EQ(frame.sprites()[0].center.z, 10.0f);
+    EXPECT_EQ(frame.overlays()[0].center.z, 10.0f);
+}
+
 }  // namespace
