@@ -151,6 +151,60 @@ TEST(AutoplayProgram, FinishingTheLastWorldStartsTheFirstAgainWithNothingOfTheOl
         << events.str();
 }
 
+// One world, "Shop": the two-room world with a weapon shop in room 1 that sells the gun's second level for
+// 5 coins, in a game of one weapon kind of two levels.
+void WriteShopWorld(const TempDir& folder) {
+    const std::string level =
+        R"({"bulletType": "Gun_Bullet_1", "weaponSprite": "pistol", "shootDelay": 0.4, "damage": 10,
+            "angleRange": {"minVal": 0, "maxVal": 2}})";
+    const std::string kind =
+        R"(, "model": {"colour": [0.2, 0.2, 0.3], "size": [0.1, 0.2, 0.5]}, "weaponLevelDatas": [)" + level +
+        "]}";
+    std::string game = SmallContent::kGame;
+    game.replace(game.find(R"("worlds": ["maze"])"), 18, R"("worlds": ["shop"])");
+    game = game.substr(0, game.rfind('}')) + R"(,
+  "bullets": [{"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1, "colour": [1, 1, 0],
+               "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0], "shootSound": "pistolShot"}],
+  "weapons": [{"weaponType": "Gun", "weaponLevel": 1, "model": {"colour": [0.2, 0.2, 0.3], "size": [0.1, 0.2, 0.5]},
+               "weaponLevelDatas": [)" +
+           level + ", " + level + R"(]},
+              {"weaponType": "MicroSMG", "weaponLevel": 0)" +
+           kind + R"(,
+              {"weaponType": "ARiffle", "weaponLevel": 0)" +
+           kind + R"(,
+              {"weaponType": "Shotgun", "weaponLevel": 0)" +
+           kind + R"(],
+  "upgrades": [{"weaponType": "Gun", "key": "UpgradeLevel Gun", "prices": [5, 5]}]
+})";
+    std::string world = SmallContent::TwoRoomWorld("Shop");
+    world.insert(1,
+                 R"("weaponShop": [-3.5, 0, -4], "upgradeLimits": [{"weaponType": "Gun", "maxLvl": 2}], )");
+    std::filesystem::create_directories(folder.path() / "worlds");
+    std::ofstream(folder.path() / "game.json") << game;
+    std::ofstream(folder.path() / "worlds" / "shop.json") << world;
+}
+
+// Resumed with every room open and coins for the shop beside the start, the bot walks to the finish: the
+// world is won there, and the coins would have gone along into a next world with a shop by its start.
+TEST(AutoplayProgram, WithEveryRoomOpenItGoesToTheFinishBeforeTheShop) {
+    TempDir folder;
+    WriteShopWorld(folder);
+    const std::string save = folder.File("s.db");
+    Set(save, "Ver_1.0.0", "int", "1");
+    Set(save, "Shop_Room_2_isOpen", "int", "1");
+    Set(save, "pack_Coin_1_LA", "string", "50");
+    ProgramResult run = RunProgram(
+        {"--headless", "--autoplay", "--seconds", "6", "--save", save, "--content", folder.path().string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    std::ifstream analytics(folder.File("analytics.jsonl"));
+    std::stringstream events;
+    events << analytics.rdbuf();
+    EXPECT_NE(events.str().find(R"("event":"game_finished","level_name":"1")"), std::string::npos)
+        << events.str();
+    const std::string stored = Dump(save);
+    EXPECT_EQ(stored.find("UpgradeLevel Gun\tint\t2\n"), std::string::npos) << "nothing bought\n" << stored;
+}
+
 TEST(AutoplayProgram, WithoutTheBotNothingIsCollected) {
     TempDir folder;
     WriteMaze(folder);
