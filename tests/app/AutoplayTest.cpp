@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "combat/WeaponData.h"
 #include "loot/LootContainer.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMesh.h"
@@ -14,6 +15,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerHealth.h"
 #include "scene/ContentLoader.h"
+#include "scene/ContentPackage.h"
 #include "support/RunProgram.h"
 #include "support/SmallContent.h"
 #include "support/TempDir.h"
@@ -119,6 +121,40 @@ TEST(AutoplayProgram, ResumedWithEveryRoomOpenItFinishesTheWorld) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::string stored = Dump(save);
     EXPECT_NE(stored.find("worldNum\tint\t2\n"), std::string::npos) << stored;
+}
+
+// The default game resumed in its last world with every room open, every weapon bought to its top level
+// and a hat bought and worn: the bot fights the world's boss, finishes, and the game starts again at the
+// first world with the purchases and nothing of the last world.
+TEST(AutoplayProgram, ResumedInTheLastWorldItFinishesAndWrapsKeepingThePurchases) {
+    const ContentPackage& game = *ContentLoader::Embedded();
+    const WorldContent& last = game.worlds.back();
+    TempDir folder;
+    const std::string save = folder.File("s.db");
+    Set(save, "Ver_1.0.0", "int", "1");
+    Set(save, "worldNum", "int", std::to_string(game.worlds.size()));
+    for (size_t room = 2; room <= last.rooms.size(); ++room)
+        Set(save, last.worldName + "_Room_" + std::to_string(room) + "_isOpen", "int", "1");
+    std::vector<std::string> kept = {"0skinOpen\tint\t1\n", "skinID\tint\t0\n"};
+    for (const UpgradeContent& upgrade : game.game.upgrades) {
+        const std::string top = std::to_string(upgrade.prices.size());
+        const std::string weapon = WeaponData::WeaponTypeName(upgrade.weaponType);
+        Set(save, upgrade.key, "int", top);
+        Set(save, "WeaponID_level " + weapon, "int", top);
+        kept.push_back(upgrade.key + "\tint\t" + top + "\n");
+        kept.push_back("WeaponID_level " + weapon + "\tint\t" + top + "\n");
+    }
+    Set(save, "0skinOpen", "int", "1");
+    Set(save, "skinID", "int", "0");
+
+    ProgramResult run =
+        RunProgram({"--headless", "--autoplay", "--seconds", "300", "--until-wrap", "--save", save});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string stored = Dump(save);
+    EXPECT_NE(stored.find("worldNum\tint\t1\n"), std::string::npos) << stored;
+    for (const std::string& line : kept)
+        EXPECT_NE(stored.find(line), std::string::npos) << line << " in\n" << stored;
+    EXPECT_EQ(stored.find(last.worldName), std::string::npos) << stored;
 }
 
 // The bot is in the last world with its room open: it picks up the coins and walks to the finish, whose
