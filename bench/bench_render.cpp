@@ -3,8 +3,10 @@
 // outline and a blob shadow) and 100 placeholder characters (five outlined parts, a blob shadow and a
 // floating health bar each) on a tiled floor, seen by the game's camera, with a small top bar over them.
 // Each frame runs the scene's steps, draws the world and the interface and presents, as the window's loop
-// does; the driver keeps only a few frames in flight, so the rate is the steady frame throughput.
-// Counters: fps, draw calls per frame (world and interface), mesh instances drawn.
+// does; presenting waits while more than two frames are left to draw (FrameFence), so every frame is
+// drawn and the rate is the steady frame throughput.
+// Counters: fps, draw calls per frame (world and interface), mesh instances drawn. The CPU time is the
+// whole process's, the driver's drawing threads included.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -163,6 +165,7 @@ BENCHMARK(BM_RenderLootAndCharacters)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->MinTime(3.0);
 
 }  // namespace

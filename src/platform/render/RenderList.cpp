@@ -40,6 +40,7 @@ void RenderList::Clear() {
     sun_ = Sun{};
     batches_.clear();
     batchIndex_.clear();
+    meshBounds_.clear();
     shadows_.clear();
     sprites_.clear();
     overlays_.clear();
@@ -63,20 +64,27 @@ void RenderList::SetView(const Camera& camera) {
     view_.up = pose.up();
     view_.background = camera.backgroundColor;
     view_.pixelsPerUnit = camera.projectionMatrix()[1][1] * static_cast<float>(Screen::height) * 0.5f;
+    view_.frustum = ViewFrustum::Of(view_.viewProjection);
+}
+
+const BoundingSphere& RenderList::BoundsOf(const Mesh& mesh) {
+    auto [slot, added] = meshBounds_.try_emplace(&mesh);
+    if (added)
+        slot->second = BoundingSphere::Around(mesh.vertices);
+    return slot->second;
+}
+
+float RenderList::OutlineReach(float pixels, float depth) const {
+    const float screenPixels = pixels * static_cast<float>(Screen::height) / kOutlineReferenceHeight;
+    return screenPixels * std::max(depth, 0.0f) / std::max(view_.pixelsPerUnit, 1e-6f);
 }
 
 const std::shared_ptr<const Mesh>& RenderList::DetailFor(const std::shared_ptr<const Mesh>& mesh,
-                                                         const glm::mat4& model) const {
+                                                         const BoundingSphere& placed, float depth) const {
     const Shapes::DetailLevels* levels = Shapes::DetailLevelsOf(mesh.get());
-    if (!levels)
+    if (!levels || depth <= 0.0f)
         return mesh;
-    const float depth = glm::dot(glm::vec3(model[3]) - view_.position, view_.forward);
-    if (depth <= 0.0f)
-        return mesh;
-    const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
-                                            glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
-                                            glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
-    return levels->ForPixelsAcross(2.0f * levels->radius * scale * view_.pixelsPerUnit / depth);
+    return levels->ForPixelsAcross(2.0f * placed.radius * view_.pixelsPerUnit / depth);
 }
 
 void RenderList::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Material& material,
@@ -86,18 +94,41 @@ void RenderList::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Material
     const glm::vec4 color = material.shadedColor();
     if (color.a <= 0.0f)
         return;
-    const std::shared_ptr<const Mesh>& drawn = DetailFor(mesh, model);
+    const float outlineWidth = std::max(material.outlineWidth, 0.0f);
+    const BoundingSphere placed = BoundsOf(*mesh).Placed(model);
+    const float depth = glm::dot(placed.center - view_.position, view_.forward);
+    if (!view_.frustum.Overlaps({placed.center, placed.radius + OutlineReach(outlineWidth, depth)}))
+        return;
+    const std::shared_ptr<const Mesh>& drawn = DetailFor(mesh, placed, depth);
     const bool transparent = color.a < 1.0f;
-    const bool outlined = material.outlineWidth > 0.0f;
+    const bool outlined = outlineWidth > 0.0f;
     const float fill = material.GetFloat(Material::kFillAmount, 1.0f);
     const bool filled = !(fill >= 1.0f);
     const BatchKey key{drawn.get(), transparent, outlined, filled};
     auto [slot, added] = batchIndex_.try_emplace(key, batches_.size());
     if (added)
         batches_.push_back({drawn, transparent, outlined, filled, {}});
-    const glm::vec4 params(fill, material.GetFloat(Material::kEmission, 0.0f),
-                           std::max(material.outlineWidth, 0.0f), 0.0f);
+    const glm::vec4 params(fill, material.GetFloat(Material::kEmission, 0.0f), outlineWidth, 0.0f);
     batches_[slot->second].instances.push_back({model, color, material.outlineColor, params});
+}
+
+bool RenderList::InView(const SpriteInstance& sprite) const {
+    return view_.frustum.Overlaps({sprite.center, glm::length(sprite.axisX) + glm::length(sprite.axisY)});
+}
+
+void RenderList::AddShadow(const SpriteInstance& shadow) {
+    if (InView(shadow))
+        shadows_.push_back(shadow);
+}
+
+void RenderList::AddSprite(const SpriteInstance& sprite) {
+    if (InView(sprite))
+        sprites_.push_back(sprite);
+}
+
+void RenderList::AddOverlay(const SpriteInstance& sprite) {
+    if (InView(sprite))
+        overlays_.push_back(sprite);
 }
 
 void RenderList::AddRibbonTriangle(const RibbonVertex& a, const RibbonVertex& b, const RibbonVertex& c) {

@@ -9,6 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/BoundingSphere.h"
+#include "platform/render/ViewFrustum.h"
+
 class Camera;
 class Material;
 class Scene;
@@ -48,9 +51,13 @@ struct RibbonVertex {
 // The frame's drawing work, gathered from the scene before any drawing: mesh batches (grouped by mesh
 // and by how they are drawn; colours, fills and outlines travel with each instance), blob shadows on
 // the ground, sprites and particles facing the camera, and trail ribbons as triangles. Built-in round
-// shapes that are small on screen are batched as their coarser versions (Shapes::DetailLevels).
+// shapes that are small on screen are batched as their coarser versions (Shapes::DetailLevels). Meshes,
+// shadows and sprites wholly outside the camera's view (outlines included) are left out.
 class RenderList {
   public:
+    // Outline widths are in pixels of a screen this high; taller screens draw them wider.
+    static constexpr float kOutlineReferenceHeight = 960.0f;
+
     // What the camera sees this frame, for components that face it.
     struct View {
         glm::mat4 viewProjection{1.0f};
@@ -61,6 +68,7 @@ class RenderList {
         glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
         // Screen pixels that one world unit spans at a depth of one unit (farther away: divide by depth).
         float pixelsPerUnit = 1.0f;
+        ViewFrustum frustum;
     };
 
     // The sun: light comes from `towardSun`; faces turned away take the shadow tint.
@@ -75,9 +83,9 @@ class RenderList {
     void Clear();
 
     void AddMesh(const std::shared_ptr<const Mesh>& mesh, const Material& material, const glm::mat4& model);
-    void AddShadow(const SpriteInstance& shadow) { shadows_.push_back(shadow); }
-    void AddSprite(const SpriteInstance& sprite) { sprites_.push_back(sprite); }
-    void AddOverlay(const SpriteInstance& sprite) { overlays_.push_back(sprite); }
+    void AddShadow(const SpriteInstance& shadow);
+    void AddSprite(const SpriteInstance& sprite);
+    void AddOverlay(const SpriteInstance& sprite);
     void AddRibbonTriangle(const RibbonVertex& a, const RibbonVertex& b, const RibbonVertex& c);
     void SetSun(const Sun& sun) { sun_ = sun; }
 
@@ -105,15 +113,22 @@ class RenderList {
     };
 
     void SetView(const Camera& camera);
-    // The version of `mesh` to draw for a copy at `model`, given how large it comes out on screen.
+    // The sphere around `mesh`, worked out once a frame for each mesh drawn.
+    const BoundingSphere& BoundsOf(const Mesh& mesh);
+    // How far, in world units at `depth`, an outline of `pixels` reaches out of its mesh.
+    float OutlineReach(float pixels, float depth) const;
+    // The version of `mesh` to draw for a copy placed in `placed` at `depth`, given how large it comes
+    // out on screen.
     const std::shared_ptr<const Mesh>& DetailFor(const std::shared_ptr<const Mesh>& mesh,
-                                                 const glm::mat4& model) const;
+                                                 const BoundingSphere& placed, float depth) const;
+    bool InView(const SpriteInstance& sprite) const;
     void SortSprites();
 
     View view_;
     Sun sun_;
     std::vector<MeshBatch> batches_;
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
+    std::unordered_map<const Mesh*, BoundingSphere> meshBounds_;
     std::vector<SpriteInstance> shadows_;
     std::vector<SpriteInstance> sprites_;
     std::vector<SpriteInstance> overlays_;

@@ -1,6 +1,7 @@
 #include "platform/render/RenderWindow.h"
 
 #include "platform/render/GraphicsDriverPin.h"
+#include "platform/render/gl/FrameFence.h"
 
 #include <SDL.h>
 #include "platform/render/gl/GlApi.h"
@@ -83,10 +84,12 @@ bool RenderWindow::TryCreate(const Options& options, int multisamples) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     GraphicsDriverPin::KeepLoaded();
+    frameFence_ = std::make_unique<FrameFence>();
     return true;
 }
 
 void RenderWindow::Destroy() {
+    frameFence_.reset();
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)
@@ -119,8 +122,10 @@ void RenderWindow::SetSwapInterval(int interval) {
 }
 
 void RenderWindow::Present() {
-    if (window_)
-        SDL_GL_SwapWindow(window_);
+    if (!window_)
+        return;
+    SDL_GL_SwapWindow(window_);
+    frameFence_->FramePresented();
 }
 
 std::vector<uint8_t> RenderWindow::ReadPixels() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct SDL_Window;
+class FrameFence;
 
 // The game's window and its OpenGL 3.3 core context (SDL2; functions loaded through libepoxy), or in the
 // browser the page's canvas and its OpenGL ES 3.0 (WebGL 2) context. With
@@ -36,6 +37,8 @@ class RenderWindow {
     glm::ivec2 drawableSize() const;
     glm::ivec2 windowSize() const;
     void SetSwapInterval(int interval);
+    // Shows the frame drawn, then waits while the driver has more than two frames left to draw
+    // (FrameFence).
     void Present();
     // The frame drawn so far as opaque RGBA bytes, the top row first.
     std::vector<uint8_t> ReadPixels() const;
@@ -49,6 +52,7 @@ class RenderWindow {
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<FrameFence> frameFence_;
     bool sdlStarted_ = false;
     std::string error_;
 };

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float kReferenceHeight = 960.0f;
 constexpr const char* kFillCut = "#define FILL_CUT\n";
 
 // A buffer refilled every frame; it grows to the largest frame seen.
@@ -164,7 +163,8 @@ void Renderer::Gpu::SetMeshUniforms(const RenderList& list, glm::ivec2 viewport)
         glUniform3fv(mesh.Uniform("uCameraPosition"), 1, glm::value_ptr(list.view().position));
         glUniform2f(mesh.Uniform("uViewport"), static_cast<float>(viewport.x),
                     static_cast<float>(viewport.y));
-        glUniform1f(mesh.Uniform("uOutlineScale"), static_cast<float>(viewport.y) / kReferenceHeight);
+        glUniform1f(mesh.Uniform("uOutlineScale"),
+                    static_cast<float>(viewport.y) / RenderList::kOutlineReferenceHeight);
     }
 }
 

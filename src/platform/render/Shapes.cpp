@@ -217,27 +217,27 @@ Mesh MakeQuad() {
     return mesh;
 }
 
-Shapes::DetailLevels MakeLevels(Mesh (*make)(const Detail&), float radius) {
-    return {radius, Finish(make(kFull)), Finish(make(kMedium)), Finish(make(kCoarse))};
+Shapes::DetailLevels MakeLevels(Mesh (*make)(const Detail&)) {
+    return {Finish(make(kFull)), Finish(make(kMedium)), Finish(make(kCoarse))};
 }
 
 const Shapes::DetailLevels& SphereLevels() {
-    static const Shapes::DetailLevels levels = MakeLevels(MakeSphere, 0.5f);
+    static const Shapes::DetailLevels levels = MakeLevels(MakeSphere);
     return levels;
 }
 
 const Shapes::DetailLevels& CapsuleLevels() {
-    static const Shapes::DetailLevels levels = MakeLevels(MakeCapsule, 1.0f);
+    static const Shapes::DetailLevels levels = MakeLevels(MakeCapsule);
     return levels;
 }
 
 const Shapes::DetailLevels& CylinderLevels() {
-    static const Shapes::DetailLevels levels = MakeLevels(MakeCylinder, std::sqrt(1.25f));
+    static const Shapes::DetailLevels levels = MakeLevels(MakeCylinder);
     return levels;
 }
 
 const Shapes::DetailLevels& ConeLevels() {
-    static const Shapes::DetailLevels levels = MakeLevels(MakeCone, std::sqrt(0.5f));
+    static const Shapes::DetailLevels levels = MakeLevels(MakeCone);
     return levels;
 }
 

@@ -31,7 +31,6 @@ class Shapes {
         static constexpr float kMediumBelowPixels = 90.0f;
         static constexpr float kCoarseBelowPixels = 30.0f;
 
-        float radius;  // of the sphere around the shape's centre that holds it
         std::shared_ptr<const Mesh> full;
         std::shared_ptr<const Mesh> medium;
         std::shared_ptr<const Mesh> coarse;

@@ -45,6 +45,9 @@ struct InterfaceRenderer::Gui {
         ImGui::GetIO().FontDefault = fonts.inspector();
         ImGui_ImplSDL2_InitForOpenGL(window.sdlWindow(), window.glContext());
         ImGui_ImplOpenGL3_Init(GlApi::kVersionLine);
+        // The atlas's pixels live on in the texture; ImGui's copies of them are dropped.
+        ImGui_ImplOpenGL3_CreateDeviceObjects();
+        ImGui::GetIO().Fonts->ClearTexData();
     }
 
     ~Gui() {

@@ -42,12 +42,14 @@ class RenderBatch : public SceneFixture {
 TEST_F(RenderBatch, ManyIdenticalObjectsShareOneBatch) {
     auto coin = std::make_shared<Material>(glm::vec4(1.0f, 0.8f, 0.2f, 1.0f), 2.0f);
     const RenderList& frame = Collect([&](Scene& built) {
+        // A row across the view, 20 units ahead of the camera.
         for (int i = 0; i < 500; ++i)
-            AddRenderer(built, Shapes::Cylinder(), coin, glm::vec3(static_cast<float>(i), 0.0f, 0.0f));
+            AddRenderer(built, Shapes::Cylinder(), coin,
+                        glm::vec3(static_cast<float>(i) * 0.01f, 0.0f, 20.0f));
     });
     ASSERT_EQ(frame.batches().size(), 1u);
     EXPECT_EQ(frame.batches()[0].instances.size(), 500u);
-    EXPECT_EQ(frame.batches()[0].instances[123].model[3], glm::vec4(123.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(frame.batches()[0].instances[123].model[3], glm::vec4(123.0f * 0.01f, 0.0f, 20.0f, 1.0f));
 }
 
 TEST_F(RenderBatch, ARenderersMeshIsReadAfterItsBeforeCollectHookRan) {
@@ -185,6 +187,48 @@ TEST_F(RenderBatch, BlobShadowLiesOnTheGroundAndFadesWithHeight) {
     EXPECT_EQ(frame.shadows()[0].center.x, 1.0f);
     EXPECT_GT(frame.shadows()[0].color.a, frame.shadows()[1].color.a);
     EXPECT_EQ(frame.shadows()[0].axisY.y, 0.0f) << "flat on the ground";
+}
+
+TEST_F(RenderBatch, MeshesOutOfViewAreLeftOutUnlessTheirOutlineReachesIn) {
+    // A unit box's sphere has a radius of 0.866. At depth 10 one world unit spans 831 pixels, so an
+    // outline of 10 pixels reaches 0.12 units out of the box.
+    Screen::width = 540;
+    Screen::height = 960;
+    auto plain = std::make_shared<Material>();
+    auto outlined = std::make_shared<Material>(glm::vec4(1.0f), 10.0f);
+    // Beside the right edge of the view at depth 10: its surface 0.06 units beyond the edge's plane,
+    // which leans 18 degrees and passes x = 3.248.
+    const float beside = 3.2476f + (0.866f + 0.06f) / 0.9510f;
+    const RenderList& frame = Collect([&](Scene& built) {
+        AddRenderer(built, Shapes::Box(), plain, {0.0f, 0.0f, 10.0f});
+        AddRenderer(built, Shapes::Box(), plain, {0.0f, 0.0f, -10.0f});
+        AddRenderer(built, Shapes::Box(), plain, {beside, 0.0f, 10.0f});
+        AddRenderer(built, Shapes::Box(), outlined, {beside, 0.0f, 10.0f});
+    });
+    ASSERT_EQ(frame.batches().size(), 2u) << "one batch of the plain box in view, one of the outlined one";
+    EXPECT_EQ(frame.batches()[0].instances.size(), 1u);
+    EXPECT_EQ(frame.batches()[0].instances[0].model[3].z, 10.0f);
+    EXPECT_TRUE(frame.batches()[1].outlined);
+}
+
+TEST_F(RenderBatch, ShadowsAndSpritesOutOfViewAreLeftOut) {
+    const RenderList& frame = Collect([&](Scene& built) {
+        for (float z : {10.0f, -10.0f}) {
+            for (bool overlay : {false, true}) {
+                GameObject* object = built.CreateObject("Sprite");
+                object->transform.SetLocalPosition({0.0f, 0.0f, z});
+                object->AddComponent<SpriteRenderer>()->overlay = overlay;
+                if (!overlay)
+                    object->AddComponent<BlobShadow>();
+            }
+        }
+    });
+    ASSERT_EQ(frame.shadows().size(), 1u);
+    ASSERT_EQ(frame.sprites().size(), 1u);
+    ASSERT_EQ(frame.overlays().size(), 1u);
+    EXPECT_EQ(frame.shadows()[0].center.z, 10.0f);
+    EXPECT_EQ(frame.sprites()[0].center.z, 10.0f);
+    EXPECT_EQ(frame.overlays()[0].center.z, 10.0f);
 }
 
 }  // namespace

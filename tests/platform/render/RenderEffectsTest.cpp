@@ -39,7 +39,8 @@ TEST_F(RenderEffects, BurstThrowsItsCountAndTheyLiveTheirLifetime) {
 }
 
 TEST_F(RenderEffects, GravityPullsParticlesDown) {
-    auto* burst = Make<ParticleBurst>({0.0f, 10.0f, 0.0f});
+    // 20 units ahead of the camera, so that the whole fall stays in view.
+    auto* burst = Make<ParticleBurst>({0.0f, 10.0f, 20.0f});
     burst->count = 20;
     burst->speed = 0.0f;
     burst->gravity = 10.0f;

@@ -16,8 +16,9 @@ layout(location = 10) in vec4 aParams;
 uniform mat4 uViewProjection;
 uniform vec2 uViewport;
 uniform float uOutlineScale;
+uniform vec3 uCameraPosition;
 out vec3 vNormal;
-out vec3 vWorld;
+out vec3 vToEye;
 out vec4 vColor;
 out float vEmission;
 out float vFillCut;
@@ -44,7 +45,8 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec4 clip = uViewProjection * world;
-    vWorld = world.xyz;
+    // Linear across a triangle, so interpolating it gives each pixel its own exact direction to the eye.
+    vToEye = uCameraPosition - world.xyz;
     vEmission = aParams.y;
     // The fill runs along local x from -0.5; above zero lies beyond it.
     vFillCut = aPosition.x + 0.5 - aParams.x;
@@ -64,7 +66,7 @@ void main() {
 const char* const ShaderSources::kMeshFragment = R"(
 precision highp float;
 in vec3 vNormal;
-in vec3 vWorld;
+in vec3 vToEye;
 in vec4 vColor;
 in float vEmission;
 in float vFillCut;
@@ -72,7 +74,6 @@ in float vHull;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform vec3 uShadowColor;
-uniform vec3 uCameraPosition;
 layout(location = 0) out vec4 fragColor;
 void main() {
 #ifdef FILL_CUT
@@ -86,8 +87,10 @@ void main() {
     if (!gl_FrontFacing) normal = -normal;
     float lit = smoothstep(-0.08, 0.22, dot(normal, uTowardSun));
     vec3 light = mix(uShadowColor, uSunColor, lit) * (0.87 + 0.15 * normal.y);
-    float facingEye = clamp(dot(normal, normalize(uCameraPosition - vWorld)), 0.0, 1.0);
-    float rim = pow(1.0 - facingEye, 4.0) * 0.22 * lit;
+    float facingEye = clamp(dot(normal, normalize(vToEye)), 0.0, 1.0);
+    // The fourth power by two squarings: software drivers make pow() an exp2 of a log2 per pixel.
+    float edge = (1.0 - facingEye) * (1.0 - facingEye);
+    float rim = edge * edge * 0.22 * lit;
     vec3 shaded = vColor.rgb * light + vec3(rim);
     fragColor = vec4(mix(shaded, vColor.rgb, clamp(vEmission, 0.0, 1.0)), vColor.a);
 }

@@ -14,15 +14,25 @@ constexpr float kLargeTextBakePixels = 84.0f;
 constexpr float kInspectorPixels = 15.0f;
 constexpr int kPicturePixels = 96;
 
-ImFont* AddEmbeddedFont(ImFontAtlas& atlas, const char* path, float pixels) {
+// Glyphs rasterised at a finer step for smooth placement between pixels: worth it for small text, while
+// large text is drawn at or below its baked size and needs none.
+struct Oversampling {
+    int horizontal;
+    int vertical;
+};
+constexpr Oversampling kSmallTextOversampling{2, 2};
+constexpr Oversampling kTextOversampling{2, 1};
+constexpr Oversampling kLargeTextOversampling{1, 1};
+
+ImFont* AddEmbeddedFont(ImFontAtlas& atlas, const char* path, float pixels, Oversampling oversampling) {
     const std::optional<std::string_view> data = EmbeddedFiles::Find(path);
     if (!data)
         throw std::runtime_error(std::string("embedded font missing: ") + path);
     ImFontConfig config;
     // The bytes live in the binary; the atlas must neither free nor copy them.
     config.FontDataOwnedByAtlas = false;
-    config.OversampleH = 2;
-    config.OversampleV = 2;
+    config.OversampleH = oversampling.horizontal;
+    config.OversampleV = oversampling.vertical;
     return atlas.AddFontFromMemoryTTF(const_cast<char*>(data->data()), static_cast<int>(data->size()), pixels,
                                       &config);
 }
@@ -30,11 +40,14 @@ ImFont* AddEmbeddedFont(ImFontAtlas& atlas, const char* path, float pixels) {
 }  // namespace
 
 InterfaceFonts::InterfaceFonts(ImFontAtlas& atlas) : atlas_(atlas) {
-    inspector_ = AddEmbeddedFont(atlas, "fonts/DejaVuSans.ttf", kInspectorPixels);
-    text_ = AddEmbeddedFont(atlas, "fonts/DejaVuSans-Bold.ttf", kTextBakePixels);
-    largeText_ = AddEmbeddedFont(atlas, "fonts/DejaVuSans-Bold.ttf", kLargeTextBakePixels);
+    inspector_ = AddEmbeddedFont(atlas, "fonts/DejaVuSans.ttf", kInspectorPixels, kSmallTextOversampling);
+    text_ = AddEmbeddedFont(atlas, "fonts/DejaVuSans-Bold.ttf", kTextBakePixels, kTextOversampling);
+    largeText_ =
+        AddEmbeddedFont(atlas, "fonts/DejaVuSans-Bold.ttf", kLargeTextBakePixels, kLargeTextOversampling);
     for (size_t i = 0; i < SpriteAtlas::Names().size(); ++i)
         pictureRects_.push_back(atlas.AddCustomRectRegular(kPicturePixels, kPicturePixels));
+    // Only as tall as what it holds: a power-of-two height would nearly double the texture.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     atlas.Build();
     unsigned char* pixels = nullptr;
     int width = 0;
