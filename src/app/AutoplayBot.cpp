@@ -36,22 +36,23 @@ std::optional<glm::vec3> BackOffFrom(const PlayerController& player, const glm::
 void AutoplayBot::Feed() {
     const PlayerController* player = PlayerController::instance;
     const bool dead = PlayerHealth::instance && PlayerHealth::instance->isDead;
+    const double now = Time::timeAsDouble();
+    report_.Observe(now);
     if (!player || dead) {
         finger_.Lift();
         ClearGoal();
         return;
     }
-    const double now = Time::timeAsDouble();
-    report_.Observe(now);
     const glm::vec3 position = player->transform().position();
-    AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius);
+    if (auto bought = AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius))
+        report_.NotePurchase(std::move(*bought), now);
     DropGoalIfDone(now);
     BackOffIfBadlyHurt(position, now);
     if (!backingOff_)
         TurnToFightInSight(position, now);
     if (!backingOff_ && AutoplayTargets::IsFiring()) {
         // The character aims and fires by itself; standing still, it keeps its target in view, and it
-        // steps back from one in its face, where shots would start inside it. Backing off, it fires on
+        // steps back from one in its face, out of the reach of its blows. Backing off, it fires on
         // the way.
         ClearGoal();
         if (const std::optional<glm::vec3> away = BackOffFrom(*player, position))

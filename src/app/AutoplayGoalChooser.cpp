@@ -293,7 +293,8 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::NearestOf(const glm::vec3& from
 // Walks onto a shop's spot and stays while it has something to buy (the bot presses the button).
 std::optional<AutoplayGoal> AutoplayGoalChooser::VisitShop(const glm::vec3& from, double now) const {
     GameObject* spot = AutoplayShopping::ShopToVisit(from, kSearchRadius);
-    if (spot == nullptr || IsGivenUp(*spot, now))
+    if (spot == nullptr || IsGivenUp(*spot, now) ||
+        glm::distance(from, spot->transform.position()) > kShopDetourDistance)
         return std::nullopt;
     auto path = CompletePath(from, spot->transform.position());
     if (!path)

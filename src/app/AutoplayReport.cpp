@@ -1,20 +1,58 @@
 #include "app/AutoplayReport.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "core/LevelController.h"
 #include "core/World.h"
 #include "core/WorldsController.h"
 #include "enemies/Enemie.h"
 #include "enemies/EnemiesPool.h"
+#include "platform/time/Time.h"
+#include "player/PlayerFeverController.h"
+#include "player/PlayerHealth.h"
+#include "scene/ContentSceneBuilder.h"
 #include "world/Room.h"
 #include "world/Rooms.h"
 
+AutoplayReport::AutoplayReport()
+    : coins_([this](AutoplayEvent::Kind kind, uint64_t coins) {
+          Add({.kind = kind, .amount = coins}, Time::timeAsDouble());
+      }) {}
+
 void AutoplayReport::Observe(double now) {
+    NoteWorld(now);
     NoteOpenedRooms(now);
+    CountDeathsAndFevers(now);
     if (now < nextEnemyLook_)
         return;
     nextEnemyLook_ = now + kEnemyLookSeconds;
     CountKillsOfNewEnemies();
+}
+
+void AutoplayReport::NotePurchase(AutoplayEvent purchase, double now) {
+    Add(std::move(purchase), now);
+}
+
+// Each world change builds the scene again; the new world counts once it is set up. Coming to a world
+// that is not past the one before means the game started over.
+void AutoplayReport::NoteWorld(double now) {
+    const WorldsController* worlds = WorldsController::instance;
+    World* world = worlds ? worlds->currentWorld.get() : nullptr;
+    if (!world || world_ == world)
+        return;
+    const int32_t number = LevelController::instance ? LevelController::instance->worldNum : 0;
+    wrapped_ = wrapped_ || (worldNumber_ > 0 && number <= worldNumber_);
+    world_ = world;
+    worldNumber_ = number;
+    Add({.kind = AutoplayEvent::Kind::World, .name = world->worldName}, now);
+    coins_.Watch(ContentSceneBuilder::PlayerBag(world->gameObject->scene()));
+}
+
+void AutoplayReport::Add(AutoplayEvent event, double now) {
+    event.time = now;
+    event.world = worldNumber_;
+    events_.push_back(std::move(event));
 }
 
 // A room counts as opened when it was seen closed first: rooms open from the start are not news.
@@ -29,6 +67,7 @@ void AutoplayReport::NoteOpenedRooms(double now) {
             closedRooms_.insert(room->roomName);
         } else if (closedRooms_.erase(room->roomName) > 0) {
             roomOpenings_.push_back({room->roomName, now});
+            Add({.kind = AutoplayEvent::Kind::Room, .name = room->roomName}, now);
         }
     }
 }
@@ -48,6 +87,20 @@ void AutoplayReport::CountKillsOfNewEnemies() {
     }
 }
 
+// Counted as they begin: a death when the character turns dead, a fever when the gauge's fever starts.
+void AutoplayReport::CountDeathsAndFevers(double now) {
+    const bool dead = PlayerHealth::IsPlayerDead();
+    const PlayerFeverController* fever = PlayerFeverController::instance;
+    const bool inFever = fever && fever->isActive;
+    if (dead && !wasDead_) {
+        ++deaths_;
+        Add({.kind = AutoplayEvent::Kind::Death}, now);
+    }
+    fevers_ += inFever && !wasInFever_;
+    wasDead_ = dead;
+    wasInFever_ = inFever;
+}
+
 std::string AutoplayReport::Summary() const {
     std::string rooms;
     for (const RoomOpening& opening : roomOpenings_) {
@@ -55,5 +108,6 @@ std::string AutoplayReport::Summary() const {
         std::snprintf(time, sizeof(time), "%.1f", opening.time);
         rooms += (rooms.empty() ? "" : ",") + opening.roomName + "@" + time;
     }
-    return "autoplay: kills=" + std::to_string(kills_) + " rooms=" + rooms;
+    return "autoplay: kills=" + std::to_string(kills_) + " deaths=" + std::to_string(deaths_) +
+           " fevers=" + std::to_string(fevers_) + " rooms=" + rooms;
 }

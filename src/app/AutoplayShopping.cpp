@@ -42,6 +42,36 @@ void Press(UIButton* button) {
         button->onClick.Invoke();
 }
 
+std::optional<AutoplayEvent> BuyUpgrade() {
+    Upgrade* upgrade = AutoplayShopping::UpgradeToBuy();
+    if (upgrade == nullptr || upgrade->upgradeButton == nullptr)
+        return std::nullopt;
+    const uint64_t price = upgrade->currentPrice;
+    const int32_t levelBefore = upgrade->level;
+    Press(upgrade->upgradeButton->upgradeButton);
+    if (upgrade->level <= levelBefore)
+        return std::nullopt;
+    return AutoplayEvent{.kind = AutoplayEvent::Kind::Upgrade,
+                         .name = WeaponData::WeaponTypeName(upgrade->weaponType),
+                         .amount = price,
+                         .level = upgrade->level};
+}
+
+std::optional<AutoplayEvent> BuyHat(const glm::vec3& from, float radius) {
+    const SkinData* hat = AutoplayShopping::HatToBuy(from, radius);
+    if (hat == nullptr)
+        return std::nullopt;
+    const SkinsController* hats = SkinsController::instance;
+    const auto index = static_cast<size_t>(hat - hats->skinDatas.data());
+    if (index >= hats->skinButtons.size())
+        return std::nullopt;
+    Press(hats->skinButtons[index]->upgradeButton);
+    if (!hat->isOpen)
+        return std::nullopt;
+    return AutoplayEvent{
+        .kind = AutoplayEvent::Kind::Hat, .name = std::to_string(hat->skinID), .amount = hat->price};
+}
+
 }  // namespace
 
 Upgrade* AutoplayShopping::UpgradeToBuy() {
@@ -69,8 +99,9 @@ SkinData* AutoplayShopping::HatToBuy(const glm::vec3& from, float radius) {
     return nullptr;
 }
 
+// The hat first: one cheap hat's health is worth more to the bot than the next weapon level.
 GameObject* AutoplayShopping::ShopToVisit(const glm::vec3& from, float radius) {
-    for (const char* name : {ShopSpotsBuilder::kWeaponShopObject, ShopSpotsBuilder::kHatShopObject})
+    for (const char* name : {ShopSpotsBuilder::kHatShopObject, ShopSpotsBuilder::kWeaponShopObject})
         if (GameObject* spot = Spot(name); spot && WantsFrom(*spot, from, radius))
             return spot;
     return nullptr;
@@ -83,18 +114,12 @@ std::function<bool()> AutoplayShopping::WhileWorthIt(GameObject& spot, const glm
     };
 }
 
-void AutoplayShopping::BuyFromOpenPanel(const glm::vec3& from, float radius) {
+std::optional<AutoplayEvent> AutoplayShopping::BuyFromOpenPanel(const glm::vec3& from, float radius) {
     const UpgradeUIController* panels = UpgradeUIController::instance;
     const UpgradeUIInstance* opener = panels ? panels->currUIInstance.get() : nullptr;
     if (opener == nullptr || !panels->isActive)
-        return;
-    if (opener->upgradeUIType == UpgradeUIType::Weapons) {
-        if (const Upgrade* upgrade = UpgradeToBuy(); upgrade && upgrade->upgradeButton)
-            Press(upgrade->upgradeButton->upgradeButton);
-    } else if (const SkinData* hat = HatToBuy(from, radius)) {
-        const SkinsController* hats = SkinsController::instance;
-        const auto index = static_cast<size_t>(hat - hats->skinDatas.data());
-        if (index < hats->skinButtons.size())
-            Press(hats->skinButtons[index]->upgradeButton);
-    }
+        return std::nullopt;
+    if (opener->upgradeUIType == UpgradeUIType::Weapons)
+        return BuyUpgrade();
+    return BuyHat(from, radius);
 }

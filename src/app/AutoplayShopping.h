@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <glm/vec3.hpp>
+#include <optional>
+
+#include "app/AutoplayEvent.h"
 
 class GameObject;
 struct SkinData;
@@ -17,8 +20,9 @@ class AutoplayShopping {
     static GameObject* ShopToVisit(const glm::vec3& from, float radius);
     // True while the shop at `spot` still has what made it worth the walk.
     static std::function<bool()> WhileWorthIt(GameObject& spot, const glm::vec3& from, float radius);
-    // With a panel open, presses the buy button of the first thing the bot would buy there.
-    static void BuyFromOpenPanel(const glm::vec3& from, float radius);
+    // With a panel open, presses the buy button of the first thing the bot would buy there. Returns
+    // what the press bought (an Upgrade or Hat event without its time and world), or nothing.
+    static std::optional<AutoplayEvent> BuyFromOpenPanel(const glm::vec3& from, float radius);
 
     // The first upgrade the bag pays and the world allows, or null.
     static Upgrade* UpgradeToBuy();

@@ -39,6 +39,11 @@ GameSession::GameSession(const LaunchOptions& options)
         if (!soundLog_->isOpen())
             std::cerr << "brickhaul: cannot write the sound log to " << options.soundLogPath << '\n';
     }
+    if (!options.eventLogPath.empty()) {
+        eventLog_.emplace(options.eventLogPath);
+        if (!eventLog_->isOpen())
+            std::cerr << "brickhaul: cannot write the event log to " << options.eventLogPath << '\n';
+    }
 }
 
 GameSession::~GameSession() {
@@ -69,6 +74,8 @@ void GameSession::EndFrame() {
         soundLog_->WriteFrame(scene_->service<AudioPlayLog>());
     scene_->EndFrame();
     PreferenceStore::CommitFrame();
+    if (eventLog_ && autoplay_)
+        eventLog_->WriteNew(autoplay_->report().events());
 }
 
 // Only changes are passed on: the window reports focus gained as it first opens, while the game already

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/AutoplayBot.h"
+#include "app/AutoplayEventLog.h"
 #include "app/LaunchOptions.h"
 #include "app/SoundLogWriter.h"
 #include "platform/objects/Scene.h"
@@ -40,6 +41,7 @@ class GameSession {
     std::unique_ptr<Scene> scene_;
     std::optional<AutoplayBot> autoplay_;
     std::optional<SoundLogWriter> soundLog_;
+    std::optional<AutoplayEventLog> eventLog_;
     bool fixedClock_ = false;
     double navigationWaitMicroseconds_ = 0.0;
 };

@@ -12,6 +12,9 @@ int64_t FramesToRun(const LaunchOptions& options) {
         return *options.frames;
     return static_cast<int64_t>(std::llround(options.seconds.value_or(0.0) / HeadlessRunner::kStep));
 }
+bool Wrapped(const GameSession& session) {
+    return session.autoplayReport() && session.autoplayReport()->wrapped();
+}
 }  // namespace
 
 int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
@@ -21,7 +24,7 @@ int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
     {
         GameSession session(options);
         recorder.SessionReady();
-        for (int64_t frame = 0; frame < frames; ++frame) {
+        for (int64_t frame = 0; frame < frames && !(options.untilWrap && Wrapped(session)); ++frame) {
             recorder.BeginFrame(session, kStep);
             session.BeginFrame(kStep);
             session.EndFrame();

@@ -4,7 +4,8 @@
 
 #include "app/LaunchOptions.h"
 
-// Runs the game with no window and a fixed 1/60 s step, as fast as the machine allows.
+// Runs the game with no window and a fixed 1/60 s step, as fast as the machine allows, for the frames
+// asked for (with --until-wrap, only until the autoplay run has come round to world 1 again).
 class HeadlessRunner {
   public:
     static constexpr double kStep = 1.0 / 60.0;

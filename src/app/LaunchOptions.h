@@ -28,6 +28,8 @@ struct LaunchOptions {
     std::vector<ScreenshotDrag> drags;
     std::string contentDir;    // empty: the content embedded in the binary
     std::string soundLogPath;  // --sound-log FILE: every sound played, a line each
+    std::string eventLogPath;  // --event-log FILE: the autoplay run's events, a JSON line each
+    bool untilWrap = false;    // headless autoplay ends once the game has started over at world 1
     // The content to play, loaded by main() from contentDir before a run; empty plays the embedded one.
     std::shared_ptr<const ContentPackage> content;
 };

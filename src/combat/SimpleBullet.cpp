@@ -1,5 +1,7 @@
 #include "combat/SimpleBullet.h"
 
+#include <algorithm>
+
 #include "combat/EnemyHitable.h"
 #include "combat/Health.h"
 #include "platform/physics/Physics.h"
@@ -19,24 +21,31 @@ bool IsStanding(const EnemyHitable& enemyHitable) {
 void SimpleBullet::Update() {
     if (CheckPlayerDeath())
         return;
-    transform().Translate(flyDirection * (bulletData.speed * Time::deltaTime()));
+    const float step = bulletData.speed * Time::deltaTime();
+    transform().Translate(flyDirection * step);
     const glm::vec3 position = transform().position();
-    RaycastHit hit;
-    if (Physics::SphereCast(position - flyDirection * kCastLength, CastRadius(), flyDirection, hit,
-                            kCastLength, castLayers))
-        OnCastHit(hit, position);
+    // The sweep covers the whole step, so a fast shot cannot pass over a thin target between two frames,
+    // and it meets what it starts inside (a shot fired point-blank into an enemy), nearest first.
+    const float length = std::max(kCastLength, step);
+    for (const RaycastHit& hit : Physics::SphereCastAll(position - flyDirection * length, CastRadius(),
+                                                        flyDirection, length, castLayers))
+        if (StopsAt(hit, position))
+            return;
 }
 
-void SimpleBullet::OnCastHit(const RaycastHit& hit, const glm::vec3& position) {
+bool SimpleBullet::StopsAt(const RaycastHit& hit, const glm::vec3& position) {
     const GameObject& met = *hit.collider->gameObject;
     if (met.CompareTag("Enemy") || met.CompareTag("Turret")) {
-        if (EnemyHitable* target = met.GetComponentInParent<EnemyHitable>(); target && IsStanding(*target))
-            OnEnemyHit(position, *target);
+        EnemyHitable* target = met.GetComponentInParent<EnemyHitable>();
+        if (!target || !IsStanding(*target))
+            return false;
+        OnEnemyHit(position, *target);
     } else if (met.CompareTag("Player")) {
         OnPlayerHit(position);
     } else {
         OnObstacleHit(hit.point);
     }
+    return true;
 }
 
 float SimpleBullet::CastRadius() const {

@@ -6,11 +6,12 @@
 class SphereCollider;
 struct RaycastHit;
 
-// A bullet that flies straight at its speed and, every frame, sweeps a sphere over the stretch just
-// ahead of it: an enemy or turret still standing is hit, the player is hit, anything else stops it.
+// A bullet that flies straight at its speed and, every frame, sweeps a sphere over the stretch it just
+// flew (at least kCastLength): the first enemy or turret still standing is hit, the player is hit,
+// anything else stops it; fallen enemies are passed by.
 class SimpleBullet : public Bullet {
   public:
-    // The stretch swept each frame, ending at the bullet's position.
+    // The shortest stretch swept each frame, ending at the bullet's position.
     static constexpr float kCastLength = 0.5f;
 
     LayerMask castLayers;
@@ -21,6 +22,7 @@ class SimpleBullet : public Bullet {
     void Update() override;
 
   private:
-    void OnCastHit(const RaycastHit& hit, const glm::vec3& position);
+    // Deals with what the sweep met; false when the bullet flies on past it.
+    bool StopsAt(const RaycastHit& hit, const glm::vec3& position);
     float CastRadius() const;
 };

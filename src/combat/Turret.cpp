@@ -3,8 +3,10 @@
 #include "combat/DetectRadar.h"
 #include "combat/Health.h"
 #include "combat/TurretSettings.h"
+#include "enemies/EnemiesDeathParticles.h"
 #include "loot/GeneralLootDropController.h"
 #include "platform/objects/GameObject.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/FieldPanel.h"
 #include "player/PlayerController.h"
@@ -45,10 +47,21 @@ void Turret::OnKill() {
     LeaveTheRadar();
     if (PlayerFeverController* fever = PlayerFeverController::instance)
         fever->OnEnemieKilled();
+    PlayDeathParticle();
     if (GeneralLootDropController* drops = GeneralLootDropController::instance) {
         const Transform& dropAt = lootDropTransform ? *lootDropTransform : transform();
         drops->DropLoot(dropAt.position(), turretSettings->dropLootDatas, true);
     }
+}
+
+// The burst all turrets share, moved to this one.
+void Turret::PlayDeathParticle() {
+    const EnemiesDeathParticles* particles = EnemiesDeathParticles::instance;
+    ParticleBurst* burst = particles ? particles->turretDeathParticle : nullptr;
+    if (!burst)
+        return;
+    burst->transform().SetPosition(transform().position());
+    burst->Play();
 }
 
 void Turret::LeaveTheRadar() {

@@ -35,4 +35,5 @@ class Turret : public Component {
     // A destroyed turret hides; a standing one is at full health.
     void SetActiveOnStart();
     void LeaveTheRadar();
+    void PlayDeathParticle();
 };

@@ -30,7 +30,7 @@ void TurretRaging::UpdateIsRaged() {
     const glm::vec3 playerPosition = player->transform().position();
     const bool near =
         glm::distance(transform().position(), playerPosition) <= turret->turretSettings->rageRadius;
-    const bool alive = !(PlayerHealth::instance && PlayerHealth::instance->isDead);
+    const bool alive = !PlayerHealth::IsPlayerDead();
     const Sight sight = Look(playerPosition);
     if (turret->isRaged()) {
         if (!near || !alive || sight == Sight::Blocked)

@@ -25,7 +25,7 @@ void TurretShooter::Update() {
 
 void TurretShooter::Aim() {
     const PlayerController* player = PlayerController::instance;
-    const bool playerDead = PlayerHealth::instance && PlayerHealth::instance->isDead;
+    const bool playerDead = PlayerHealth::IsPlayerDead();
     if (!turret->isRaged() || !player || playerDead) {
         isAimed = false;
         return;

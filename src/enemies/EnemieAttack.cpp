@@ -3,9 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "enemies/Enemie.h"
-#include "enemies/PlayerHealthHook.h"
 #include "loot/DamageDropController.h"
 #include "player/PlayerController.h"
+#include "player/PlayerHealth.h"
 
 void EnemieAttack::Awake() {
     enemie = GetComponent<Enemie>();
@@ -26,7 +26,7 @@ void EnemieAttack::Enemie_onStartGetHit() {
 Routine EnemieAttack::AttackRoutine() {
     const EnemieData& data = enemie->enemieData;
     co_await WaitForSeconds(Scaled(data.attackStartDelay));
-    if (!CanStillAttack() || PlayerHealthHook::IsPlayerDead()) {
+    if (!CanStillAttack() || PlayerHealth::IsPlayerDead()) {
         enemie->OnEndAttack();
         co_return;
     }
@@ -44,7 +44,7 @@ Routine EnemieAttack::AttackRoutine() {
 
 Routine EnemieAttack::DoDamageRoutine() {
     co_await WaitForSeconds(Scaled(enemie->enemieData.doDamageTime));
-    if (!PlayerHealthHook::IsPlayerDead())
+    if (!PlayerHealth::IsPlayerDead())
         TryAttackPlayer();
 }
 
@@ -52,11 +52,11 @@ void EnemieAttack::TryAttackPlayer() {
     const glm::vec3 playerPosition = PlayerController::instance->transform().position();
     if (glm::distance(transform().position(), playerPosition) > enemie->enemieData.hitRadius)
         return;
-    PlayerHealthHook* health = PlayerHealthHook::instance;
+    PlayerHealth* health = PlayerHealth::instance;
     if (!health)
         return;
     const int32_t damage = enemie->enemieData.damageValue;
-    health->GetDamage(damage);
+    health->GetDamage(static_cast<float>(damage));
     if (DamageDropController* numbers = DamageDropController::instance)
         numbers->DropNew(health->hitTransform->position(), damage, true, false);
 }

@@ -5,13 +5,13 @@
 #include "combat/EnemyHitable.h"
 #include "enemies/Enemie.h"
 #include "enemies/ExtensionMethods.h"
-#include "enemies/PlayerHealthHook.h"
 #include "platform/math/Random.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
+#include "player/PlayerHealth.h"
 #include "world/Room.h"
 #include "world/RoomChecker.h"
 
@@ -83,5 +83,5 @@ bool EnemieRaging::SeesPlayer(const glm::vec3& playerPosition) const {
 bool EnemieRaging::IsPlayerOutOfReach() {
     const RoomChecker* roomChecker = PlayerController::instance->roomChecker;
     const Room* room = roomChecker ? roomChecker->currentRoom.get() : nullptr;
-    return (room && room->isSafeRoom) || PlayerHealthHook::IsPlayerDead();
+    return (room && room->isSafeRoom) || PlayerHealth::IsPlayerDead();
 }

@@ -35,6 +35,8 @@ class PlayerHealth : public Component, public SingleInstance<PlayerHealth> {
     void ResetHP();
     // The character is back after a death.
     void Resque();
+    // True while the character is dead and not yet back; false when there is no character.
+    static bool IsPlayerDead() { return instance && instance->isDead; }
 
     void Awake() override;
     void Start() override;

@@ -8,7 +8,6 @@
 #include "enemies/EnemiesPool.h"
 #include "enemies/EnemiesSpawnController.h"
 #include "enemies/EnemiesWalkController.h"
-#include "enemies/PlayerHealthHook.h"
 #include "enemies/SpawnSettings.h"
 #include "loot/DamageDrop.h"
 #include "loot/DamageDropController.h"
@@ -149,10 +148,4 @@ void EnemiesSceneBuilder::BuildDamageNumbers(Scene& scene) {
         number->SetActive(false);
         return number;
     });
-}
-
-void EnemiesSceneBuilder::AddPlayerParts(GameObject& player) {
-    auto* health = player.AddComponent<PlayerHealthHook>();
-    Transform* target = player.transform.Find("BulletTarget");
-    health->hitTransform = target ? target : &player.transform;
 }

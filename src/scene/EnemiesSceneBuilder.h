@@ -2,7 +2,6 @@
 
 #include "scene/RoomParts.h"
 
-class GameObject;
 class Scene;
 struct ContentPackage;
 struct EnemiesContent;
@@ -16,8 +15,6 @@ class EnemiesSceneBuilder {
     static constexpr float kSpawnAreaHeight = 4.0f;
 
     static void Build(Scene& scene, const ContentPackage& content, const BuiltRooms& rooms);
-    // What ties the player to the enemies: where their blows land.
-    static void AddPlayerParts(GameObject& player);
     // The room's spawners as content gives them, in its DynamicObjects, started by the room.
     static void BuildRoomSpawners(Scene& scene, const RoomParts& room);
 

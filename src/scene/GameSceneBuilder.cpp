@@ -58,7 +58,6 @@ void GameSceneBuilder::BuildWith(Scene& scene, const ContentPackage& content) {
         ShopSceneBuilder::Build(scene, content.game, *character);
         character->AddComponent<PlayerStartPlacer>();
         FeverBuilder::Build(scene, *interface, *character, content.game.fever);
-        EnemiesSceneBuilder::AddPlayerParts(*character);
         LevelSceneBuilder::AddLevelControllers(scene, *character);
     }
     PauseMenuBuilder::Build(scene, *interface);

@@ -15,30 +15,13 @@
 #include "player/PlayerHealth.h"
 #include "scene/ContentLoader.h"
 #include "support/RunProgram.h"
+#include "support/SmallContent.h"
 #include "support/TempDir.h"
 #include "world/Room.h"
 
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-
-// A coin and a brick kind that are picked up only from close by, so that nothing is taken from the start.
-const char* kGame = R"({
-  "worlds": ["maze"],
-  "loot": {
-    "bagKey": "pack",
-    "catalogue": [
-      {"lootType": "Coin_1", "icon": "coin",
-       "look": {"shape": "cylinder", "colour": [1, 0.8, 0.2], "scale": [0.45, 0.06, 0.45]},
-       "lootSettings": {"collectMinRadius": 1.5}},
-      {"lootType": "Brick_1", "icon": "brick",
-       "look": {"shape": "box", "colour": [0.8, 0.3, 0.2], "scale": [0.5, 0.25, 0.25]},
-       "lootSettings": {"collectMinRadius": 1.5}}
-    ],
-    "dropLootSettings": {"dropDisttanceRange": {"minVal": 1, "maxVal": 2},
-                         "dropTimeRange": {"minVal": 0.5, "maxVal": 1}, "maxAngle": 360, "angleRotation": 0}
-  }
-})";
 
 // Room 1 (z -6..6) is split by a wall across z = 0 that leaves a gap at x 3..6; room 2 (z 6..14) lies
 // behind it through a door at x -1..1. The character starts in a corner; the loot lies behind the wall,
@@ -63,7 +46,7 @@ const char* kMaze = R"({
 
 void WriteMaze(const TempDir& folder) {
     std::filesystem::create_directories(folder.path() / "worlds");
-    std::ofstream(folder.path() / "game.json") << kGame;
+    std::ofstream(folder.path() / "game.json") << SmallContent::kGame;
     std::ofstream(folder.path() / "worlds" / "maze.json") << kMaze;
 }
 
@@ -87,34 +70,9 @@ TEST(AutoplayProgram, HeadlessRunCollectsTheLootLyingAbout) {
 
 // Two worlds of the same shape: room 1 holds 4 coins; room 2 behind it is fenced off until 3 coins are
 // paid into the drop area before its door, and holds the finish.
-std::string TwoRoomWorld(const std::string& name) {
-    return R"({"worldName": ")" + name + R"(", "playerStart": [0, 0, -3],
-  "finish": {"position": [0, 0, 10]},
-  "rooms": [
-    {"floors": [{"position": [0, -0.25, 0], "size": [10, 0.5, 10]}],
-     "walls": [{"position": [-3, 0.35, 4.75], "size": [3, 1.7, 0.5]},
-               {"position": [3, 0.35, 4.75], "size": [3, 1.7, 0.5]}],
-     "lootSpawners": [{"lootType": "Coin_1", "position": [3, 0.3, -3], "amount": 4}]},
-    {"floors": [{"position": [0, -0.25, 10], "size": [10, 0.5, 10]}],
-     "fences": [{"position": [0, 0.35, 4.75], "size": [3, 1.7, 0.5]}],
-     "dropAreas": [{"position": [0, 0, 2.5], "requirements": [{"lootType": "Coin_1", "amount": 3}]}]}
-  ]
-})";
-}
-
-// The worlds "Near" and then "Far", both two-room worlds.
-void WriteTwoWorlds(const TempDir& folder) {
-    std::filesystem::create_directories(folder.path() / "worlds");
-    std::string game = kGame;
-    game.replace(game.find(R"(["maze"])"), 8, R"(["near", "far"])");
-    std::ofstream(folder.path() / "game.json") << game;
-    std::ofstream(folder.path() / "worlds" / "near.json") << TwoRoomWorld("Near");
-    std::ofstream(folder.path() / "worlds" / "far.json") << TwoRoomWorld("Far");
-}
-
 TEST(AutoplayProgram, PaysTheDropAreaAndFinishesTheFirstWorld) {
     TempDir folder;
-    WriteTwoWorlds(folder);
+    SmallContent::WriteTwoWorlds(folder);
     const std::string save = folder.File("s.db");
     ProgramResult run = RunProgram(
         {"--headless", "--autoplay", "--seconds", "8", "--save", save, "--content", folder.path().string()});
@@ -127,6 +85,25 @@ TEST(AutoplayProgram, PaysTheDropAreaAndFinishesTheFirstWorld) {
 void Set(const std::string& save, const std::string& key, const std::string& type, const std::string& value) {
     ProgramResult set = RunProgram({"store", "set", key, type, value, "--save", save});
     ASSERT_EQ(set.exitStatus, 0) << set.err;
+}
+
+// With --until-wrap the run ends as soon as the last world is finished and the game is back at the
+// first, long before the seconds asked for.
+TEST(AutoplayProgram, UntilWrapStopsOnceTheGameIsBackAtTheFirstWorld) {
+    TempDir folder;
+    SmallContent::WriteTwoWorlds(folder);
+    const std::string save = folder.File("s.db");
+    ProgramResult run = RunProgram({"--headless", "--autoplay", "--until-wrap", "--seconds", "600", "--stats",
+                                    "--save", save, "--content", folder.path().string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.out.find("rooms=Near_Room_2@"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(",Far_Room_2@"), std::string::npos) << run.out;
+    const size_t frames = run.out.find("frames=");
+    ASSERT_NE(frames, std::string::npos) << run.out;
+    EXPECT_LT(std::stoll(run.out.substr(frames + 7)), 600 * 60 / 2) << run.out;
+    const std::string stored = Dump(save);
+    EXPECT_NE(stored.find("worldNum\tint\t1\n"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("Far_Room_2_isOpen"), std::string::npos) << "the round wiped the worlds' progress";
 }
 
 // Resumed in the default first world with every room open, the bot walks from the start to the far
@@ -149,7 +126,7 @@ TEST(AutoplayProgram, ResumedWithEveryRoomOpenItFinishesTheWorld) {
 // bag again, but the bricks of the old run are gone).
 TEST(AutoplayProgram, FinishingTheLastWorldStartsTheFirstAgainWithNothingOfTheOldRun) {
     TempDir folder;
-    WriteTwoWorlds(folder);
+    SmallContent::WriteTwoWorlds(folder);
     const std::string save = folder.File("s.db");
     Set(save, "Ver_1.0.0", "int", "1");
     Set(save, "worldNum", "int", "2");
@@ -311,6 +288,35 @@ TEST_F(AutoplaySession, AfterADeathItLetsGoUntilTheCharacterIsBackAndGoesOn) {
     EXPECT_FALSE(heldWhileDead);
     EXPECT_LT(DistanceToTheRespawnPoint(), 0.01f);
     ASSERT_TRUE(RunUntilCollected(12, 2, 40.0));
+}
+
+// The run's events (and the deaths= count): the world once, each death once however long the character
+// stays dead, and the coins picked up, which the bag holds in full since nothing in the maze costs any.
+TEST_F(AutoplaySession, ItsReportLogsTheWorldEachDeathOnceAndTheCoinsEarned) {
+    for (int death = 0; death < 2; ++death) {
+        RunSeconds(1.0);
+        PlayerHealth::instance->GetDamage(1e6f);
+        while (PlayerHealth::instance->isDead)
+            RunSeconds(kStep);
+    }
+    ASSERT_TRUE(RunUntilCollected(12, 2, 40.0));
+    int worlds = 0;
+    int deaths = 0;
+    uint64_t earned = 0;
+    for (const AutoplayEvent& event : session_->autoplayReport()->events()) {
+        EXPECT_EQ(event.world, 1);
+        worlds += event.kind == AutoplayEvent::Kind::World ? 1 : 0;
+        deaths += event.kind == AutoplayEvent::Kind::Death ? 1 : 0;
+        earned += event.kind == AutoplayEvent::Kind::Earn ? event.amount : 0;
+        EXPECT_NE(event.kind, AutoplayEvent::Kind::Spend);
+    }
+    ASSERT_FALSE(session_->autoplayReport()->events().empty());
+    EXPECT_EQ(session_->autoplayReport()->events().front().name, "Maze");
+    EXPECT_EQ(worlds, 1);
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(session_->autoplayReport()->deaths(), 2) << "the --stats count agrees";
+    EXPECT_EQ(earned, 12u);
+    EXPECT_FALSE(session_->autoplayReport()->wrapped());
 }
 
 }  // namespace

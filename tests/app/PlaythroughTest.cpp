@@ -45,6 +45,11 @@ std::string RoomOpenKey(const WorldContent& world, size_t roomNumber) {
     return world.worldName + "_Room_" + std::to_string(roomNumber) + "_isOpen";
 }
 
+// A saved count, 0 when the key is missing.
+int SavedCount(Store& store, const std::string& key) {
+    return store.contains(key) ? std::stoi(store[key]) : 0;
+}
+
 // What the first world's economy leaves saved: its chests' clock, list and timer, the counts of its
 // exchangers and line exchangers, and its quests, every one of them complete.
 void ExpectEconomySaved(Store& store, const WorldContent& world) {
@@ -54,7 +59,7 @@ void ExpectEconomySaved(Store& store, const WorldContent& world) {
     for (size_t room = 1; room <= world.rooms.size(); ++room) {
         const std::string roomName = world.worldName + "_Room_" + std::to_string(room);
         if (!world.rooms[room - 1].exchangers.empty() && world.rooms[room - 1].exchangers.front().limitAmount)
-            EXPECT_GE(std::stoi(store[roomName + "_exchanger_0_limit"]), 1) << roomName;
+            EXPECT_GE(SavedCount(store, roomName + "_exchanger_0_limit"), 1) << roomName;
         if (!world.rooms[room - 1].lineExchangers.empty())
             EXPECT_TRUE(store.contains(roomName + "_lineExchanger_0_step")) << roomName;
     }
@@ -68,9 +73,8 @@ void ExpectEconomySaved(Store& store, const WorldContent& world) {
 void ExpectPurchasesSaved(Store& store) {
     const auto& upgrades = ContentLoader::Embedded()->game.upgrades;
     const bool weaponBought =
-        std::any_of(upgrades.begin(), upgrades.end(), [&](const UpgradeContent& upgrade) {
-            return store.contains(upgrade.key) && std::stoi(store[upgrade.key]) >= 2;
-        });
+        std::any_of(upgrades.begin(), upgrades.end(),
+                    [&](const UpgradeContent& upgrade) { return SavedCount(store, upgrade.key) >= 2; });
     EXPECT_TRUE(weaponBought) << "a weapon above level 1";
     const std::string worn = store["skinID"];
     ASSERT_FALSE(worn.empty());

@@ -120,6 +120,27 @@ TEST_F(BulletsTest, ADeadTargetLetsBulletsThroughToWhatLiesBehind) {
     EXPECT_FLOAT_EQ(behind->currHealth, 13.0f);
 }
 
+// Where a frame's sweep could miss: a shot fired from inside the target (point-blank), and a shot so
+// fast that a thin target lies wholly between the stretches of two frames.
+TEST_F(BulletsTest, ABulletHitsWhatItStartsInsideAndWhatItFliesOverWithinAFrame) {
+    struct Case {
+        const char* name;
+        float targetZ;
+        float speed;
+    };
+    for (const Case& c : {Case{"point-blank", 0.1f, 20.0f}, Case{"faster than the sweep", 2.0f, 90.0f}}) {
+        SCOPED_TRACE(c.name);
+        Health* target = AddTarget(c.targetZ);
+        Bullet* bullet = Fire();
+        bullet->bulletData.speed = c.speed;
+        RunFrames(3);
+        EXPECT_FLOAT_EQ(target->currHealth, 13.0f);
+        EXPECT_FALSE(bullet->gameObject->activeSelf());
+        target->gameObject->SetActive(false);
+        Physics::SyncTransforms();
+    }
+}
+
 TEST_F(BulletsTest, TwoQuickHitsMoveTheKindsOneImpactEffectToTheSecond) {
     AddWall(5.0f);
     Fire({-1.0f, 1.0f, 0.0f});

@@ -9,10 +9,12 @@
 #include "combat/Health.h"
 #include "combat/TurretRotator.h"
 #include "combat/TurretShooter.h"
+#include "enemies/EnemiesDeathParticles.h"
 #include "platform/input/Input.h"
 #include "platform/math/MathUtil.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/store/PreferenceStore.h"
 #include "player/PlayerController.h"
 #include "player/PlayerHealth.h"
@@ -43,6 +45,9 @@ class TurretTest : public StoreSceneFixture {
             PlayerBuilder::Build(scene);
             GameObject* room = scene.CreateObject("Room");
             TurretSceneBuilder::BuildTurret(scene, *room, TurretContent{.kind = "L1"}, kind, {}, kKey);
+            GameObject* particles = scene.CreateObject("EnemiesDeathParticles");
+            particles->AddComponent<EnemiesDeathParticles>()->turretDeathParticle =
+                scene.CreateObject("TurretDeath", particles)->AddComponent<ParticleBurst>();
             if (withWall) {
                 GameObject* wall = scene.CreateObject("Wall");
                 wall->layer = LayerMask::NameToLayer("Obstacle");
@@ -149,12 +154,16 @@ TEST_F(TurretTest, ATurretTurningOntoTheCharacterLateFiresOneShotAndThenKeepsThe
     EXPECT_NEAR(shotFrames[1] - shotFrames[0], 30, 1);
 }
 
-TEST_F(TurretTest, ADestroyedTurretIsSavedAndStaysAwayAfterARestart) {
+TEST_F(TurretTest, ADestroyedTurretBurstsIsSavedAndStaysAwayAfterARestart) {
     BuildScene();
+    turretObject->transform.SetPosition({2.0f, 0.0f, 1.0f});
     turretObject->GetComponent<EnemyHitable>()->GetHit(1000);
     EXPECT_FALSE(turretObject->activeSelf());
     EXPECT_TRUE(turret->isKilled);
     EXPECT_EQ(PreferenceStore::GetInt(kKey), 1);
+    const ParticleBurst& burst = *EnemiesDeathParticles::instance->turretDeathParticle;
+    EXPECT_TRUE(burst.isPlaying());
+    EXPECT_EQ(burst.transform().position(), glm::vec3(2.0f, 0.0f, 1.0f)) << "the shared burst moved to it";
 
     BuildScene();
     EXPECT_FALSE(turretObject->activeSelf());

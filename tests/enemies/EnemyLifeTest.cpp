@@ -10,6 +10,7 @@
 #include "loot/Loot.h"
 #include "platform/animation/Animator.h"
 #include "platform/objects/LayerMask.h"
+#include "player/PlayerHealth.h"
 
 namespace {
 
@@ -169,10 +170,25 @@ TEST_F(EnemyLife, ADeadCharacterCalmsItsAttackerAndTakesNoMoreBlows) {
     Enemie* enemie = EnemyInReach();
     ASSERT_TRUE(enemie);
     ASSERT_TRUE(RunUntil([this] { return !blows.empty(); }, 2.0));
-    PlayerHealthHook::instance->isDead = true;
+    PlayerHealth::instance->isDead = true;
     RunSeconds(3.0);
     EXPECT_EQ(blows.size(), 1u);
     EXPECT_EQ(enemie->enemieRageState, Rage::Normal);
+}
+
+TEST_F(EnemyLife, BlowsTakeTheCharactersHitPointsAndTheLastOneKillsIt) {
+    BuildGame();
+    Enemie* enemie = EnemyInReach();
+    ASSERT_TRUE(enemie);
+    PlayerHealth& health = *PlayerHealth::instance;
+    const float twoBlows = 2.0f * static_cast<float>(enemie->enemieData.damageValue);
+    health.currHealth = twoBlows;
+    ASSERT_TRUE(RunUntil([&] { return health.currHealth < twoBlows; }, 2.0));
+    EXPECT_FLOAT_EQ(health.currHealth, twoBlows / 2.0f);
+    EXPECT_FALSE(health.isDead);
+    ASSERT_TRUE(RunUntil([&health] { return health.isDead; }, 3.0)) << "the second blow kills";
+    RunSeconds(1.0);
+    EXPECT_EQ(enemie->enemieRageState, Rage::Normal) << "a dead character is left alone";
 }
 
 TEST_F(EnemyLife, DeathHidesItScattersItsLootAndQueuesItForTheRefillWhichReusesItClean) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "combat/EnemyHitable.h"
+#include "enemies/BlowRecorder.h"
 #include "enemies/BoosRoomSpawner.h"
 #include "enemies/Enemie.h"
 #include "enemies/EnemieRoomSpawner.h"
-#include "enemies/PlayerHealthHook.h"
 #include "platform/store/PreferenceStore.h"
 #include "player/NavigationController.h"
 #include "player/PlayerController.h"
@@ -116,8 +116,7 @@ class EnemySceneFixture : public SceneFixture {
   private:
     void StartGame() {
         Build(GameSceneBuilder::For(content_));
-        PlayerHealthHook::instance->onGetDamage.Subscribe(
-            [this](int32_t damage) { blows.push_back(damage); });
+        PlayerController::instance->gameObject->AddComponent<BlowRecorder>()->blows = &blows;
         RunFrames(2);  // a rebuild asked for starts a frame later
         ASSERT_TRUE(::RunUntilNavigationIsBuilt(*scene->Find("Arena")->GetComponent<NavigationController>(),
                                                 [this] { RunFrames(1); }));

@@ -286,8 +286,10 @@ const BrokenCase kBroken[] = {
      {{"game.json",
        Game("", "[" + std::string(kCoin).replace(kCoin.find("\"coin\""), 6, "\"coins\"") + "]")}},
      "game.json",
-     "$.loot.catalogue[0].icon: expected an item picture (coin, brick, loot, tube, key, bomb, canister, saw, "
-     "wrench, battery, insulator, screw, brain, crowbar), got \"coins\""},
+     "$.loot.catalogue[0].icon: expected an item picture (coin, brick, brick_steel, brick_sand, loot, tube, "
+     "tube_copper, tube_teal, tube_steel, key, bomb, canister, saw, wrench, battery, insulator, screw, "
+     "brain, "
+     "crowbar), got \"coins\""},
     {"NullValue",
      {{"game.json", Game("", "[" + std::string(kCoin).replace(kCoin.find("\"coin\""), 6, "null") + "]")}},
      "game.json",

@@ -44,11 +44,25 @@ void PaintCoin(SpriteBrush& c) {
     Shine(c, {-0.36f, 0.42f}, 0.2f, 0.65f);
 }
 
-void PaintBrick(SpriteBrush& c) {
+// The three tones of a brick or a tube: its face, the lit edge and the side in shadow.
+struct Tones {
+    glm::vec3 face;
+    glm::vec3 light;
+    glm::vec3 shade;
+};
+
+// Kinds that share a shape tell themselves apart by colour, as their models on the floor do.
+const Tones kRedBrick{{0.96f, 0.42f, 0.3f}, {1.0f, 0.6f, 0.47f}, {0.8f, 0.28f, 0.2f}};
+const Tones kSteelBrick{{0.55f, 0.62f, 0.76f}, {0.74f, 0.8f, 0.9f}, {0.4f, 0.45f, 0.58f}};
+const Tones kSandBrick{{0.95f, 0.82f, 0.48f}, {1.0f, 0.93f, 0.68f}, {0.78f, 0.64f, 0.32f}};
+const Tones kBlueTube{{0.45f, 0.72f, 0.88f}, {0.62f, 0.84f, 0.95f}, {0.3f, 0.52f, 0.7f}};
+const Tones kCopperTube{{0.88f, 0.52f, 0.3f}, {0.98f, 0.7f, 0.5f}, {0.68f, 0.36f, 0.2f}};
+const Tones kTealTube{{0.3f, 0.72f, 0.7f}, {0.52f, 0.86f, 0.82f}, {0.18f, 0.5f, 0.5f}};
+const Tones kSteelTube{{0.6f, 0.62f, 0.66f}, {0.78f, 0.8f, 0.84f}, {0.42f, 0.43f, 0.47f}};
+
+void PaintBrick(SpriteBrush& c, const Tones& tones) {
     const glm::vec2 p = c.point;
-    const glm::vec3 face(0.96f, 0.42f, 0.3f);
-    const glm::vec3 light(1.0f, 0.6f, 0.47f);
-    const glm::vec3 shade(0.8f, 0.28f, 0.2f);
+    const auto& [face, light, shade] = tones;
     const glm::vec2 body(0.0f, -0.18f);
     const glm::vec2 studs[] = {{-0.44f, 0.42f}, {0.44f, 0.42f}};
     c.Begin(kInk);
@@ -75,18 +89,18 @@ void PaintLoot(SpriteBrush& c) {
 }
 
 // A pipe seen from the side, lying at a slant, its open end towards the upper right.
-void PaintTube(SpriteBrush& c) {
+void PaintTube(SpriteBrush& c, const Tones& tones) {
     const glm::vec2 q = Turned(c.point, {0.0f, 0.0f}, -30.0f);
     const glm::vec2 end(0.62f, 0.0f);
     const auto mouth = [&](float radius) { return Circle((q - end) * glm::vec2(2.4f, 1.0f), radius) / 2.4f; };
     const float body = RoundBox(q + glm::vec2(0.05f, 0.0f), {0.67f, 0.36f}, 0.06f);
     c.Begin(kInk);
     c.Fill(std::min(body, mouth(0.36f)) - kOutline, kInk);
-    c.Fill(body, {0.3f, 0.52f, 0.7f});
-    c.Fill(RoundBox(q + glm::vec2(0.05f, -0.06f), {0.67f, 0.26f}, 0.06f), {0.45f, 0.72f, 0.88f});
+    c.Fill(body, tones.shade);
+    c.Fill(RoundBox(q + glm::vec2(0.05f, -0.06f), {0.67f, 0.26f}, 0.06f), tones.face);
     c.Fill(RoundBox(q + glm::vec2(0.1f, -0.2f), {0.52f, 0.05f}, 0.05f), kWhite, 0.55f);
-    c.Fill(mouth(0.36f), {0.62f, 0.84f, 0.95f});
-    c.Fill(mouth(0.24f), {0.16f, 0.24f, 0.34f});
+    c.Fill(mouth(0.36f), tones.light);
+    c.Fill(mouth(0.24f), tones.shade * 0.45f);
 }
 
 // A golden key lying at a slant: the bow on the left, the bit on the right.
@@ -260,9 +274,14 @@ void PaintCrowbar(SpriteBrush& c) {
 const std::vector<SpritePicture>& ItemPictures::All() {
     static const std::vector<SpritePicture> pictures = {
         {"coin", PaintCoin},
-        {"brick", PaintBrick},
+        {"brick", [](SpriteBrush& c) { PaintBrick(c, kRedBrick); }},
+        {"brick_steel", [](SpriteBrush& c) { PaintBrick(c, kSteelBrick); }},
+        {"brick_sand", [](SpriteBrush& c) { PaintBrick(c, kSandBrick); }},
         {"loot", PaintLoot},
-        {"tube", PaintTube},
+        {"tube", [](SpriteBrush& c) { PaintTube(c, kBlueTube); }},
+        {"tube_copper", [](SpriteBrush& c) { PaintTube(c, kCopperTube); }},
+        {"tube_teal", [](SpriteBrush& c) { PaintTube(c, kTealTube); }},
+        {"tube_steel", [](SpriteBrush& c) { PaintTube(c, kSteelTube); }},
         {"key", PaintKey},
         {"bomb", PaintBomb},
         {"canister", PaintCanister},
