@@ -7,6 +7,8 @@
 #include "ui/GameSounds.h"
 #include "ui/MenusQueueController.h"
 #include "ui/UIMenu.h"
+#include "upgrades/UpgradeUIController.h"
+#include "upgrades/UpgradeUIInstance.h"
 
 void PauseMenu::Awake() {
     RegisterInstance();
@@ -41,11 +43,22 @@ void PauseMenu::OnDestroy() {
 
 void PauseMenu::OnBack() {
     GameSounds::Play(GameSounds::Sound::Button);
+    if (CloseShopPanel())
+        return;
     UIMenu* shown = MenusQueueController::instance ? MenusQueueController::instance->ShownMenu() : nullptr;
     if (shown != nullptr)
         shown->Close();
     else if (instance != nullptr)
         instance->Open();
+}
+
+bool PauseMenu::CloseShopPanel() {
+    UpgradeUIController* shops = UpgradeUIController::instance;
+    const UpgradeUIInstance* opener = shops ? shops->currUIInstance.get() : nullptr;
+    if (!shops || !shops->isActive || !opener)
+        return false;
+    shops->SetActiveUI(opener->upgradeUIType, false);
+    return true;
 }
 
 void PauseMenu::Open() {

@@ -21,7 +21,8 @@ class PauseMenu : public Component, public SingleInstance<PauseMenu> {
     void LateUpdate() override;
     void OnDestroy() override;
 
-    // Escape and the back key: closes the menu on screen, or opens this one when none shows.
+    // Escape and the back key: closes an open shop panel or the menu on screen, or opens this one when
+    // neither shows.
     static void OnBack();
     void Open();
     void Close();
@@ -32,6 +33,8 @@ class PauseMenu : public Component, public SingleInstance<PauseMenu> {
 
   private:
     void FollowPanel();
+    // True if a shop panel was open and is now closing.
+    static bool CloseShopPanel();
 
     bool clockStopped_ = false;
     float timeScaleBefore_ = 1.0f;

@@ -17,6 +17,8 @@
 #include "ui/MenusQueueController.h"
 #include "ui/PauseMenu.h"
 #include "ui/UIMenu.h"
+#include "upgrades/UpgradeUIController.h"
+#include "upgrades/UpgradeUIInstance.h"
 
 namespace {
 
@@ -74,6 +76,21 @@ TEST_F(PauseMenuTest, EscapeOpensTheMenuThroughTheQueueStopsTheClockWhileItShows
     EXPECT_FALSE(Menu().isOpen());
     RunFrames(31);
     EXPECT_NEAR(Time::time(), before + 0.5f, 1e-3f);
+}
+
+TEST_F(PauseMenuTest, EscapeClosesAnOpenShopPanelFirst) {
+    GameObject* shops = scene->CreateObject("Shops");
+    auto* panels = shops->AddComponent<UpgradeUIController>();
+    auto* opener = shops->AddComponent<UpgradeUIInstance>();
+    opener->upgradeUIType = UpgradeUIController::UpgradeUIType::Hats;
+    panels->SetActiveUI(opener->upgradeUIType, true, opener);
+    RunFrames(1);
+
+    PauseMenu::OnBack();
+    EXPECT_FALSE(panels->isActive) << "the panel closes";
+    EXPECT_FALSE(Menu().isOpen()) << "and the settings stay shut";
+    PauseMenu::OnBack();
+    EXPECT_TRUE(Menu().isOpen()) << "with nothing in front, the key brings up the settings";
 }
 
 TEST_F(PauseMenuTest, EscapeClosesTheMenuOnScreenBeforeItOpensTheSettings) {
