@@ -2,11 +2,11 @@
 // beside this one), on our engine layer as the game uses it: an 80 x 80 arena with 8 walls and its
 // navigation mesh; crowd agents re-planning every 30 frames toward a target that walks a circle; 3,000
 // lying loot items as the game builds them (spinning, timers, pick-up triggers), checked for pick-up
-// distance every 15 frames; 200 bullets each casting a 0.5 unit ray. Each run times 600 whole frames
-// at 60 Hz and reports their median and 99th percentile. Argument: agents.
+// distance every 15 frames; 200 bullets each casting a 0.5 unit ray. The target is what the crowd is
+// watched from, as the game's character is. Each run times 600 whole frames at 60 Hz and reports their
+// median and 99th percentile. Argument: agents.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -14,8 +14,10 @@
 #include <random>
 #include <vector>
 
+#include "FramePercentiles.h"
 #include "LootField.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshSteeringFocus.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/objects/GameObject.h"
@@ -76,6 +78,8 @@ class PeerWorkload {
         scene_->service<NavigationWorld>().WaitForBuilds();
         while (!built->isDone())
             RunFrame();
+        watcher_ = &scene_->CreateObject("target")->transform;
+        watcher_->gameObject->AddComponent<NavMeshSteeringFocus>();
         std::uniform_real_distribution<float> spread(-kSpread, kSpread);
         for (int i = 0; i < agentCount; ++i) {
             GameObject* walker = scene_->CreateObject("walker");
@@ -121,6 +125,7 @@ class PeerWorkload {
 
     void ScriptStep() {
         target_ = {std::cos(frame_ * 0.002f) * 20.0f, 0.0f, std::sin(frame_ * 0.002f) * 20.0f};
+        watcher_->SetPosition(target_);
         for (size_t i = 0; i < agents_.size(); ++i) {
             if ((frame_ + static_cast<int>(i)) % kRepathEvery == 0)
                 agents_[i]->SetDestination(target_);
@@ -145,6 +150,7 @@ class PeerWorkload {
 
     std::mt19937 random_;
     std::unique_ptr<Scene> scene_;
+    Transform* watcher_ = nullptr;
     std::vector<NavMeshAgent*> agents_;
     std::vector<Loot*> loot_;
     std::vector<Bullet> bullets_;
@@ -152,11 +158,6 @@ class PeerWorkload {
     int frame_ = 0;
     int pickedUp_ = 0;
 };
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(static_cast<double>(values.size()) * fraction)];
-}
 
 void BM_PeerWorkload(benchmark::State& state) {
     std::vector<double> costs;
@@ -170,8 +171,8 @@ void BM_PeerWorkload(benchmark::State& state) {
         meanDistance = workload.MeanDistanceToTarget();
         benchmark::DoNotOptimize(workload.pickedUp());
     }
-    state.counters["frame_p50_us"] = Percentile(costs, 0.5);
-    state.counters["frame_p99_us"] = Percentile(costs, 0.99);
+    state.counters["frame_p50_us"] = FramePercentiles::Of(costs, 0.5);
+    state.counters["frame_p99_us"] = FramePercentiles::Of(costs, 0.99);
     state.counters["mean_dist"] = meanDistance;
 }
 BENCHMARK(BM_PeerWorkload)

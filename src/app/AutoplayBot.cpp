@@ -5,6 +5,8 @@
 
 #include "app/AutoplayShopping.h"
 #include "app/AutoplayTargets.h"
+#include "app/AutoplayWeaponChoice.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
 #include "player/PlayerHealth.h"
@@ -18,6 +20,21 @@ glm::vec2 ScreenDirectionFor(const glm::vec3& world, const PlayerController& pla
     return {input.x, -input.z};
 }
 
+// The first of `away` and its turns either way, ever wider, along which the navigation mesh lets the
+// character walk AutoplayBot::kBackOffStep, so that backing off slides along a wall instead of pressing
+// into a corner; `away` itself when every way is blocked.
+glm::vec3 OpenWayFrom(const glm::vec3& position, const glm::vec3& away) {
+    const auto onMesh = NavMesh::SamplePosition(position, 1.0f);
+    if (!onMesh)
+        return away;
+    for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
+        const glm::vec3 way = glm::angleAxis(glm::radians(turn), glm::vec3(0.0f, 1.0f, 0.0f)) * away;
+        if (!NavMesh::Raycast(onMesh->position, onMesh->position + way * AutoplayBot::kBackOffStep))
+            return way;
+    }
+    return away;
+}
+
 // Away from the shooting target when it stands closer than AutoplayBot::kBackOffDistance.
 std::optional<glm::vec3> BackOffFrom(const PlayerController& player, const glm::vec3& position) {
     const Transform* target = player.combatLinks.ShootTarget();
@@ -28,7 +45,7 @@ std::optional<glm::vec3> BackOffFrom(const PlayerController& player, const glm::
     const float distance = glm::length(away);
     if (distance >= AutoplayBot::kBackOffDistance || distance < 1e-3f)
         return std::nullopt;
-    return away / distance;
+    return OpenWayFrom(position, away / distance);
 }
 
 }  // namespace
@@ -46,6 +63,7 @@ void AutoplayBot::Feed() {
     const glm::vec3 position = player->transform().position();
     if (auto bought = AutoplayShopping::BuyFromOpenPanel(position, AutoplayGoalChooser::kSearchRadius))
         report_.NotePurchase(std::move(*bought), now);
+    AutoplayWeaponChoice::SwitchTowardTheStrongest();
     DropGoalIfDone(now);
     BackOffIfBadlyHurt(position, now);
     if (!backingOff_)

@@ -116,18 +116,19 @@ std::function<bool()> WhileExchanging(Exchanger& exchanger, LootData::LootType k
 std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, double now) {
     if (auto goal = TargetInSight(from, now))
         return goal;
+    const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
+    // With every room open the world is won at its finish; the loot still lying about (a resumed game
+    // lays its rooms' loot again) is no reason to stay, and neither is the shop far back by the start:
+    // the coins go along into the next world, whose shop stands by its start.
+    if (areas.empty()) {
+        if (auto goal = MeetTheBoss(from, now))
+            return goal;
+        if (auto goal = GoToFinish(from, now))
+            return goal;
+    }
     if (auto goal = VisitShop(from, now))
         return goal;
     LootContainer* bag = PlayerBag();
-    const std::vector<LootDropArea*> areas = AutoplayRoomGoals::DropAreasToPay(from, kSearchRadius);
-    // With every room open the world is won at its finish; the loot still lying about (a resumed game
-    // lays its rooms' loot again) is no reason to stay.
-    if (areas.empty()) {
-        if (auto goal = MeetTheBoss(from))
-            return goal;
-        if (auto goal = GoToFinish(from))
-            return goal;
-    }
     const std::vector<Candidate> lying = LootLyingAbout(from, now);
     if (bag) {
         if (auto goal = PayInto(areas, *bag, from, now, AutoplayRoomGoals::CanPayInFull))
@@ -154,10 +155,11 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::Choose(const glm::vec3& from, d
 }
 
 // A person finishing a world fights its boss first: it walks to a few steps short of where the boss
-// comes in (the boss comes once the character is in its room) and fights it when it lands.
-std::optional<AutoplayGoal> AutoplayGoalChooser::MeetTheBoss(const glm::vec3& from) {
+// comes in (the boss comes once the character is in its room) and fights it when it lands. Stuck on the
+// way, it gives the meeting up for a while like any goal and comes back to it from somewhere else.
+std::optional<AutoplayGoal> AutoplayGoalChooser::MeetTheBoss(const glm::vec3& from, double now) const {
     BoosRoomSpawner* boss = AutoplayRoomGoals::BossToKill();
-    if (!boss || !boss->enemieSpawner)
+    if (!boss || !boss->enemieSpawner || IsGivenUp(*boss->gameObject, now))
         return std::nullopt;
     const glm::vec3 landing = boss->enemieSpawner->transform().position();
     glm::vec3 away = from - landing;
@@ -185,10 +187,11 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::PayInto(const std::vector<LootD
     return std::nullopt;
 }
 
-std::optional<AutoplayGoal> AutoplayGoalChooser::GoToFinish(const glm::vec3& from) {
+std::optional<AutoplayGoal> AutoplayGoalChooser::GoToFinish(const glm::vec3& from, double now) const {
     WorldFinish* finish = AutoplayRoomGoals::ShownFinish();
     NavMeshPath path;
-    if (!finish || !NavMesh::CalculatePath(from, finish->transform().position(), path) ||
+    if (!finish || IsGivenUp(*finish->gameObject, now) ||
+        !NavMesh::CalculatePath(from, finish->transform().position(), path) ||
         path.status == NavMeshPathStatus::PathInvalid)
         return std::nullopt;
     auto whileShown = [ref = WeakRef<GameObject>(finish->gameObject)] {

@@ -25,16 +25,16 @@ struct AutoplayGoal {
 };
 
 // Picks what the autoplay bot does next, as a player would look round the screen: a target standing in
-// sight, to walk toward until the character's radar lists it, else a shop nearby with something to buy
-// (AutoplayShopping: bought when passing, not worth a walk back through the world); once no drop area is left
-// to pay, the world's boss (where it comes in), then the world's finish where it shows (by the path's nearest
-// point when it is too far for one path search); else a drop area the bag can pay in full; then what the drop
-// areas are short of: an exchanger or a line exchanger's step that makes a kind no loot lying about gives,
-// else the nearest loot of a short kind or the chest standing open that the shortest complete path over the
-// navigation mesh reaches; then any other loot or chest, any exchange that makes what a drop area asks for
-// beyond the bag, and a drop area the bag can pay some of. Goals the bot gave up on (it got stuck on the way)
-// are left alone for a while. A badly hurt character backs off to the nearest open respawn point and waits
-// there until its health is full.
+// sight, to walk toward until the character's radar lists it; once no drop area is left to pay, the
+// world's bosses (where they come in), then the world's finish where it shows (by the path's nearest
+// point when it is too far for one path search); else a shop nearby with something to buy
+// (AutoplayShopping: bought when passing, not worth a walk back through the world); else a drop area the
+// bag can pay in full; then what the drop areas are short of: an exchanger or a line exchanger's step that
+// makes a kind no loot lying about gives, else the nearest loot of a short kind or the chest standing open
+// that the shortest complete path over the navigation mesh reaches; then any other loot or chest, any
+// exchange that makes what a drop area asks for beyond the bag, and a drop area the bag can pay some of.
+// Goals the bot gave up on (it got stuck on the way) are left alone for a while. A badly hurt character
+// backs off to the nearest open respawn point and waits there until its health is full.
 class AutoplayGoalChooser {
   public:
     // The share of the character's health below which it backs off.
@@ -86,8 +86,8 @@ class AutoplayGoalChooser {
                                              LootContainer& bag, const glm::vec3& from, double now) const;
     std::optional<AutoplayGoal> PayInto(const std::vector<LootDropArea*>& areas, LootContainer& bag,
                                         const glm::vec3& from, double now, const AreaTest& test) const;
-    static std::optional<AutoplayGoal> MeetTheBoss(const glm::vec3& from);
-    static std::optional<AutoplayGoal> GoToFinish(const glm::vec3& from);
+    std::optional<AutoplayGoal> MeetTheBoss(const glm::vec3& from, double now) const;
+    std::optional<AutoplayGoal> GoToFinish(const glm::vec3& from, double now) const;
     std::vector<Candidate> LootLyingAbout(const glm::vec3& from, double now) const;
     static LootData::LootType KindOf(const Candidate& loot);
     // The kinds of the loot lying about.

@@ -72,7 +72,8 @@ void AutoplayReport::NoteOpenedRooms(double now) {
     }
 }
 
-// Enemies are subscribed to once, when first seen in the pool; a new scene brings a new pool.
+// Enemies are subscribed to once, when first seen in the pool; a new scene brings a new pool. An enemy in
+// the pool has come out of it at least once, so its kind was met.
 void AutoplayReport::CountKillsOfNewEnemies() {
     const EnemiesPool* pool = EnemiesPool::instance;
     if (pool != pool_) {
@@ -82,8 +83,10 @@ void AutoplayReport::CountKillsOfNewEnemies() {
     if (!pool)
         return;
     for (Enemie* enemie : pool->gameObject->GetComponentsInChildren<Enemie>(true)) {
-        if (countedEnemies_.insert(enemie).second)
+        if (countedEnemies_.insert(enemie).second) {
             enemie->onDie.Subscribe([this] { ++kills_; });
+            kindsMet_.insert(enemie->enemieData.enemieType);
+        }
     }
 }
 
@@ -108,6 +111,9 @@ std::string AutoplayReport::Summary() const {
         std::snprintf(time, sizeof(time), "%.1f", opening.time);
         rooms += (rooms.empty() ? "" : ",") + opening.roomName + "@" + time;
     }
+    std::string kinds;
+    for (EnemieData::EnemieType kind : kindsMet_)
+        kinds += (kinds.empty() ? "" : ",") + EnemieData::EnemieTypeName(kind);
     return "autoplay: kills=" + std::to_string(kills_) + " deaths=" + std::to_string(deaths_) +
-           " fevers=" + std::to_string(fevers_) + " rooms=" + rooms;
+           " fevers=" + std::to_string(fevers_) + " kinds=" + kinds + " rooms=" + rooms;
 }

@@ -7,6 +7,7 @@
 
 #include "app/AutoplayCoinWatch.h"
 #include "app/AutoplayEvent.h"
+#include "enemies/EnemieData.h"
 #include "platform/objects/WeakRef.h"
 
 class Enemie;
@@ -14,9 +15,9 @@ class EnemiesPool;
 class World;
 
 // What an autoplay run did, for the figures at its end: how many enemies the character killed, how often
-// it died and went into fever, and at what simulated time each room opened; and, for the balance report,
-// every event of the run in order (worlds entered, rooms opened, deaths, coins earned and spent,
-// purchases).
+// it died and went into fever, the enemy kinds it met and at what simulated time each room opened; and, for
+// the balance report, every event of the run in order (worlds entered, rooms opened, deaths, coins earned and
+// spent, purchases).
 class AutoplayReport {
   public:
     struct RoomOpening {
@@ -39,12 +40,14 @@ class AutoplayReport {
     int kills() const { return kills_; }
     int deaths() const { return deaths_; }
     int fevers() const { return fevers_; }
+    // The kinds of the enemies that came out of the pool.
+    const std::set<EnemieData::EnemieType>& kindsMet() const { return kindsMet_; }
     const std::vector<RoomOpening>& roomOpenings() const { return roomOpenings_; }
     const std::vector<AutoplayEvent>& events() const { return events_; }
     // True once the game came back round to a world entered before or an earlier one: after the last
     // world it starts again at world 1.
     bool wrapped() const { return wrapped_; }
-    // "kills=N deaths=N fevers=N rooms=<room>@<seconds>,..."
+    // "kills=N deaths=N fevers=N kinds=<kind>,... rooms=<room>@<seconds>,..."
     std::string Summary() const;
 
   private:
@@ -63,6 +66,7 @@ class AutoplayReport {
     std::set<std::string> closedRooms_;  // seen closed and not opened yet
     const EnemiesPool* pool_ = nullptr;  // the scene's pool the enemies below were seen in
     std::set<const Enemie*> countedEnemies_;
+    std::set<EnemieData::EnemieType> kindsMet_;
     double nextEnemyLook_ = 0.0;
     std::vector<AutoplayEvent> events_;
     WeakRef<World> world_;     // the world the events below happen in

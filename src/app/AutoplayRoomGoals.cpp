@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "core/World.h"
 #include "core/WorldFinish.h"
@@ -31,6 +32,14 @@ int32_t StillAsked(const LootDropArea::ReqLootData& requirement) {
     return std::max(0, requirement.reqAmount - requirement.currAmountForCheck);
 }
 
+uint64_t CoinsAskedBy(const LootDropArea& area) {
+    uint64_t asked = 0;
+    for (const auto& requirement : area.reqLootDatas)
+        if (requirement.lootType == LootData::LootType::Coin_1)
+            asked += static_cast<uint64_t>(StillAsked(requirement));
+    return asked;
+}
+
 }  // namespace
 
 std::vector<LootDropArea*> AutoplayRoomGoals::DropAreasToPay(const glm::vec3& from, float radius) {
@@ -51,12 +60,17 @@ std::vector<LootDropArea*> AutoplayRoomGoals::DropAreasToPay(const glm::vec3& fr
     return found;
 }
 
+uint64_t AutoplayRoomGoals::CoinsForTheNextRoom(const std::vector<LootDropArea*>& areas) {
+    std::optional<uint64_t> cheapest;
+    for (const LootDropArea* area : areas)
+        cheapest = std::min(cheapest.value_or(UINT64_MAX), CoinsAskedBy(*area));
+    return cheapest.value_or(0);
+}
+
 uint64_t AutoplayRoomGoals::CoinsStillAsked(const std::vector<LootDropArea*>& areas) {
     uint64_t asked = 0;
     for (const LootDropArea* area : areas)
-        for (const auto& requirement : area->reqLootDatas)
-            if (requirement.lootType == LootData::LootType::Coin_1)
-                asked += static_cast<uint64_t>(StillAsked(requirement));
+        asked += CoinsAskedBy(*area);
     return asked;
 }
 

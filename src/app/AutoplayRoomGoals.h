@@ -23,6 +23,8 @@ class AutoplayRoomGoals {
     static bool IsPaying(const LootDropArea& area, const LootContainer& bag);
     // The coins that `areas` still ask for, beyond what is already on its way.
     static uint64_t CoinsStillAsked(const std::vector<LootDropArea*>& areas);
+    // The coins the cheapest of `areas` still asks for: the room a player saves up for next.
+    static uint64_t CoinsForTheNextRoom(const std::vector<LootDropArea*>& areas);
     // The finish of the world being played once it shows; null before its room opens or without one. It
     // is looked up in the world, not round the character, since a resumed game may start far from it.
     static WorldFinish* ShownFinish();

@@ -30,9 +30,17 @@ GameObject* Spot(const char* name) {
     return spot && spot->activeInHierarchy() ? spot : nullptr;
 }
 
+// The coins beyond what the next room still asks for: the cheapest of the showing drop areas.
+uint64_t SpareCoins(const glm::vec3& from, float radius) {
+    const uint64_t coins = CoinsInBag();
+    const uint64_t asked =
+        AutoplayRoomGoals::CoinsForTheNextRoom(AutoplayRoomGoals::DropAreasToPay(from, radius));
+    return coins > asked ? coins - asked : 0;
+}
+
 bool WantsFrom(const GameObject& spot, const glm::vec3& from, float radius) {
     if (spot.name == ShopSpotsBuilder::kWeaponShopObject)
-        return AutoplayShopping::UpgradeToBuy() != nullptr;
+        return AutoplayShopping::UpgradeToBuy(from, radius) != nullptr;
     return AutoplayShopping::HatToBuy(from, radius) != nullptr;
 }
 
@@ -42,8 +50,8 @@ void Press(UIButton* button) {
         button->onClick.Invoke();
 }
 
-std::optional<AutoplayEvent> BuyUpgrade() {
-    Upgrade* upgrade = AutoplayShopping::UpgradeToBuy();
+std::optional<AutoplayEvent> BuyUpgrade(const glm::vec3& from, float radius) {
+    Upgrade* upgrade = AutoplayShopping::UpgradeToBuy(from, radius);
     if (upgrade == nullptr || upgrade->upgradeButton == nullptr)
         return std::nullopt;
     const uint64_t price = upgrade->currentPrice;
@@ -74,12 +82,14 @@ std::optional<AutoplayEvent> BuyHat(const glm::vec3& from, float radius) {
 
 }  // namespace
 
-Upgrade* AutoplayShopping::UpgradeToBuy() {
+Upgrade* AutoplayShopping::UpgradeToBuy(const glm::vec3& from, float radius) {
     const UpgradesController* shop = UpgradesController::instance;
     if (shop == nullptr)
         return nullptr;
+    const uint64_t spare = SpareCoins(from, radius);
     for (Upgrade* upgrade : shop->upgrades)
-        if (upgrade->canBuy && !upgrade->isStageMaxLevel && !upgrade->isLastUpgrade)
+        if (upgrade->canBuy && !upgrade->isStageMaxLevel && !upgrade->isLastUpgrade &&
+            upgrade->currentPrice <= spare)
             return upgrade;
     return nullptr;
 }
@@ -89,10 +99,7 @@ SkinData* AutoplayShopping::HatToBuy(const glm::vec3& from, float radius) {
     SkinsController* hats = SkinsController::instance;
     if (hats == nullptr || hats->hasSkin)
         return nullptr;
-    const uint64_t coins = CoinsInBag();
-    const uint64_t asked =
-        AutoplayRoomGoals::CoinsStillAsked(AutoplayRoomGoals::DropAreasToPay(from, radius));
-    const uint64_t spare = coins > asked ? coins - asked : 0;
+    const uint64_t spare = SpareCoins(from, radius);
     for (SkinData& skin : hats->skinDatas)
         if (!skin.isOpen && skin.price <= spare)
             return &skin;
@@ -120,6 +127,6 @@ std::optional<AutoplayEvent> AutoplayShopping::BuyFromOpenPanel(const glm::vec3&
     if (opener == nullptr || !panels->isActive)
         return std::nullopt;
     if (opener->upgradeUIType == UpgradeUIType::Weapons)
-        return BuyUpgrade();
+        return BuyUpgrade(from, radius);
     return BuyHat(from, radius);
 }

@@ -10,10 +10,10 @@ class GameObject;
 struct SkinData;
 class Upgrade;
 
-// What the shops ask of the autoplay bot: a weapon level to buy whenever the bag pays it and the world
-// allows it, and a hat once the coins beyond what the showing drop areas still ask for pay it, while it
-// wears none. It walks onto the shop's spot, waits for the panel and presses the buy button as a finger
-// would.
+// What the shops ask of the autoplay bot: a weapon level the world allows, and a hat while it wears none,
+// each once the coins beyond what the next room still asks for (the cheapest of the showing drop areas)
+// pay it, so that shopping never holds that room up. It walks onto the shop's spot, waits for the panel
+// and presses the buy button as a finger would.
 class AutoplayShopping {
   public:
     // The shop spot worth walking to now, or null.
@@ -24,8 +24,8 @@ class AutoplayShopping {
     // what the press bought (an Upgrade or Hat event without its time and world), or nothing.
     static std::optional<AutoplayEvent> BuyFromOpenPanel(const glm::vec3& from, float radius);
 
-    // The first upgrade the bag pays and the world allows, or null.
-    static Upgrade* UpgradeToBuy();
+    // The first upgrade the world allows that the spare coins pay, or null.
+    static Upgrade* UpgradeToBuy(const glm::vec3& from, float radius);
     // The first hat not yet bought that the spare coins pay while no hat is worn, or null.
     static SkinData* HatToBuy(const glm::vec3& from, float radius);
 };

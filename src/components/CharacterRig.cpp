@@ -82,8 +82,21 @@ float RigWeight(const AimRig* rig) {
     return rig ? MathUtil::Clamp01(rig->weight) : 1.0f;
 }
 
-glm::quat Toward(const glm::quat& from, const glm::vec3& degrees, float weight) {
-    return MathUtil::Slerp(from, MathUtil::Euler(degrees), weight);
+// The arm rotations above as turns, made once: every rig poses its arms from them every frame.
+struct ArmTurns {
+    glm::quat aimForward, rightHold, leftHold, leftAim, rightArmUp, leftArmUp;
+};
+
+const ArmTurns& Turns() {
+    static const ArmTurns turns{MathUtil::Euler(kAimForward), MathUtil::Euler(kRightHold),
+                                MathUtil::Euler(kLeftHold),   MathUtil::Euler(kLeftAim),
+                                MathUtil::Euler(kRightArmUp), MathUtil::Euler(kLeftArmUp)};
+    return turns;
+}
+
+// Most rigs, the enemies' among them, pose with most weights at 0, where the turn stays as it is.
+glm::quat Toward(const glm::quat& from, const glm::quat& to, float weight) {
+    return weight > 0.0f ? MathUtil::Slerp(from, to, weight) : from;
 }
 
 }  // namespace
@@ -171,17 +184,19 @@ void CharacterRig::PoseArms(float swing, glm::vec2 direction, const Aim& aim, fl
     const float armStep = swing * armSwing * direction.y;
     glm::quat left = MathUtil::Euler({armStep, 0.0f, 0.0f});
     glm::quat right = MathUtil::Euler({-armStep, 0.0f, 0.0f});
-    left = Toward(Toward(left, kLeftHold, aim.twoHandedHold), kLeftAim, aim.twoHandedAim);
-    right = MathUtil::Slerp(Toward(right, kRightHold, aim.twoHandedHold), GunArmAim(),
-                            std::max(aim.oneHanded, aim.twoHandedAim));
-    leftArm->SetLocalRotation(Toward(left, kLeftArmUp, fall));
-    rightArm->SetLocalRotation(Toward(right, kRightArmUp, fall));
+    const ArmTurns& turns = Turns();
+    left = Toward(Toward(left, turns.leftHold, aim.twoHandedHold), turns.leftAim, aim.twoHandedAim);
+    right = Toward(right, turns.rightHold, aim.twoHandedHold);
+    if (const float gunAim = std::max(aim.oneHanded, aim.twoHandedAim); gunAim > 0.0f)
+        right = MathUtil::Slerp(right, GunArmAim(), gunAim);
+    leftArm->SetLocalRotation(Toward(left, turns.leftArmUp, fall));
+    rightArm->SetLocalRotation(Toward(right, turns.rightArmUp, fall));
 }
 
 // The turn that points the gun arm, which hangs along -y, from its shoulder at the aim target, in the
 // torso's frame.
 glm::quat CharacterRig::GunArmAim() const {
-    const glm::quat ahead = MathUtil::Euler(kAimForward);
+    const glm::quat& ahead = Turns().aimForward;
     if (!aimTarget)
         return ahead;
     const glm::vec3 toTarget =
@@ -194,7 +209,9 @@ glm::quat CharacterRig::GunArmAim() const {
 
 void CharacterRig::PoseKick(float gunKick, float rifleKick) {
     const float kick = std::max(gunKick, rifleKick);
-    rightArm->SetLocalRotation(rightArm->localRotation() * MathUtil::Euler({-kickAngle * kick, 0.0f, 0.0f}));
+    if (kick > 0.0f)
+        rightArm->SetLocalRotation(rightArm->localRotation() *
+                                   MathUtil::Euler({-kickAngle * kick, 0.0f, 0.0f}));
     if (gun)
         gun->SetLocalPosition(gunRest_ + glm::vec3(0.0f, kickBack * kick, 0.0f));
     torso->SetLocalRotation(MathUtil::Euler({-rifleKickLean * rifleKick, 0.0f, 0.0f}));

@@ -47,12 +47,14 @@ void EnemiePlayerFollower::HeadFor(const glm::vec3& playerPosition) {
         agent.SetDestination(hit->position);
 }
 
-// A remaining distance of 0 (no path) counts as out of reach.
+// A remaining distance of 0 (no path) counts as out of reach. The straight line is checked first: it
+// rules most chasers out without measuring the path, which every chaser would otherwise do every frame.
 bool EnemiePlayerFollower::IsInReach(const glm::vec3& playerPosition) const {
     const float reach = enemie->enemieData.hitStartRadius;
+    if (!(glm::distance(transform().position(), playerPosition) <= reach))
+        return false;
     const float remaining = enemie->navMeshAgent->remainingDistance();
-    const float straight = glm::distance(transform().position(), playerPosition);
-    return remaining > 0.0f && remaining <= reach && straight <= reach;
+    return remaining > 0.0f && remaining <= reach;
 }
 
 void EnemiePlayerFollower::UpdateRotation() {

@@ -141,9 +141,10 @@ class PackageLoad {
         CheckEnemyKinds(root, world);
         CheckChestDropTables(root, world);
         CheckUniqueQuestKeys(root, world);
-        // Only a world that reads well, with the drop tables its chests name, can be played through.
+        CheckUniqueBossKeys(root, world);
+        // Only a world that reads well, with the tables of game.json it names, can be played through.
         if (errors_.count() == errorsBefore && game_)
-            WorldPlayabilityCheck::Run(root, world, package_.game.loot.dropTables);
+            WorldPlayabilityCheck::Run(root, world, package_.game);
     }
 
     // A chest drops a table of game.json by name.
@@ -177,6 +178,24 @@ class PackageLoad {
                 root.Member("quests").Element(index).Member("key").Expected(
                     "a key no quest of another world has",
                     "\"" + key + "\" (also a quest of " + owner->second + ")");
+        }
+    }
+
+    // A boss's kill is saved under its key until the last world is finished, so a boss of one world must
+    // not share its key with another world's: it would stay away as killed.
+    void CheckUniqueBossKeys(const JsonReader& root, const WorldContent& world) {
+        for (size_t index = 0; index < world.rooms.size(); ++index) {
+            const auto& boss = world.rooms[index].boosRoomSpawner;
+            if (!boss || boss->key.empty())
+                continue;
+            const auto [owner, isNew] = bossKeys_.emplace(boss->key, root.file());
+            if (!isNew && owner->second != root.file())
+                root.Member("rooms")
+                    .Element(index)
+                    .Member("boosRoomSpawner")
+                    .Member("key")
+                    .Expected("a key no boss of another world has",
+                              "\"" + boss->key + "\" (also a boss of " + owner->second + ")");
         }
     }
 
@@ -227,6 +246,7 @@ class PackageLoad {
     CatalogueKinds catalogue_;                       // unknown unless game.json has a catalogue
     std::map<std::string, std::string> worldNames_;  // worldName -> the file that has it
     std::map<std::string, std::string> questKeys_;   // quest key -> the file that has it
+    std::map<std::string, std::string> bossKeys_;    // boss key -> the file that has it
 };
 
 }  // namespace

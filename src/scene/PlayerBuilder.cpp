@@ -8,6 +8,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/math/MathUtil.h"
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavMeshSteeringFocus.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/objects/Scene.h"
 #include "platform/physics/Rigidbody.h"
@@ -122,6 +123,7 @@ GameObject* BuildCharacter(Scene& scene) {
     player->AddComponent<Rigidbody>()->constraints = Rigidbody::Constraints::FreezeRotation;
     auto* controller = player->AddComponent<PlayerController>();
     player->AddComponent<PhysicsSimulateController>();
+    player->AddComponent<NavMeshSteeringFocus>();  // the crowd steers finely around the character
     controller->rotateTransform = character.body;
     controller->getBulletTransform = character.bulletTarget;
     CharacterBuilder::AddAnimation(character, look);

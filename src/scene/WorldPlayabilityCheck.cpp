@@ -21,20 +21,20 @@ bool OpensAtStart(const WorldContent& world, size_t roomIndex) {
 }  // namespace
 
 void WorldPlayabilityCheck::Run(const JsonReader& world, const WorldContent& content,
-                                const DropTables& dropTables) {
+                                const GameContent& game) {
     if (!FitsOneNavigationMesh(world, content))
         return;
-    WorldPlayabilityCheck check(world, content, dropTables);
+    WorldPlayabilityCheck check(world, content, game);
     check.CollectSources();
     check.CollectOpeners();
     check.Simulate();
 }
 
 WorldPlayabilityCheck::WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content,
-                                             const DropTables& dropTables)
+                                             const GameContent& game)
     : world_(world),
       content_(content),
-      dropTables_(dropTables),
+      game_(game),
       grid_(content),
       open_(content.rooms.size() + 1, false),
       reached_(grid_.cellCount(), false),
@@ -85,19 +85,16 @@ bool WorldPlayabilityCheck::FitsOneNavigationMesh(const JsonReader& world, const
 // exchanger sets exchangedFrom. A line exchanger counts as exchanging its first step's first kind for
 // its gain.
 void WorldPlayabilityCheck::CollectSources() {
+    const DropTables& tables = game_.loot.dropTables;
     for (size_t room = 0; room < content_.rooms.size(); ++room) {
         const RoomContent& content = content_.rooms[room];
         for (const LootSpawnerContent& spawner : content.lootSpawners)
             AddSource(room, spawner.position, spawner.lootType).amount = spawner.amount;
         for (const ChestContent& chest : content.chests) {
-            const auto table = dropTables_.find(chest.dropTable);
-            if (table == dropTables_.end())
-                continue;
-            for (const DropLootData& row : table->second) {
-                if (row.dropChance > 0.0f && row.dropCountRange.maxVal > 0 && row.amountRange.maxVal > 0)
-                    AddSource(room, chest.position, row.lootType);
-            }
+            if (const auto table = tables.find(chest.dropTable); table != tables.end())
+                AddRefilledTable(room, chest.position, table->second);
         }
+        CollectFighterSources(room, content);
         for (const ExchangerContent& exchanger : content.exchangers)
             AddSource(room, exchanger.position, exchanger.resultLootType).exchangedFrom =
                 exchanger.sourceLootType;
@@ -114,6 +111,48 @@ void WorldPlayabilityCheck::CollectSources() {
         sourcesOfRoom_[static_cast<size_t>(source.roomNumber)].push_back(index);
         if (source.cell)
             sourcesAtCell_[static_cast<size_t>(*source.cell)].push_back(index);
+    }
+}
+
+// A room's enemies come back after they die, so their drops never run out; its boss and its turrets
+// fall once and stay down, so only what they surely drop counts. Each drops where it stands.
+void WorldPlayabilityCheck::CollectFighterSources(size_t roomIndex, const RoomContent& room) {
+    if (room.enemieRoomSpawner && !room.enemieRoomSpawner->enemieSpawners.empty()) {
+        const glm::vec3& landing = room.enemieRoomSpawner->enemieSpawners.front().position;
+        for (const EnemySpawnData& spawned : room.enemieRoomSpawner->enemySpawnDatas) {
+            const EnemyKindContent* kind = game_.enemies.Kind(spawned.enemieType);
+            if (kind && spawned.maxCount > 0)
+                AddRefilledTable(roomIndex, landing, kind->enemieData.dropLootDatas);
+        }
+    }
+    if (room.boosRoomSpawner) {
+        if (const EnemyKindContent* kind = game_.enemies.Kind(room.boosRoomSpawner->enemieType))
+            AddSureDrops(roomIndex, room.boosRoomSpawner->enemieSpawner.position,
+                         kind->enemieData.dropLootDatas);
+    }
+    for (const TurretContent& turret : room.turrets) {
+        const auto kind = game_.turrets.find(turret.kind);
+        const auto table = kind == game_.turrets.end() ? game_.loot.dropTables.end()
+                                                       : game_.loot.dropTables.find(kind->second.dropTable);
+        if (table != game_.loot.dropTables.end())
+            AddSureDrops(roomIndex, turret.position, table->second);
+    }
+}
+
+void WorldPlayabilityCheck::AddRefilledTable(size_t roomIndex, const glm::vec3& position,
+                                             const std::vector<DropLootData>& table) {
+    for (const DropLootData& row : table) {
+        if (row.dropChance > 0.0f && row.dropCountRange.maxVal > 0 && row.amountRange.maxVal > 0)
+            AddSource(roomIndex, position, row.lootType);
+    }
+}
+
+void WorldPlayabilityCheck::AddSureDrops(size_t roomIndex, const glm::vec3& position,
+                                         const std::vector<DropLootData>& table) {
+    for (const DropLootData& row : table) {
+        const int64_t least = static_cast<int64_t>(row.dropCountRange.minVal) * row.amountRange.minVal;
+        if (row.dropChance >= 100.0f && least > 0)
+            AddSource(roomIndex, position, row.lootType).amount = least;
     }
 }
 
@@ -160,6 +199,7 @@ void WorldPlayabilityCheck::Simulate() {
         Open(room);
     }
     ReportRespawnPoints();
+    ReportRoomsWithoutOpeners();
     if (!ReportClosedRooms(false) && !ReportClosedRooms(true))
         ReportFinish();
 }
@@ -271,6 +311,16 @@ void WorldPlayabilityCheck::ReportStart() const {
             "free floor at the middle of the first room's floors, where a world without "
             "playerStart starts",
             "a blocked or missing floor there");
+}
+
+// Only a paid drop area opens a room, so a room closed at the start needs one.
+void WorldPlayabilityCheck::ReportRoomsWithoutOpeners() const {
+    for (size_t room = 0; room < content_.rooms.size(); ++room) {
+        if (!OpensAtStart(content_, room) && content_.rooms[room].dropAreas.empty())
+            world_.Member("rooms").Element(room).Expected(
+                "a room open from the start or with a drop area that opens it",
+                "a closed room without drop areas, which never opens");
+    }
 }
 
 void WorldPlayabilityCheck::ReportRespawnPoints() const {

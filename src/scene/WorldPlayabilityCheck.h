@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "loot/DropLootData.h"
+#include "scene/GameContent.h"
 #include "scene/JsonReader.h"
 #include "scene/LootBudget.h"
 #include "scene/WalkableGrid.h"
@@ -16,19 +17,21 @@
 // Proves that a world that reads well can be won: it fits one navigation mesh, the start and the
 // respawn points stand on free floor, and opening the rooms one by one, walking only where open rooms
 // let the character walk and paying only from loot gathered on the way, opens every room that has a
-// drop area and reaches the finish. Whatever fails is reported at its JSON path. The proof walks each
+// drop area and reaches the finish; a room that is closed at the start and has no drop area never opens,
+// and is reported too. Whatever fails is reported at its JSON path. The proof walks each
 // floor cell once and looks at each drop area, loot source and requirement a bounded number of times,
 // so its cost grows with the world's size, not faster.
 //
 // Loot sources are gathered in CollectSources: loot spawners, chests (their drop tables, refilled without
-// end), exchangers and line exchangers; a new kind of source (an enemy spawner's drop table) adds itself
-// there with the room and place it stands in.
+// end), enemy spawners (their kinds' drop tables, refilled as the enemies come back), bosses and turrets
+// (what their drop tables surely give, once), exchangers and line exchangers; a new kind of source adds
+// itself there with the room and place it stands in.
 class WorldPlayabilityCheck {
   public:
     using DropTables = std::map<std::string, std::vector<DropLootData>>;
 
-    // `dropTables`: game.json's, which the world's chests name.
-    static void Run(const JsonReader& world, const WorldContent& content, const DropTables& dropTables);
+    // `game`: game.json's tables, whose drop tables, enemy kinds and turret kinds the world names.
+    static void Run(const JsonReader& world, const WorldContent& content, const GameContent& game);
 
   private:
     // Something that gives loot once its room is open and its place is reached.
@@ -50,10 +53,16 @@ class WorldPlayabilityCheck {
         bool reached = false;
     };
 
-    WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content, const DropTables& dropTables);
+    WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content, const GameContent& game);
 
     static bool FitsOneNavigationMesh(const JsonReader& world, const WorldContent& content);
     void CollectSources();
+    void CollectFighterSources(size_t roomIndex, const RoomContent& room);
+    // Every kind a table can drop, without limit: its source comes back again and again.
+    void AddRefilledTable(size_t roomIndex, const glm::vec3& position,
+                          const std::vector<DropLootData>& table);
+    // What a table drops for sure, once: rows of a 100 % chance, at their least count and amount.
+    void AddSureDrops(size_t roomIndex, const glm::vec3& position, const std::vector<DropLootData>& table);
     Source& AddSource(size_t roomIndex, const glm::vec3& position, LootData::LootType kind);
     void CollectOpeners();
     void Simulate();
@@ -70,6 +79,7 @@ class WorldPlayabilityCheck {
     void RetryOpenersWaitingFor(LootData::LootType kind);
 
     void ReportStart() const;
+    void ReportRoomsWithoutOpeners() const;
     void ReportRespawnPoints() const;
     // Rooms that never open: first those whose opener shows but cannot be paid or reached; only when
     // there are none, those held by an opener that waits for a room that never opens (a cycle).
@@ -80,7 +90,7 @@ class WorldPlayabilityCheck {
 
     const JsonReader& world_;
     const WorldContent& content_;
-    const DropTables& dropTables_;
+    const GameContent& game_;
     WalkableGrid grid_;
     LootBudget budget_;
     std::vector<bool> open_;

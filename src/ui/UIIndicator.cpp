@@ -19,7 +19,6 @@ void UIIndicator::Awake() {
 
 void UIIndicator::LateUpdate() {
     UpdatePos();
-    UpdateRot();
     UpdateFade();
 }
 
@@ -29,7 +28,6 @@ void UIIndicator::SetActive(bool state) {
         return;
     fade.Unlatch();
     UpdatePos();
-    UpdateRot();
 }
 
 void UIIndicator::SetPropertyValue(float value) {
@@ -47,13 +45,31 @@ void UIIndicator::UpdatePos() {
     if (projected.z < 0.0f)
         projected = glm::vec3(2.0f * ring->canvasHalfSize - glm::vec2(projected), -projected.z);
     screenPoint = projected;
-    glm::vec2 direction = glm::vec2(projected) - ring->canvasHalfSize;
-    const float length = glm::length(direction);
-    direction = length < 0.00001f ? glm::vec2(0.0f) : direction / length;
+    const glm::vec2 direction = glm::vec2(projected) - ring->canvasHalfSize;
+    if (glm::length(direction) < 0.00001f) {
+        dot = 0.0f;
+        rectTransform->anchoredPosition = glm::vec2(0.0f);
+        UpdateRot();
+        return;
+    }
+    PlaceOnRing(std::atan2(direction.y, direction.x));
+}
+
+void UIIndicator::PlaceOnRing(float angle) {
+    const UIIndicatorsController* ring = UIIndicatorsController::instance;
+    if (ring == nullptr || rectTransform == nullptr)
+        return;
+    ringAngle = angle;
+    const glm::vec2 direction(std::cos(angle), std::sin(angle));
     dot = std::abs(direction.y);
     const float radius =
         ring->xDist + (ring->yDist - ring->xDist) * MathUtil::Clamp01(ring->distCurve.Evaluate(dot));
     rectTransform->anchoredPosition = direction * radius / ring->pixelsPerUnit;
+    UpdateRot();
+}
+
+bool UIIndicator::isVisible() const {
+    return gameObject->activeInHierarchy() && (canvasGroup == nullptr || canvasGroup->alpha > 0.0f);
 }
 
 void UIIndicator::UpdateRot() {

@@ -23,8 +23,9 @@ class UIIndicator : public Component {
     UIRect* uprightIcon = nullptr;       // a picture on the arrow kept upright as the arrow turns
     glm::vec3 screenPoint{0.0f};
     DistanceFade fade;
-    float dot = 0.0f;     // how upright the direction is: |y| of the unit direction
-    float aspect = 1.0f;  // screen height / width
+    float dot = 0.0f;        // how upright the direction is: |y| of the unit direction
+    float ringAngle = 0.0f;  // where on the ring it stands: radians from the screen's right, y down
+    float aspect = 1.0f;     // screen height / width
 
     void Awake() override;
     void LateUpdate() override;
@@ -32,6 +33,10 @@ class UIIndicator : public Component {
     // Showing also starts the fade afresh and puts the arrow in place at once.
     void SetActive(bool state);
     void SetPropertyValue(float value);
+    // Stands the arrow at `angle` on the ring, pointing outwards.
+    void PlaceOnRing(float angle);
+    // True while it shows at all (faded in some way).
+    bool isVisible() const;
 
   private:
     void UpdatePos();

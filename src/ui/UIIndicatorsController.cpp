@@ -1,8 +1,11 @@
 #include "ui/UIIndicatorsController.h"
 
+#include <algorithm>
+
 #include "platform/application/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "ui/RingSpread.h"
 #include "ui/UIIndicator.h"
 
 void UIIndicatorsController::Awake() {
@@ -17,6 +20,27 @@ void UIIndicatorsController::MeasureScreen() {
     yDist = indicatorDistFromCenter * screen.y * 0.5f;
     canvasHalfSize = screen * 0.5f;
     pixelsPerUnit = canvasRect != nullptr ? canvasRect->scaleFactor() : 1.0f;
+}
+
+void UIIndicatorsController::LateUpdate() {
+    SpreadArrows();
+}
+
+void UIIndicatorsController::SpreadArrows() {
+    std::vector<UIIndicator*> shown;
+    for (UIIndicator* arrow : gameObject->GetComponentsInChildren<UIIndicator>())
+        if (arrow->isVisible())
+            shown.push_back(arrow);
+    if (shown.size() < 2)
+        return;
+    std::vector<float> angles;
+    for (const UIIndicator* arrow : shown)
+        angles.push_back(arrow->ringAngle);
+    const float radius = std::max(std::min(xDist, yDist) / pixelsPerUnit, 1.0f);
+    RingSpread::Spread(angles, arrowSpacing / radius);
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (angles[i] != shown[i]->ringAngle)
+            shown[i]->PlaceOnRing(angles[i]);
 }
 
 UIIndicator* UIIndicatorsController::CreateNewIndicator(IndicatorType indicatorType,

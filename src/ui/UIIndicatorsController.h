@@ -26,6 +26,9 @@ class UIIndicatorsController : public Component, public SingleInstance<UIIndicat
     };
 
     float indicatorDistFromCenter = 0.8f;
+    // Interface units between the centres of neighbouring arrows: arrows whose targets lie in about the
+    // same direction are spread along the ring so that they do not cover each other.
+    float arrowSpacing = 72.0f;
     MinMaxSlider fadeDistanceRange{4.0f, 10.0f};
     std::vector<IndicatorTemplate> indicators;
     // Maps how upright the direction is (0..1) to the blend from the ring's side radius to its top one.
@@ -39,6 +42,9 @@ class UIIndicatorsController : public Component, public SingleInstance<UIIndicat
     Camera* cam = nullptr;
 
     void Awake() override;
+    void LateUpdate() override;
+    // After the arrows have placed themselves.
+    int ExecutionOrder() const override { return ExecutionOrders::kInterface; }
 
     // A new visible indicator of `indicatorType` aimed at `targetTransform`; none without a template.
     UIIndicator* CreateNewIndicator(IndicatorType indicatorType, GameObject* targetTransform);
@@ -46,4 +52,5 @@ class UIIndicatorsController : public Component, public SingleInstance<UIIndicat
 
   private:
     void MeasureScreen();
+    void SpreadArrows();
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -135,6 +137,8 @@ TEST_F(AutoplayCombatTest, WalksToEnemiesInSightShootsThemDownThenFetchesTheLoot
         << "enemies left: " << StandingEnemies();
     EXPECT_FALSE(fetchedWhileStanding) << "enemies in sight come before loot";
     EXPECT_EQ(session_->autoplayReport()->kills(), 2);
+    EXPECT_EQ(session_->autoplayReport()->kindsMet(),
+              std::set<EnemieData::EnemieType>{EnemieData::EnemieType::Enemie_L1_Orange_Small});
     EXPECT_TRUE(RunUntil([&] { return HoldsCoins(); }, 30.0));
     const BulletsPool& pool = *BulletsPool::instance;
     EXPECT_GT(pool.madeCount(), 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "combat/WeaponData.h"
 #include "loot/LootContainer.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMesh.h"
@@ -14,6 +15,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerHealth.h"
 #include "scene/ContentLoader.h"
+#include "scene/ContentPackage.h"
 #include "support/RunProgram.h"
 #include "support/SmallContent.h"
 #include "support/TempDir.h"
@@ -121,6 +123,40 @@ TEST(AutoplayProgram, ResumedWithEveryRoomOpenItFinishesTheWorld) {
     EXPECT_NE(stored.find("worldNum\tint\t2\n"), std::string::npos) << stored;
 }
 
+// The default game resumed in its last world with every room open, every weapon bought to its top level
+// and a hat bought and worn: the bot fights the world's boss, finishes, and the game starts again at the
+// first world with the purchases and nothing of the last world.
+TEST(AutoplayProgram, ResumedInTheLastWorldItFinishesAndWrapsKeepingThePurchases) {
+    const ContentPackage& game = *ContentLoader::Embedded();
+    const WorldContent& last = game.worlds.back();
+    TempDir folder;
+    const std::string save = folder.File("s.db");
+    Set(save, "Ver_1.0.0", "int", "1");
+    Set(save, "worldNum", "int", std::to_string(game.worlds.size()));
+    for (size_t room = 2; room <= last.rooms.size(); ++room)
+        Set(save, last.worldName + "_Room_" + std::to_string(room) + "_isOpen", "int", "1");
+    std::vector<std::string> kept = {"0skinOpen\tint\t1\n", "skinID\tint\t0\n"};
+    for (const UpgradeContent& upgrade : game.game.upgrades) {
+        const std::string top = std::to_string(upgrade.prices.size());
+        const std::string weapon = WeaponData::WeaponTypeName(upgrade.weaponType);
+        Set(save, upgrade.key, "int", top);
+        Set(save, "WeaponID_level " + weapon, "int", top);
+        kept.push_back(upgrade.key + "\tint\t" + top + "\n");
+        kept.push_back("WeaponID_level " + weapon + "\tint\t" + top + "\n");
+    }
+    Set(save, "0skinOpen", "int", "1");
+    Set(save, "skinID", "int", "0");
+
+    ProgramResult run =
+        RunProgram({"--headless", "--autoplay", "--seconds", "300", "--until-wrap", "--save", save});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string stored = Dump(save);
+    EXPECT_NE(stored.find("worldNum\tint\t1\n"), std::string::npos) << stored;
+    for (const std::string& line : kept)
+        EXPECT_NE(stored.find(line), std::string::npos) << line << " in\n" << stored;
+    EXPECT_EQ(stored.find(last.worldName), std::string::npos) << stored;
+}
+
 // The bot is in the last world with its room open: it picks up the coins and walks to the finish, whose
 // wipe leaves only the version and the world number; the first world then starts (its coins fill the
 // bag again, but the bricks of the old run are gone).
@@ -149,6 +185,60 @@ TEST(AutoplayProgram, FinishingTheLastWorldStartsTheFirstAgainWithNothingOfTheOl
         << events.str();
     EXPECT_NE(events.str().find(R"("event":"game_started","level_name":"1")"), std::string::npos)
         << events.str();
+}
+
+// One world, "Shop": the two-room world with a weapon shop in room 1 that sells the gun's second level for
+// 5 coins, in a game of one weapon kind of two levels.
+void WriteShopWorld(const TempDir& folder) {
+    const std::string level =
+        R"({"bulletType": "Gun_Bullet_1", "weaponSprite": "pistol", "shootDelay": 0.4, "damage": 10,
+            "angleRange": {"minVal": 0, "maxVal": 2}})";
+    const std::string kind =
+        R"(, "model": {"colour": [0.2, 0.2, 0.3], "size": [0.1, 0.2, 0.5]}, "weaponLevelDatas": [)" + level +
+        "]}";
+    std::string game = SmallContent::kGame;
+    game.replace(game.find(R"("worlds": ["maze"])"), 18, R"("worlds": ["shop"])");
+    game = game.substr(0, game.rfind('}')) + R"(,
+  "bullets": [{"bulletType": "Gun_Bullet_1", "speed": 20, "lifeTime": 1, "radius": 0.1, "colour": [1, 1, 0],
+               "size": [0.1, 0.1, 0.3], "impactColour": [1, 0.5, 0], "shootSound": "pistolShot"}],
+  "weapons": [{"weaponType": "Gun", "weaponLevel": 1, "model": {"colour": [0.2, 0.2, 0.3], "size": [0.1, 0.2, 0.5]},
+               "weaponLevelDatas": [)" +
+           level + ", " + level + R"(]},
+              {"weaponType": "MicroSMG", "weaponLevel": 0)" +
+           kind + R"(,
+              {"weaponType": "ARiffle", "weaponLevel": 0)" +
+           kind + R"(,
+              {"weaponType": "Shotgun", "weaponLevel": 0)" +
+           kind + R"(],
+  "upgrades": [{"weaponType": "Gun", "key": "UpgradeLevel Gun", "prices": [5, 5]}]
+})";
+    std::string world = SmallContent::TwoRoomWorld("Shop");
+    world.insert(1,
+                 R"("weaponShop": [-3.5, 0, -4], "upgradeLimits": [{"weaponType": "Gun", "maxLvl": 2}], )");
+    std::filesystem::create_directories(folder.path() / "worlds");
+    std::ofstream(folder.path() / "game.json") << game;
+    std::ofstream(folder.path() / "worlds" / "shop.json") << world;
+}
+
+// Resumed with every room open and coins for the shop beside the start, the bot walks to the finish: the
+// world is won there, and the coins would have gone along into a next world with a shop by its start.
+TEST(AutoplayProgram, WithEveryRoomOpenItGoesToTheFinishBeforeTheShop) {
+    TempDir folder;
+    WriteShopWorld(folder);
+    const std::string save = folder.File("s.db");
+    Set(save, "Ver_1.0.0", "int", "1");
+    Set(save, "Shop_Room_2_isOpen", "int", "1");
+    Set(save, "pack_Coin_1_LA", "string", "50");
+    ProgramResult run = RunProgram(
+        {"--headless", "--autoplay", "--seconds", "6", "--save", save, "--content", folder.path().string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    std::ifstream analytics(folder.File("analytics.jsonl"));
+    std::stringstream events;
+    events << analytics.rdbuf();
+    EXPECT_NE(events.str().find(R"("event":"game_finished","level_name":"1")"), std::string::npos)
+        << events.str();
+    const std::string stored = Dump(save);
+    EXPECT_EQ(stored.find("UpgradeLevel Gun\tint\t2\n"), std::string::npos) << "nothing bought\n" << stored;
 }
 
 TEST(AutoplayProgram, WithoutTheBotNothingIsCollected) {

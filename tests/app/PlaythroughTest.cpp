@@ -120,4 +120,31 @@ TEST_F(Playthrough, APlayerWhoQuitsEveryTwoAndAHalfMinutesStillFinishesTheFirstW
     EXPECT_EQ(Dump(save)["worldNum"], "2");
 }
 
+// The whole default game, played from a fresh save in runs of five minutes that each resume it, as a
+// player who quits and comes back would: within twenty runs the last world is finished and the game is
+// back at the first, with what was bought and nothing of any world's progress but the new start's.
+TEST_F(Playthrough, ResumedEveryFiveMinutesTheWholeGameComesBackToTheFirstWorldKeepingThePurchases) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "the whole game takes over a minute in a debug build; scripts/wrap-check plays it";
+#endif
+    const auto& worlds = ContentLoader::Embedded()->worlds;
+    int furthest = 1;
+    bool wrapped = false;
+    for (int run = 0; run < 20 && !wrapped; ++run) {
+        Play(save, 300);
+        const std::string saved = Dump(save)["worldNum"];
+        const int world = saved.empty() ? 1 : std::stoi(saved);
+        furthest = std::max(furthest, world);
+        wrapped = furthest > 1 && world == 1;
+    }
+    ASSERT_TRUE(wrapped) << "furthest world " << furthest << " of " << worlds.size();
+    EXPECT_EQ(furthest, static_cast<int>(worlds.size()));
+    Store store = Dump(save);
+    ExpectPurchasesSaved(store);
+    for (size_t world = 1; world < worlds.size(); ++world) {
+        for (const auto& [key, value] : store)
+            EXPECT_EQ(key.find(worlds[world].worldName), std::string::npos) << key;
+    }
+}
+
 }  // namespace

@@ -120,6 +120,29 @@ TEST_F(BulletsTest, ADeadTargetLetsBulletsThroughToWhatLiesBehind) {
     EXPECT_FLOAT_EQ(behind->currHealth, 13.0f);
 }
 
+// A rifle bullet of 48 units a second flies 0.8 a frame, more than the half unit swept behind it:
+// wherever a thin target stands along its way, the bullet must not jump over it between two frames.
+class FastBulletsTest : public BulletsTest, public ::testing::WithParamInterface<float> {
+  protected:
+    void SetUp() override {
+        CombatSceneFixture::SetUp();
+        CombatContent combat = Content();
+        for (BulletKindContent& kind : combat.bullets)
+            kind.speed = 48.0f;
+        BuildCombat(combat);
+        Radar().SetActiveRadar(false);
+    }
+};
+
+TEST_P(FastBulletsTest, HitsATargetStandingAnywhereAlongItsFlight) {
+    Health* target = AddTarget(GetParam());
+    Fire({0.0f, 1.0f, 0.0f}, false, 7, BulletType::ARifle_Bullet_1);
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(target->currHealth, 13.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TargetDistances, FastBulletsTest, ::testing::Values(6.0f, 6.2f, 6.4f, 6.6f, 9.1f));
+
 // Where a frame's sweep could miss: a shot fired from inside the target (point-blank), and a shot so
 // fast that a thin target lies wholly between the stretches of two frames.
 TEST_F(BulletsTest, ABulletHitsWhatItStartsInsideAndWhatItFliesOverWithinAFrame) {

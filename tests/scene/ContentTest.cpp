@@ -876,7 +876,7 @@ TEST(ContentLoader, RoomsKeepTheirFloorColourAndTheStartDefaultsToTheFirstRoomsM
     TempDir dir;
     const std::string rooms = R"([{"floors": [{"position": [0, -0.25, 0], "size": [4, 0.5, 4]},
                                               {"position": [4, 0.25, 0], "size": [4, 0.5, 4]}]},
-                                  {"floorColour": [0.2, 0.4, 0.6]}])";
+                                  {"floorColour": [0.2, 0.4, 0.6], "isOpenOnStart": true}])";
     const ContentLoadResult result = LoadFolder(dir, {{"worlds/1.json", World(rooms)}});
     ASSERT_TRUE(result.content) << Joined(result.errors);
     const WorldContent& world = result.content->worlds.at(0);
@@ -888,7 +888,7 @@ TEST(ContentLoader, RoomsKeepTheirFloorColourAndTheStartDefaultsToTheFirstRoomsM
 TEST(ContentLoader, GivenPlayerStartOnAnyRoomsFloorIsKept) {
     TempDir dir;
     const std::string rooms = R"([{"floors": [{"position": [0, -0.25, 0], "size": [4, 0.5, 4]}]},
-                                  {"floors": [{"position": [0, -0.25, 8], "size": [4, 0.5, 4]}]}])";
+                                  {"floors": [{"position": [0, -0.25, 8], "size": [4, 0.5, 4]}], "isOpenOnStart": true}])";
     const ContentLoadResult result =
         LoadFolder(dir, {{"worlds/1.json", World(rooms).insert(1, R"("playerStart": [1, 0.5, 9], )")}});
     ASSERT_TRUE(result.content) << Joined(result.errors);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "platform/application/Screen.h"
 #include "platform/render/Camera.h"
@@ -102,6 +103,25 @@ TEST_F(IndicatorsTest, TheFadeRangeMovesOutTowardsATallScreensTopAndALatchClears
     indicator->SetActive(true);
     RunFrames(1);
     EXPECT_FLOAT_EQ(indicator->canvasGroup->alpha, 0.0f) << "showing it again starts the fade afresh";
+}
+
+TEST_F(IndicatorsTest, ArrowsOfTargetsInOneDirectionStandApartOnTheRing) {
+    BuildRing();
+    GameObject* second = scene->CreateObject("Shop");
+    UIIndicator* other = ring->CreateNewIndicator(IndicatorType::Chest, second);
+    target->transform.SetPosition({-10.0f, 0.0f, 20.0f});
+    second->transform.SetPosition({-12.0f, 0.0f, 24.0f});  // the same direction, further off
+    RunFrames(1);
+    const glm::vec2 a = indicator->rectTransform->anchoredPosition;
+    const glm::vec2 b = other->rectTransform->anchoredPosition;
+    EXPECT_GE(glm::distance(a, b), ring->arrowSpacing - 1.0f);
+    EXPECT_NEAR((a.y + b.y) / 2.0f, 0.0f, 1.0f) << "about where both pointed: straight left";
+    EXPECT_LT(a.x, 0.0f);
+    EXPECT_LT(b.x, 0.0f);
+
+    second->transform.SetPosition({10.0f, 0.0f, 20.0f});
+    RunFrames(1);
+    EXPECT_NEAR(indicator->rectTransform->anchoredPosition.y, 0.0f, 0.5f) << "alone again, it points true";
 }
 
 TEST_F(IndicatorsTest, AnIndicatorOfAKindWithoutATemplateIsNotMade) {

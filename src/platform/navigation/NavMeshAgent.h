@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "platform/navigation/NavMeshPath.h"
@@ -70,4 +71,5 @@ class NavMeshAgent : public Component {
     glm::vec3 destination_{0.0f};
     glm::vec3 syncedPosition_{0.0f};  // the transform's position when the world last matched them up
     glm::vec3 crowdPosition_{0.0f};   // the crowd's position before its latest step
+    int64_t fullPlanDue_ = 0;         // the frame from which a new destination is planned afresh
 };

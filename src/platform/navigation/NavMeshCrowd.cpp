@@ -1,6 +1,7 @@
 #include "platform/navigation/NavMeshCrowd.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
@@ -18,6 +19,18 @@ constexpr AvoidanceQuality kAvoidanceQualities[] = {{5, 2, 1}, {5, 2, 2}, {7, 2,
 
 // An agent that gathered this many neighbours to steer around counts as crowded.
 constexpr int kCrowdedNeighbours = 2;
+
+// A corridor's polygons, kept aside while it is changed.
+struct SavedPolygons {
+    int count;
+    std::array<dtPolyRef, kCorridorPolygons> polygons;
+};
+
+SavedPolygons Save(const dtPathCorridor& corridor) {
+    SavedPolygons saved{corridor.getPathCount(), {}};
+    std::copy_n(corridor.getPath(), saved.count, saved.polygons.begin());
+    return saved;
+}
 
 float AtLeast(float value, float minimum) {
     return value > minimum ? value : minimum;  // NaN gives the minimum
@@ -125,13 +138,36 @@ bool NavMeshCrowd::SetTarget(int index, const NavMeshData::Location& target) {
     member.corridor.setCorridor(&corridor->end.x, corridor->polygons.data(),
                                 static_cast<int>(corridor->polygons.size()));
     member.boundary.reset();
+    SetValidTarget(member, target);
+    return true;
+}
+
+bool NavMeshCrowd::MoveTarget(int index, const NavMeshData::Location& target) {
+    dtCrowdAgent& member = EditableMember(index);
+    dtPathCorridor& corridor = member.corridor;
+    if (member.targetState != DT_CROWDAGENT_TARGET_VALID || corridor.getPathCount() == 0 ||
+        corridor.getLastPoly() != member.targetRef)
+        return false;
+    const SavedPolygons before = Save(corridor);
+    const glm::vec3 beforeTarget = ToVec3(corridor.getTarget());
+    if (!mesh_->SlideCorridorEnd(corridor, target)) {
+        corridor.setCorridor(&beforeTarget.x, before.polygons.data(), before.count);
+        return false;
+    }
+    // The slide's end is exact only across; the path ends on the mesh point itself.
+    const SavedPolygons slid = Save(corridor);
+    corridor.setCorridor(&target.position.x, slid.polygons.data(), slid.count);
+    SetValidTarget(member, target);
+    return true;
+}
+
+void NavMeshCrowd::SetValidTarget(dtCrowdAgent& member, const NavMeshData::Location& target) {
     member.targetRef = target.polygon;
     SetVec3(member.targetPos, target.position);
     member.targetState = DT_CROWDAGENT_TARGET_VALID;
     member.targetPathqRef = DT_PATHQ_INVALID;
     member.targetReplan = false;
     member.targetReplanTime = 0.0f;
-    return true;
 }
 
 void NavMeshCrowd::SetVelocity(int index, const glm::vec3& velocity) {

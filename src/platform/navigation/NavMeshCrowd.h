@@ -50,6 +50,10 @@ class NavMeshCrowd {
     // Plans the member's path to `target` now; false when no path starts from where it stands. (Later
     // replans, when the mesh under a path changes, run in the crowd's updates.)
     bool SetTarget(int index, const NavMeshData::Location& target);
+    // Follows a target that moved a little without planning again: the end of the member's complete path
+    // slides after it over the mesh. False, and nothing changes, when the member has no complete path or
+    // the slide does not reach `target`.
+    bool MoveTarget(int index, const NavMeshData::Location& target);
     void SetVelocity(int index, const glm::vec3& velocity);
     // Puts an obstacle at `position` over the mesh polygon `polygon`, moving at `velocity`.
     void Place(int index, dtPolyRef polygon, const glm::vec3& position, const glm::vec3& velocity);
@@ -71,6 +75,7 @@ class NavMeshCrowd {
   private:
     NavMeshCrowd(std::shared_ptr<const NavMeshData> mesh, dtCrowd* crowd, int capacity, float maxAgentRadius);
     const dtCrowdAgent& Member(int index) const;
+    void SetValidTarget(dtCrowdAgent& member, const NavMeshData::Location& target);
     dtCrowdAgent& EditableMember(int index);
 
     std::shared_ptr<const NavMeshData> mesh_;  // kept alive while Detour's crowd points into it

@@ -1,7 +1,9 @@
 #include "platform/navigation/NavMeshData.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -15,6 +17,8 @@ constexpr int kQueryNodes = 4096;
 constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 256;
 const std::vector<unsigned char> kNoData;
+// A slid corridor end this close to its target (squared, across) has reached it.
+constexpr float kSlideReachedSquared = 1e-8f;
 
 static_assert(std::is_same_v<NavMeshData::PolygonRef, dtPolyRef>, "the header names Detour's reference type");
 static_assert(sizeof(glm::vec3) == 3 * sizeof(float), "Detour reads points as packed float triples");
@@ -194,6 +198,14 @@ std::optional<NavMeshData::Corridor> NavMeshData::FindCorridor(const Location& s
     if (!corridor.complete)
         query_->closestPointOnPoly(corridor.polygons.back(), Raw(end.position), &corridor.end.x, nullptr);
     return corridor;
+}
+
+bool NavMeshData::SlideCorridorEnd(dtPathCorridor& corridor, const Location& target) const {
+    if (corridor.getPathCount() == 0 || !IsFinite(target.position) ||
+        !corridor.moveTargetPosition(Raw(target.position), query_, filter_.get()))
+        return false;
+    return corridor.getLastPoly() == target.polygon &&
+           dtVdist2DSqr(corridor.getTarget(), Raw(target.position)) <= kSlideReachedSquared;
 }
 
 std::vector<glm::vec3> NavMeshData::StraightPath(const glm::vec3& start, const glm::vec3& end,

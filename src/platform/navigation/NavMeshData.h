@@ -15,6 +15,7 @@
 #include "platform/navigation/NavMeshTileSet.h"
 
 class dtNavMesh;
+class dtPathCorridor;
 class dtNavMeshQuery;
 class dtQueryFilter;
 
@@ -67,6 +68,10 @@ class NavMeshData {
     bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
     // At most `maxPolygons` long; nothing when the search fails.
     std::optional<Corridor> FindCorridor(const Location& start, const Location& end, int maxPolygons) const;
+    // Slides the end of `corridor` along the mesh to `target`, taking in the polygons it crosses: how a
+    // path follows a destination that moved a little. True when the corridor now ends at `target`; false
+    // (with the end left wherever the slide stopped) when the way there is blocked or too long to slide.
+    bool SlideCorridorEnd(dtPathCorridor& corridor, const Location& target) const;
     // The corners along a corridor of polygons from `start` to `end`.
     std::vector<glm::vec3> StraightPath(const glm::vec3& start, const glm::vec3& end,
                                         const PolygonRef* corridor, int corridorSize) const;

@@ -13,6 +13,7 @@
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshCrowd.h"
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavMeshSteeringFocus.h"
 #include "platform/navigation/NavMeshTileSet.h"
 #include "platform/time/Time.h"
 
@@ -23,6 +24,8 @@ constexpr int kMinimumCrowdCapacity = 64;
 constexpr float kOutsideMoveSquared = 1e-6f;
 // Slower than this an agent keeps its heading instead of turning to noise.
 constexpr float kTurningSpeed = 0.05f;
+// A followed destination is planned for afresh at least this often (frames).
+constexpr int64_t kFramesBetweenPlans = 30;
 
 glm::vec3 Horizontal(glm::vec3 vector) {
     vector.y = 0.0f;
@@ -84,6 +87,8 @@ void NavigationWorld::Step(float deltaTime) {
         return;
     for (NavMeshObstacle* obstacle : obstacles_)
         SyncObstacle(*obstacle, deltaTime);
+    if (focus_)
+        focusPosition_ = focus_->transform().position();
     for (NavMeshAgent* agent : agents_)
         SyncAgent(*agent);
     crowd_->Update(deltaTime);
@@ -113,6 +118,7 @@ void NavigationWorld::InstallFinishedBuilds() {
 }
 
 void NavigationWorld::Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface) {
+    lastStanding_.reset();
     // A rebuild of the mesh in use changes only its tiles that changed, under the crowd.
     if (mesh && mesh_ && meshSurface_ == surface && mesh->settings() == mesh_->settings()) {
         if (mesh_->Update(mesh->tiles()))
@@ -217,11 +223,29 @@ void NavigationWorld::Leave(NavMeshObstacle& obstacle) {
 }
 
 bool NavigationWorld::RequestDestination(NavMeshAgent& agent) {
-    const auto target = mesh_->FindNearestStanding(agent.destination_);
+    const auto target = NearestStanding(agent.destination_);
     if (!target || !crowd_->SetTarget(agent.crowdIndex_, *target))
         return false;
     agent.destination_ = target->position;
     return true;
+}
+
+bool NavigationWorld::PlanTo(NavMeshAgent& agent, const NavMeshData::Location& target) {
+    const int64_t frame = Time::frameCount();
+    if (agent.hasDestination_ && frame < agent.fullPlanDue_ && crowd_->MoveTarget(agent.crowdIndex_, target))
+        return true;
+    if (!crowd_->SetTarget(agent.crowdIndex_, target))
+        return false;
+    // The next full plan falls on a frame of the agent's own phase, so a crowd set going at once spreads
+    // its plans over the frames.
+    agent.fullPlanDue_ = frame + kFramesBetweenPlans - (frame + agent.crowdIndex_) % kFramesBetweenPlans;
+    return true;
+}
+
+std::optional<NavMeshData::Location> NavigationWorld::NearestStanding(const glm::vec3& point) {
+    if (!lastStanding_ || lastStanding_->point != point)
+        lastStanding_ = StandingAnswer{point, mesh_->FindNearestStanding(point)};
+    return lastStanding_->found;
 }
 
 void NavigationWorld::Add(NavMeshAgent& agent) {
@@ -252,11 +276,24 @@ void NavigationWorld::Remove(NavMeshObstacle& obstacle) {
     obstacle.world_ = nullptr;
 }
 
+void NavigationWorld::Add(NavMeshSteeringFocus& focus) {
+    if (focus_)
+        focus_->world_ = nullptr;
+    focus.world_ = this;
+    focus_ = &focus;
+}
+
+void NavigationWorld::Remove(NavMeshSteeringFocus& focus) {
+    if (focus_ == &focus)
+        focus_ = nullptr;
+    focus.world_ = nullptr;
+}
+
 bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
     if (!JoinIfOff(agent))
         return false;
-    const auto found = mesh_->FindNearestStanding(target);
-    if (!found || !crowd_->SetTarget(agent.crowdIndex_, *found))
+    const auto found = NearestStanding(target);
+    if (!found || !PlanTo(agent, *found))
         return false;
     agent.destination_ = found->position;
     agent.hasDestination_ = true;
@@ -348,11 +385,21 @@ void NavigationWorld::SyncAgent(NavMeshAgent& agent) {
     if (!JoinIfOff(agent))
         return;
     const bool halted = agent.isStopped || WithinStoppingDistance(agent);
-    crowd_->SetParams(agent.crowdIndex_,
-                      NavMeshCrowd::AgentParams(agent, halted, crowd_->SteeringFor(agent.crowdIndex_)));
+    const auto steering =
+        SteersAsCrowded(agent) ? NavMeshCrowd::Steering::Crowded : NavMeshCrowd::Steering::AsAsked;
+    crowd_->SetParams(agent.crowdIndex_, NavMeshCrowd::AgentParams(agent, halted, steering));
     if (halted)
         crowd_->SetVelocity(agent.crowdIndex_, glm::vec3(0.0f));
     agent.crowdPosition_ = crowd_->Position(agent.crowdIndex_);
+}
+
+bool NavigationWorld::SteersAsCrowded(const NavMeshAgent& agent) const {
+    if (crowd_->SteeringFor(agent.crowdIndex_) == NavMeshCrowd::Steering::Crowded)
+        return true;
+    if (!focus_)
+        return false;
+    const glm::vec3 offset = Horizontal(crowd_->Position(agent.crowdIndex_) - focusPosition_);
+    return glm::dot(offset, offset) > focus_->fineSteeringRange * focus_->fineSteeringRange;
 }
 
 void NavigationWorld::WriteBack(NavMeshAgent& agent, float deltaTime) {

@@ -4,17 +4,19 @@
 #include <future>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/navigation/NavMeshBuildSettings.h"
+#include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/navigation/NavMeshPath.h"
 #include "platform/objects/AsyncOperation.h"
 
 class NavMeshAgent;
 class NavMeshCrowd;
-class NavMeshData;
 class NavMeshObstacle;
+class NavMeshSteeringFocus;
 class NavMeshSurface;
 
 // The scene's navigation service: the navigation mesh in use, its rebuilds and the crowd of agents and
@@ -56,6 +58,8 @@ class NavigationWorld {
     void Remove(NavMeshAgent& agent);
     void Add(NavMeshObstacle& obstacle);
     void Remove(NavMeshObstacle& obstacle);
+    void Add(NavMeshSteeringFocus& focus);
+    void Remove(NavMeshSteeringFocus& focus);
 
     bool SetDestination(NavMeshAgent& agent, const glm::vec3& target);
     bool Warp(NavMeshAgent& agent, const glm::vec3& position);
@@ -91,9 +95,19 @@ class NavigationWorld {
     void Leave(NavMeshAgent& agent);
     void Leave(NavMeshObstacle& obstacle);
     bool RequestDestination(NavMeshAgent& agent);
+    // Heads the agent for `target`: a destination that moved a little is followed by sliding the end of
+    // the path after it, as a chase does every frame; the whole path is planned again when the slide
+    // fails and, staggered across the agents, every kFramesBetweenPlans frames, so that a path grown
+    // along the target's trail is straightened.
+    bool PlanTo(NavMeshAgent& agent, const NavMeshData::Location& target);
+    // The mesh point nearest `point`, remembered for the last point asked: a crowd chasing one character
+    // asks for the same point once per member.
+    std::optional<NavMeshData::Location> NearestStanding(const glm::vec3& point);
     bool WithinStoppingDistance(const NavMeshAgent& agent) const;
     void SyncObstacle(NavMeshObstacle& obstacle, float deltaTime);
     void SyncAgent(NavMeshAgent& agent);
+    // Crowded, or too far from the focus to be watched closely.
+    bool SteersAsCrowded(const NavMeshAgent& agent) const;
     void WriteBack(NavMeshAgent& agent, float deltaTime);
 
     std::shared_ptr<NavMeshData> mesh_;
@@ -101,7 +115,14 @@ class NavigationWorld {
     std::unique_ptr<NavMeshCrowd> crowd_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    NavMeshSteeringFocus* focus_ = nullptr;
+    glm::vec3 focusPosition_{0.0f};  // read once a step
     std::vector<Build> builds_;
+    struct StandingAnswer {
+        glm::vec3 point;
+        std::optional<NavMeshData::Location> found;
+    };
+    std::optional<StandingAnswer> lastStanding_;  // of the mesh in use
     uint64_t buildsStarted_ = 0;
     uint64_t installedSequence_ = 0;
     int64_t steppedFrame_ = -1;

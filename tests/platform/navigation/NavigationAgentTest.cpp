@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/math/MathUtil.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavMeshSteeringFocus.h"
 #include "platform/navigation/NavigationFixture.h"
 
 namespace {
@@ -103,6 +106,56 @@ TEST_F(NavigationAgent, WalksRoundTheWallThroughTheGap) {
     }
     EXPECT_LT(glm::distance(Position(), glm::vec3(0, 0, 5)), 0.1f);
     EXPECT_NEAR(speedSeen, agent->speed, 0.2f);
+}
+
+float LengthOf(const std::vector<glm::vec3>& corners) {
+    float length = 0.0f;
+    for (size_t i = 1; i < corners.size(); ++i)
+        length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+// The length of a path planned afresh from the agent to `to`.
+float FreshPathLength(const NavMeshAgent& walker, const glm::vec3& to) {
+    NavMeshPath fresh;
+    EXPECT_TRUE(NavMesh::CalculatePath(walker.nextPosition(), to, fresh));
+    return LengthOf(fresh.corners);
+}
+
+// A chase: the destination is set again every frame as the target walks west along the wall's south side,
+// then north through the gap and back east along its north side, so the path keeps gaining polygons at
+// its end. Right after each call the path ends at the new point and is about as short as a fresh plan.
+TEST_F(NavigationAgent, AChasedDestinationKeepsACompletePathToWhereTheTargetIsNow) {
+    ASSERT_TRUE(agent->Warp({-8, 0, -8}));
+    const std::vector<glm::vec3> legs = {{-6, 0, -2}, {7.5f, 0, -2}, {7.5f, 0, 2}, {-6, 0, 2}};
+    float worstExcess = 0.0f;
+    for (size_t leg = 1; leg < legs.size(); ++leg) {
+        for (int step = 0; step < 60; ++step) {
+            const glm::vec3 target = glm::mix(legs[leg - 1], legs[leg], static_cast<float>(step) / 60.0f);
+            ASSERT_TRUE(agent->SetDestination(target));
+            ASSERT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+            const std::vector<glm::vec3> corners = agent->path().corners;
+            ASSERT_FALSE(corners.empty());
+            EXPECT_LT(glm::distance(corners.back(), agent->destination()), 1e-3f);
+            EXPECT_LT(glm::distance(agent->destination(), target), 0.05f);
+            worstExcess = std::max(worstExcess, agent->remainingDistance() - FreshPathLength(*agent, target));
+            RunFrames(1);
+        }
+    }
+    EXPECT_LT(worstExcess, 1.0f) << "the followed path strays far from the shortest way";
+    const std::vector<glm::vec3> corners = agent->path().corners;
+    EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [](const glm::vec3& c) { return c.x > 5.0f; }))
+        << "the way to the target north of the wall leads through the gap";
+}
+
+// A destination that jumps (a respawn, a new target) cannot be slid to: it is planned afresh at once.
+TEST_F(NavigationAgent, ADestinationThatJumpsBehindTheWallIsPlannedAfresh) {
+    ASSERT_TRUE(agent->SetDestination({-5, 0, -3}));
+    RunFrames(1);
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 3}));
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(agent->remainingDistance(), FreshPathLength(*agent, {-5, 0, 3}), 0.05f);
+    EXPECT_GT(agent->remainingDistance(), 15.0f) << "the way leads round the wall through the gap";
 }
 
 TEST_F(NavigationAgent, AStoppedAgentStandsStillAndWalksOnWhenResumed) {
@@ -345,5 +398,54 @@ TEST_P(NavigationObstacle, AgentsWalkRoundAnEnabledObstacleOnly) {
 INSTANTIATE_TEST_SUITE_P(States, NavigationObstacle,
                          ::testing::Values(ObstacleCase{"Enabled", true}, ObstacleCase{"Disabled", false}),
                          [](const auto& info) { return info.param.name; });
+
+// Two agents with the avoidance given walk head-on along z = -5, a hair apart sideways, in a fresh world,
+// watched from `focus` when there is one; the first agent's positions, frame by frame.
+class NavigationSteeringFocus : public NavigationFixture {
+  protected:
+    struct Focus {
+        glm::vec3 position;
+        float range;
+    };
+
+    std::vector<glm::vec3> HeadOnWalk(NavMeshAgent::ObstacleAvoidanceType type, std::optional<Focus> focus) {
+        Time::Reset();
+        BuildWorld();
+        EXPECT_TRUE(Rebuild());
+        if (focus) {
+            GameObject* watcher = scene->CreateObject("watcher");
+            watcher->transform.SetPosition(focus->position);
+            watcher->AddComponent<NavMeshSteeringFocus>()->fineSteeringRange = focus->range;
+        }
+        NavMeshAgent* walker = AddWalker({-5, 0, -5}, type);
+        NavMeshAgent* other = AddWalker({5, 0, -5.05f}, type);
+        EXPECT_TRUE(walker->SetDestination({5, 0, -5}));
+        EXPECT_TRUE(other->SetDestination({-5, 0, -5}));
+        std::vector<glm::vec3> walk;
+        for (int frame = 0; frame < 240; ++frame) {
+            RunFrames(1);
+            walk.push_back(walker->transform().position());
+        }
+        return walk;
+    }
+
+    NavMeshAgent* AddWalker(const glm::vec3& position, NavMeshAgent::ObstacleAvoidanceType type) {
+        GameObject* object = scene->CreateObject("walker");
+        object->transform.SetPosition(position);
+        auto* walker = object->AddComponent<NavMeshAgent>();
+        walker->obstacleAvoidanceType = type;
+        return walker;
+    }
+};
+
+TEST_F(NavigationSteeringFocus, AgentsFarFromTheFocusSteerAsInACrowdAndNearOnesAsTheyAsk) {
+    using Avoidance = NavMeshAgent::ObstacleAvoidanceType;
+    const auto asAsked = HeadOnWalk(Avoidance::HighQualityObstacleAvoidance, std::nullopt);
+    const auto cheap = HeadOnWalk(Avoidance::LowQualityObstacleAvoidance, std::nullopt);
+    ASSERT_NE(asAsked, cheap) << "the two qualities must steer differently here for the test to tell";
+    EXPECT_EQ(HeadOnWalk(Avoidance::HighQualityObstacleAvoidance, Focus{{0, 0, -5}, 15.0f}), asAsked);
+    EXPECT_EQ(HeadOnWalk(Avoidance::HighQualityObstacleAvoidance, Focus{{0, 0, 8}, 3.0f}), cheap)
+        << "13 units from the focus, beyond its range of 3";
+}
 
 }  // namespace
