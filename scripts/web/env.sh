@@ -1,7 +1,8 @@
-# Sourced by the web build scripts: where the web build keeps what it builds once (the same folder the
-# web preset in CMakePresets.json names), and the settings Debian's emscripten needs (a writable cache in
-# place of its frozen one, Debian's node modules).
-BRICKHAUL_WEB_CACHE="$HOME/.cache/brickhaul-web"
+# Sourced by the web build scripts and by `make web` before the web preset, which takes these from the
+# environment: where the web build keeps what it builds once ($BRICKHAUL_WEB_CACHE, by default
+# brickhaul-web in the user's cache folder), and the settings Debian's emscripten needs (a writable cache
+# in place of its frozen one, Debian's node modules). POSIX shell, for make's.
+BRICKHAUL_WEB_CACHE="${BRICKHAUL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brickhaul-web}"
 export BRICKHAUL_WEB_CACHE
 export EM_CACHE="$BRICKHAUL_WEB_CACHE/emscripten"
 export EM_FROZEN_CACHE=0

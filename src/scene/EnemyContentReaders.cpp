@@ -160,8 +160,9 @@ void ReadValue(const JsonReader& at, EnemieRoomSpawnerContent& target) {
         in.Optional("reqPlayerRoomChecker", target.reqPlayerRoomChecker);
         in.Optional("reqCountToRespawn", target.reqCountToRespawn, NumberLimits::Between(0, 1000));
         in.Required("enemieSpawners", target.enemieSpawners);
-        // A replacement waits for more spawn points than the room has to be free, forever.
-        if (in.Has("enemieSpawners") &&
+        // A replacement waits for more spawn points than the room has to be free, forever. Left out,
+        // the gate is its default and an empty list of spawn points is what the next check names.
+        if (in.Has("enemieSpawners") && in.Has("reqCountToRespawn") &&
             target.reqCountToRespawn > static_cast<int32_t>(target.enemieSpawners.size()))
             at.Member("reqCountToRespawn")
                 .Expected("at most the number of enemieSpawners (" +

@@ -610,6 +610,13 @@ const BrokenCase kBroken[] = {
      "worlds/1.json",
      "$.rooms[0].enemieRoomSpawner.reqCountToRespawn: expected at most the number of enemieSpawners (1), got "
      "2"},
+    {"SpawnerWithoutSpawnPointsOrRespawnGate",
+     {{"game.json", GameWithEnemies("[" + Kind("Enemie_L1_Orange_Small") + "]")},
+      {"worlds/1.json",
+       World(Room(
+           R"(, "enemieRoomSpawner": {"enemySpawnDatas": [{"enemieType": "Enemie_L1_Orange_Small", "maxCount": 2, "respawnDelay": 5}], "enemieSpawners": []})"))}},
+     "worlds/1.json",
+     "$.rooms[0].enemieRoomSpawner.enemieSpawners: expected at least one spawn point"},
     {"BossWithoutAKey",
      {{"game.json", GameWithEnemies("[" + Kind("Enemie_L1_Yellow_Boss") + "]")},
       {"worlds/1.json",

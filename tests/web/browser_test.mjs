@@ -187,7 +187,9 @@ async function distinctColours(tab, png) {
 
 async function play(tab, base) {
   await tab.go(base);
-  await tab.waitFor('window.framesDrawn > 120', 20, '120 frames');
+  // A deadline for a stalled page, not a speed check: software WebGL on a busy two-core CI machine
+  // draws few frames a second.
+  await tab.waitFor('window.framesDrawn > 120', 60, '120 frames');
   const colours = await distinctColours(tab, await tab.screenshot());
   if (colours < 20) fail(`the frame looks undrawn: ${colours} distinct colours`);
   // Drawn at the screen's own pixels: the phone's whole height, and its width in portrait.
