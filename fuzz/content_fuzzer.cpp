@@ -24,21 +24,41 @@ namespace {
 
 constexpr auto kHangLimit = std::chrono::seconds(20);
 
+void AddKinds(const std::vector<DropLootData>& rows, std::set<LootData::LootType>& kinds) {
+    for (const DropLootData& row : rows)
+        kinds.insert(row.lootType);
+}
+
+void AddTable(const GameContent& game, const std::string& name, std::set<LootData::LootType>& kinds) {
+    if (const auto table = game.loot.dropTables.find(name); table != game.loot.dropTables.end())
+        AddKinds(table->second, kinds);
+}
+
+void AddEnemyDrops(const GameContent& game, EnemieData::EnemieType type,
+                   std::set<LootData::LootType>& kinds) {
+    if (const EnemyKindContent* kind = game.enemies.Kind(type))
+        AddKinds(kind->enemieData.dropLootDatas, kinds);
+}
+
 // Whether every room's first opener can be paid from what the world lays, counted independently of the
-// loader's own proof; kinds that chests, exchangers and line exchangers give count as plentiful.
-bool LaysWhatItAsks(const WorldContent& world,
-                    const std::map<std::string, std::vector<DropLootData>>& tables) {
+// loader's own proof; kinds that chests, exchangers, line exchangers, the rooms' enemies, bosses and
+// turrets give count as plentiful.
+bool LaysWhatItAsks(const WorldContent& world, const GameContent& game) {
     std::map<LootData::LootType, int64_t> balance;
     std::set<LootData::LootType> plentiful;
     for (const RoomContent& room : world.rooms) {
         for (const LootSpawnerContent& spawner : room.lootSpawners)
             balance[spawner.lootType] += spawner.amount;
-        for (const ChestContent& chest : room.chests) {
-            if (const auto table = tables.find(chest.dropTable); table != tables.end()) {
-                for (const DropLootData& row : table->second)
-                    plentiful.insert(row.lootType);
-            }
-        }
+        for (const ChestContent& chest : room.chests)
+            AddTable(game, chest.dropTable, plentiful);
+        if (room.enemieRoomSpawner)
+            for (const EnemySpawnData& spawn : room.enemieRoomSpawner->enemySpawnDatas)
+                AddEnemyDrops(game, spawn.enemieType, plentiful);
+        if (room.boosRoomSpawner)
+            AddEnemyDrops(game, room.boosRoomSpawner->enemieType, plentiful);
+        for (const TurretContent& turret : room.turrets)
+            if (const auto kind = game.turrets.find(turret.kind); kind != game.turrets.end())
+                AddTable(game, kind->second.dropTable, plentiful);
         for (const ExchangerContent& exchanger : room.exchangers)
             plentiful.insert(exchanger.resultLootType);
         for (const LineExchangerContent& line : room.lineExchangers)
@@ -112,7 +132,7 @@ int main(int argc, char** argv) {
             continue;
         ++accepted;
         for (const WorldContent& world : result.content->worlds) {
-            if (!LaysWhatItAsks(world, result.content->game.loot.dropTables)) {
+            if (!LaysWhatItAsks(world, result.content->game)) {
                 std::cerr << "fuzz-content: accepted " << target << " whose world " << world.worldName
                           << " lays less than it asks for; the folder is kept at " << folder << "\n";
                 status = 1;
