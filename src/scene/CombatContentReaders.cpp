@@ -19,7 +19,7 @@ struct SoundClip {};
 
 void ReadValue(const JsonReader& at, std::string& target, SoundClip) {
     ReadValue(at, target);
-    if (!target.empty() && !AudioClips::Get(target))
+    if (!target.empty() && !AudioClips::Has(target))
         at.Expected("a sound clip name (pistolShot, smgShot, rifleShot, shotgunShot, shot, impact, ...)");
 }
 

@@ -247,22 +247,72 @@ AudioClip Finish() {
     return AudioSynth::Render("finish", -8.0f, layers);
 }
 
-const std::vector<AudioClip>& Library() {
-    static const std::vector<AudioClip> clips = {
-        Shot(), PistolShot(), SmgShot(), RifleShot(), ShotgunShot(), Impact(),       Hit(),  Pickup(),
-        Coin(), RoomOpen(),   Step(),    Button(),    PayTick(),     DropComplete(), Door(), Finish()};
-    return clips;
-}
+struct Recipe {
+    std::string_view name;
+    AudioClip (*make)();
+};
+
+constexpr Recipe kRecipes[] = {{"shot", Shot},
+                               {"pistolShot", PistolShot},
+                               {"smgShot", SmgShot},
+                               {"rifleShot", RifleShot},
+                               {"shotgunShot", ShotgunShot},
+                               {"impact", Impact},
+                               {"hit", Hit},
+                               {"pickup", Pickup},
+                               {"coin", Coin},
+                               {"roomOpen", RoomOpen},
+                               {"step", Step},
+                               {"button", Button},
+                               {"payTick", PayTick},
+                               {"dropComplete", DropComplete},
+                               {"door", Door},
+                               {"finish", Finish}};
+
+// One silent stand-in per recipe, replaced in place by its synthesised clip when first asked for:
+// rendering every clip up front cost a start-up several milliseconds for sounds a run may never play.
+// The vector never grows, so pointers to its clips stay valid.
+struct Library {
+    std::vector<AudioClip> clips;
+    std::vector<bool> made;
+
+    Library() : made(std::size(kRecipes), false) {
+        for (const Recipe& recipe : kRecipes)
+            clips.emplace_back(std::string(recipe.name), 0, std::vector<float>{});
+    }
+
+    const AudioClip& Clip(size_t index) {
+        if (!made[index]) {
+            clips[index] = kRecipes[index].make();
+            made[index] = true;
+        }
+        return clips[index];
+    }
+
+    static Library& Instance() {
+        static Library library;
+        return library;
+    }
+};
 
 }  // namespace
 
 const AudioClip* AudioClips::Get(std::string_view name) {
-    const auto& clips = Library();
-    auto found =
-        std::find_if(clips.begin(), clips.end(), [&](const AudioClip& clip) { return clip.name() == name; });
-    return found == clips.end() ? nullptr : &*found;
+    const auto found = std::find_if(std::begin(kRecipes), std::end(kRecipes),
+                                    [&](const Recipe& r) { return r.name == name; });
+    if (found == std::end(kRecipes))
+        return nullptr;
+    return &Library::Instance().Clip(static_cast<size_t>(found - std::begin(kRecipes)));
+}
+
+bool AudioClips::Has(std::string_view name) {
+    return std::any_of(std::begin(kRecipes), std::end(kRecipes),
+                       [&](const Recipe& r) { return r.name == name; });
 }
 
 std::span<const AudioClip> AudioClips::All() {
-    return Library();
+    Library& library = Library::Instance();
+    for (size_t index = 0; index < std::size(kRecipes); ++index)
+        library.Clip(index);
+    return library.clips;
 }

@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 
-// The game's sound effects, synthesised by code the first time the library is used (no sound files):
+// The game's sound effects, each synthesised by code the first time it is asked for (no sound files):
 // "shot", the weapons' "pistolShot", "smgShot", "rifleShot" and "shotgunShot", "impact", "hit",
 // "pickup", "coin", "roomOpen", "step", "button", "payTick", "dropComplete", "door" and "finish". The
 // clips live until the program
@@ -14,5 +14,7 @@ class AudioClips {
   public:
     // The clip with this name, or nullptr.
     static const AudioClip* Get(std::string_view name);
+    // Whether a clip has this name, without synthesising it.
+    static bool Has(std::string_view name);
     static std::span<const AudioClip> All();
 };
