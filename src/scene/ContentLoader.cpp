@@ -204,9 +204,10 @@ class PackageLoad {
         if (!catalogue_.kinds)
             return;
         const EnemiesContent& enemies = package_.game.enemies;
-        const auto check = [&](const JsonReader& at, EnemieData::EnemieType enemieType) {
-            if (!enemies.Kind(enemieType))
-                at.Expected("an enemy kind listed in $.enemies.kinds of game.json");
+        // `owner` is the object holding the kind; a missing kind was reported when the object was read.
+        const auto check = [&](const JsonReader& owner, EnemieData::EnemieType enemieType) {
+            if (!enemies.Kind(enemieType) && owner.json().contains("enemieType"))
+                owner.Member("enemieType").Expected("an enemy kind listed in $.enemies.kinds of game.json");
         };
         for (size_t index = 0; index < world.rooms.size(); ++index) {
             const RoomContent& room = world.rooms[index];
@@ -214,14 +215,11 @@ class PackageLoad {
             if (room.enemieRoomSpawner) {
                 const auto& datas = room.enemieRoomSpawner->enemySpawnDatas;
                 for (size_t data = 0; data < datas.size(); ++data)
-                    check(at.Member("enemieRoomSpawner")
-                              .Member("enemySpawnDatas")
-                              .Element(data)
-                              .Member("enemieType"),
+                    check(at.Member("enemieRoomSpawner").Member("enemySpawnDatas").Element(data),
                           datas[data].enemieType);
             }
             if (room.boosRoomSpawner)
-                check(at.Member("boosRoomSpawner").Member("enemieType"), room.boosRoomSpawner->enemieType);
+                check(at.Member("boosRoomSpawner"), room.boosRoomSpawner->enemieType);
         }
     }
 

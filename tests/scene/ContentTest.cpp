@@ -617,6 +617,14 @@ const BrokenCase kBroken[] = {
            R"(, "enemieRoomSpawner": {"enemySpawnDatas": [{"enemieType": "Enemie_L1_Orange_Small", "maxCount": 2, "respawnDelay": 5}], "enemieSpawners": []})"))}},
      "worlds/1.json",
      "$.rooms[0].enemieRoomSpawner.enemieSpawners: expected at least one spawn point"},
+    {"SpawnDataWithoutAKind",
+     {{"game.json", GameWithEnemies("[" + Kind("Enemie_L1_Orange_Small") + "]")},
+      {"worlds/1.json",
+       World(Room(
+           R"(, "enemieRoomSpawner": {"enemySpawnDatas": [{"maxCount": 2, "respawnDelay": 5}], "enemieSpawners": [{"position": [1, 0.25, 1], "from": [1, 3, 8]}]})"))}},
+     "worlds/1.json",
+     "$.rooms[0].enemieRoomSpawner.enemySpawnDatas[0]: expected a key \"enemieType\", got an object without "
+     "it"},
     {"BossWithoutAKey",
      {{"game.json", GameWithEnemies("[" + Kind("Enemie_L1_Yellow_Boss") + "]")},
       {"worlds/1.json",
