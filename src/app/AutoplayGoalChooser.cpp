@@ -219,7 +219,8 @@ const RespawnPoint* AutoplayGoalChooser::PlaceToHeal(const glm::vec3& from) {
     for (const WeakRef<RespawnPoint>& point : points->respawnPoints)
         if (point && point->IsUsable())
             usable.push_back(point.get());
-    std::sort(usable.begin(), usable.end(), [&from](const RespawnPoint* a, const RespawnPoint* b) {
+    // Stable, so that of points equally near the earlier one comes first, as the respawner chooses.
+    std::stable_sort(usable.begin(), usable.end(), [&from](const RespawnPoint* a, const RespawnPoint* b) {
         return glm::distance(from, a->transform().position()) <
                glm::distance(from, b->transform().position());
     });
@@ -228,7 +229,9 @@ const RespawnPoint* AutoplayGoalChooser::PlaceToHeal(const glm::vec3& from) {
         return near.empty() || glm::distance(near.front()->transform.position(),
                                              point->transform().position()) > kQuietRadius;
     });
-    return quiet != usable.end() ? *quiet : points->ClosestPoint(from);
+    if (quiet != usable.end())
+        return *quiet;
+    return usable.empty() ? points->ClosestPoint(from) : usable.front();
 }
 
 std::optional<AutoplayGoal> AutoplayGoalChooser::BackOff(const glm::vec3& from) {
