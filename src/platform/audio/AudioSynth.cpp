@@ -29,14 +29,40 @@ class NoiseSource {
     uint32_t state_;
 };
 
+// asin(sin(phase)) scaled to [-1, 1], drawn as straight lines for a phase in [0, 2 pi).
 float Triangle(float phase) {
-    return (2.0f / std::numbers::pi_v<float>)*std::asin(std::sin(phase));
+    const float turn = phase / kTwoPi;
+    if (turn < 0.25f)
+        return 4.0f * turn;
+    if (turn < 0.75f)
+        return 2.0f - 4.0f * turn;
+    return 4.0f * turn - 4.0f;
 }
 
-float GlideHz(const AudioSynth::Layer& layer, float fraction) {
-    const float from = std::max(layer.startHz, 1.0f);
-    const float to = std::max(layer.endHz, 1.0f);
-    return from * std::pow(to / from, fraction);
+// How far the low-pass filter moves toward its input per sample for a cutoff of `hz`.
+float LowPassStep(float hz) {
+    return 1.0f - std::exp(-kTwoPi * hz / AudioSynth::kFrequency);
+}
+
+// A value multiplied by the same factor every sample, which is how an exponential glide or decay
+// advances; kept in double so that a second of samples does not drift.
+class Exponential {
+  public:
+    Exponential(double start, double factorPerSample) : value_(start), factor_(factorPerSample) {}
+    float value() const { return static_cast<float>(value_); }
+    void Step() { value_ *= factor_; }
+
+  private:
+    double value_;
+    double factor_;
+};
+
+// The pitch of a layer gliding from startHz to endHz over its duration.
+Exponential Glide(const AudioSynth::Layer& layer) {
+    const double from = std::max(layer.startHz, 1.0f);
+    const double to = std::max(layer.endHz, 1.0f);
+    const double samples = std::max(1.0, static_cast<double>(layer.durationSeconds) * AudioSynth::kFrequency);
+    return Exponential(from, std::pow(to / from, 1.0 / samples));
 }
 
 }  // namespace
@@ -53,35 +79,48 @@ AudioClip AudioSynth::Render(std::string name, float peakDecibels, std::span<con
     return AudioClip(std::move(name), kFrequency, std::move(mix));
 }
 
+// Pitch, decay and the noise filter advance by recurrences rather than by pow, exp and asin per
+// sample: a clip is made the first time a sound plays, in the middle of a frame.
 void AudioSynth::AddLayer(const Layer& layer, uint32_t noiseSeed, std::vector<float>& mix) {
     const auto first = static_cast<size_t>(std::max(0.0f, std::ceil(layer.startSeconds * kFrequency)));
     const auto count = static_cast<size_t>(std::max(0.0f, layer.durationSeconds * kFrequency));
     const size_t end = std::min(mix.size(), first + count);
+    constexpr size_t kFilterRefresh = 32;  // samples between updates of the noise filter's cutoff
     NoiseSource noise(noiseSeed);
+    Exponential hz = Glide(layer);
+    Exponential decay(1.0, std::exp(-static_cast<double>(layer.decayPerSecond) / kFrequency));
     float phase = 0.0f;
     float filtered = 0.0f;
+    float filterStep = 0.0f;
     for (size_t i = first; i < end; ++i) {
         const float seconds = static_cast<float>(i - first) / kFrequency;
-        const float hz = GlideHz(layer, seconds / layer.durationSeconds);
         float value = 0.0f;
         if (layer.wave == Wave::Noise) {
             // One-pole low-pass: softens white noise into a thump or a hiss below `hz`.
-            filtered += (1.0f - std::exp(-kTwoPi * hz / kFrequency)) * (noise.Next() - filtered);
+            if ((i - first) % kFilterRefresh == 0)
+                filterStep = LowPassStep(hz.value());
+            filtered += filterStep * (noise.Next() - filtered);
             value = filtered;
         } else {
             value = layer.wave == Wave::Sine ? std::sin(phase) : Triangle(phase);
-            phase = std::fmod(phase + kTwoPi * hz / kFrequency, kTwoPi);
+            phase += kTwoPi * hz.value() / kFrequency;
+            if (phase >= kTwoPi)
+                phase -= kTwoPi;
         }
-        mix[i] += layer.gain * Envelope(layer, seconds) * value;
+        mix[i] += layer.gain * Edges(layer, seconds) * decay.value() * value;
+        hz.Step();
+        decay.Step();
     }
 }
 
-float AudioSynth::Envelope(const Layer& layer, float seconds) {
+// The attack and release ramps; 1 between them.
+float AudioSynth::Edges(const Layer& layer, float seconds) {
     const float attack = std::max(layer.attackSeconds, kEdgeFadeSeconds);
     const float release = std::max(layer.releaseSeconds, kEdgeFadeSeconds);
     const float remaining = layer.durationSeconds - seconds;
-    return SmoothRamp(seconds / attack) * SmoothRamp(remaining / release) *
-           std::exp(-layer.decayPerSecond * seconds);
+    if (seconds >= attack && remaining >= release)
+        return 1.0f;
+    return SmoothRamp(seconds / attack) * SmoothRamp(remaining / release);
 }
 
 void AudioSynth::ScaleToPeak(std::vector<float>& mix, float peakDecibels) {

@@ -38,6 +38,6 @@ class AudioSynth {
 
   private:
     static void AddLayer(const Layer& layer, uint32_t noiseSeed, std::vector<float>& mix);
-    static float Envelope(const Layer& layer, float seconds);
+    static float Edges(const Layer& layer, float seconds);
     static void ScaleToPeak(std::vector<float>& mix, float peakDecibels);
 };
