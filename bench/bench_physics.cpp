@@ -23,9 +23,9 @@ constexpr int kQueries = 1000;
 
 void AddBox(Scene& scene, const glm::vec3& center, const glm::vec3& size, const char* layer) {
     GameObject* object = scene.CreateObject("box");
-    object->layer = LayerMask::NameToLayer(layer);
+    object->SetLayer(LayerMask::NameToLayer(layer));
     object->transform.SetPosition(center);
-    object->AddComponent<BoxCollider>()->size = size;
+    object->AddComponent<BoxCollider>()->SetSize(size);
 }
 
 // A wall along x or z with a door gap of 2 units in its middle.
@@ -49,23 +49,23 @@ void AddRoom(Scene& scene, const glm::vec3& center, std::mt19937& random) {
     for (int i = 0; i < 4; ++i)
         AddBox(scene, center + glm::vec3(spot(random), 0.5f, spot(random)), {1, 1, 1}, "Obstacle");
     GameObject* area = scene.CreateObject("area");
-    area->layer = LayerMask::NameToLayer("Trigger");
+    area->SetLayer(LayerMask::NameToLayer("Trigger"));
     area->transform.SetPosition(center + glm::vec3(0, 0.5f, 0));
     auto* zone = area->AddComponent<BoxCollider>();
-    zone->size = {2, 1, 2};
-    zone->isTrigger = true;
+    zone->SetSize({2, 1, 2});
+    zone->SetIsTrigger(true);
     for (int i = 0; i < 4; ++i) {
         GameObject* enemy = scene.CreateObject("enemy");
-        enemy->layer = LayerMask::NameToLayer("Enemy");
+        enemy->SetLayer(LayerMask::NameToLayer("Enemy"));
         enemy->transform.SetPosition(center + glm::vec3(spot(random), 1, spot(random)));
         enemy->AddComponent<Rigidbody>()->isKinematic = true;
-        enemy->AddComponent<CapsuleCollider>()->radius = 0.4f;
+        enemy->AddComponent<CapsuleCollider>()->SetRadius(0.4f);
     }
     for (int i = 0; i < 4; ++i) {
         GameObject* loot = scene.CreateObject("loot");
-        loot->layer = LayerMask::NameToLayer("Loot");
+        loot->SetLayer(LayerMask::NameToLayer("Loot"));
         loot->transform.SetPosition(center + glm::vec3(spot(random), 0.25f, spot(random)));
-        loot->AddComponent<SphereCollider>()->radius = 0.25f;
+        loot->AddComponent<SphereCollider>()->SetRadius(0.25f);
         loot->AddComponent<Rigidbody>();
     }
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+struct PhysicsColliderEntry;
+
+// The colliders the next sync reads again, each listed once, in the order their changes came: a sync
+// reads no other collider.
+class PhysicsChangedColliders {
+  public:
+    void Add(PhysicsColliderEntry& entry);
+    // Drops a collider that leaves the world.
+    void Remove(PhysicsColliderEntry& entry);
+    void Clear();
+
+    size_t size() const { return entries_.size(); }
+    PhysicsColliderEntry& operator[](size_t index) const { return *entries_[index]; }
+
+  private:
+    std::vector<PhysicsColliderEntry*> entries_;
+};
