@@ -23,3 +23,7 @@ void PhysicsChangedColliders::Clear() {
         entry->changed = false;
     entries_.clear();
 }
+
+void PhysicsChangedColliders::SortBySlot() {
+    std::ranges::sort(entries_, {}, &PhysicsColliderEntry::slot);
+}

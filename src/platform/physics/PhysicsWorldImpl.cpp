@@ -248,6 +248,7 @@ void PhysicsWorld::Impl::Sync() {
             changed_.Add(*entry);
         placedBodiesVersion_ = bodiesVersion_;
     }
+    changed_.SortBySlot();
     // Only the changed colliders are read: a standalone one takes its pose right after its placement;
     // the parts of bodies follow their bodies below.
     for (size_t index = 0; index < changed_.size(); ++index) {
@@ -528,6 +529,7 @@ void PhysicsWorld::Impl::WriteBackBodies() {
     }
     // Triggers riding on dynamic bodies follow them now, so that queries see them where the body is;
     // they stay listed as changed for the next sync.
+    changed_.SortBySlot();
     for (size_t index = 0; index < changed_.size(); ++index) {
         PhysicsColliderEntry& entry = changed_[index];
         if (entry.placement == PhysicsColliderEntry::Placement::Standalone && entry.body &&
