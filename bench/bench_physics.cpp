@@ -1,5 +1,6 @@
 // Cost of the physics queries the game makes every frame, in a world of rooms: radar rays, bullet and
-// floor sphere casts, pick-up sweeps and overlap spheres, each measured per 1,000 queries; and one step.
+// floor sphere casts, pick-up sweeps and overlap spheres, each measured per 1,000 queries; and one step,
+// of the room world; and the sync of a world where nothing moved.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -201,6 +202,24 @@ void BM_SimulateStep(benchmark::State& state) {
         physics.Simulate(1.0f / 60.0f);
 }
 
+// The sync of a frame where nothing moved: a floor and `state.range(0)` static boxes and triggers on a
+// grid. The sync reads only colliders that changed, so it should cost the same whatever their number.
+void BM_SyncNothingMoved(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Scene scene([count](Scene& s) {
+        AddBox(s, {0, -0.5f, 0}, {200, 1, 200}, "Ground");
+        for (int i = 0; i < count; ++i) {
+            const glm::vec3 spot(static_cast<float>(i % 50) * 3.0f - 75.0f, 0.5f,
+                                 static_cast<float>(i / 50) * 3.0f - 75.0f);
+            AddBox(s, spot, {1, 1, 1}, i % 2 == 0 ? "Obstacle" : "Trigger");
+        }
+    });
+    PhysicsWorld& physics = scene.service<PhysicsWorld>();
+    physics.Simulate(1.0f / 60.0f);
+    for (auto _ : state)
+        physics.SyncTransforms();
+}
+
 BENCHMARK(BM_Raycast1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SphereCastBullets1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SphereCastLong1000)->Unit(benchmark::kMicrosecond);
@@ -208,5 +227,6 @@ BENCHMARK(BM_SphereCastFloor1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SphereCastAllLoot1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlapSphere1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulateStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncNothingMoved)->Arg(174)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
