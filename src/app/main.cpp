@@ -1,3 +1,4 @@
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
+    const auto launchedAt = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "store") {
         return StoreTool::Run({args.begin() + 1, args.end()}, std::cout, std::cerr);
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     CommandLine::Result parsed = CommandLine::Parse(args, std::cout, std::cerr);
     if (parsed.exitStatus)
         return *parsed.exitStatus;
+    parsed.options.launchedAt = launchedAt;
     parsed.options.content = ContentForRun::Load(parsed.options.contentDir, std::cerr);
     if (!parsed.options.content)
         return ContentForRun::kContentError;
