@@ -37,7 +37,8 @@ WorldPlayabilityCheck::WorldPlayabilityCheck(const JsonReader& world, const Worl
       game_(game),
       grid_(content),
       open_(content.rooms.size() + 1, false),
-      reached_(grid_.cellCount(), false),
+      reached_(grid_.cellCount(), 0),
+      occupied_(grid_.cellCount(), 0),
       sourcesOfRoom_(content.rooms.size() + 1),
       openersShownBy_(content.rooms.size() + 1),
       openersWaitingFor_(LootData::kLootTypeCount) {}
@@ -104,14 +105,16 @@ void WorldPlayabilityCheck::CollectSources() {
                     line.steps.front().requirements.front().lootType;
         }
     }
-    sourcesAtCell_.resize(reached_.size());
     for (size_t index = 0; index < sources_.size(); ++index) {
         Source& source = sources_[index];
         source.cell = grid_.CellAt(source.position);
         sourcesOfRoom_[static_cast<size_t>(source.roomNumber)].push_back(index);
-        if (source.cell)
-            sourcesAtCell_[static_cast<size_t>(*source.cell)].push_back(index);
+        if (source.cell) {
+            sourcesAtCell_.Add(*source.cell, index);
+            occupied_[static_cast<size_t>(*source.cell)] = 1;
+        }
     }
+    sourcesAtCell_.Sort();
 }
 
 // A room's enemies come back after they die, so their drops never run out; its boss and its turrets
@@ -166,18 +169,24 @@ WorldPlayabilityCheck::Source& WorldPlayabilityCheck::AddSource(size_t roomIndex
 }
 
 void WorldPlayabilityCheck::CollectOpeners() {
-    openersAtCell_.resize(reached_.size());
     for (size_t room = 0; room < content_.rooms.size(); ++room) {
         const std::vector<DropAreaContent>& areas = content_.rooms[room].dropAreas;
         for (size_t index = 0; index < areas.size(); ++index) {
             Opener opener{static_cast<int32_t>(room + 1), index, &areas[index],
                           grid_.CellAt(areas[index].position)};
             openersShownBy_[static_cast<size_t>(opener.area->reqRoom)].push_back(openers_.size());
-            if (opener.cell)
-                openersAtCell_[static_cast<size_t>(*opener.cell)].push_back(openers_.size());
+            if (opener.cell) {
+                openersAtCell_.Add(*opener.cell, openers_.size());
+                occupied_[static_cast<size_t>(*opener.cell)] = 1;
+            }
             openers_.push_back(opener);
         }
     }
+    openersAtCell_.Sort();
+}
+
+void WorldPlayabilityCheck::CellItems::Sort() {
+    std::sort(items_.begin(), items_.end());
 }
 
 void WorldPlayabilityCheck::Simulate() {
@@ -239,27 +248,30 @@ void WorldPlayabilityCheck::Open(int32_t roomNumber) {
         TryOpen(opener);
 }
 
+// Breadth first: the order in which sources and openers are met decides which opener is paid first.
 void WorldPlayabilityCheck::WalkFrom(WalkableGrid::CellIndex start) {
     Reach(start);
-    while (!toWalk_.empty()) {
-        const WalkableGrid::CellIndex cell = toWalk_.front();
-        toWalk_.pop_front();
+    while (toWalkNext_ < toWalk_.size()) {
+        const WalkableGrid::CellIndex cell = toWalk_[toWalkNext_++];
         grid_.ForEachStep(cell, [&](WalkableGrid::CellIndex next) {
             if (!reached_[static_cast<size_t>(next)] && Passable(next))
                 Reach(next);
         });
     }
+    toWalk_.clear();
+    toWalkNext_ = 0;
 }
 
 void WorldPlayabilityCheck::Reach(WalkableGrid::CellIndex index) {
-    reached_[static_cast<size_t>(index)] = true;
+    reached_[static_cast<size_t>(index)] = 1;
     toWalk_.push_back(index);
-    for (size_t source : sourcesAtCell_[static_cast<size_t>(index)])
-        TryTake(sources_[source]);
-    for (size_t opener : openersAtCell_[static_cast<size_t>(index)]) {
+    if (!occupied_[static_cast<size_t>(index)])
+        return;
+    sourcesAtCell_.ForEachAt(index, [&](size_t source) { TryTake(sources_[source]); });
+    openersAtCell_.ForEachAt(index, [&](size_t opener) {
         openers_[opener].reached = true;
         TryOpen(opener);
-    }
+    });
 }
 
 void WorldPlayabilityCheck::TryTake(Source& source) {

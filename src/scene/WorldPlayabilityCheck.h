@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loot/DropLootData.h"
@@ -53,6 +55,23 @@ class WorldPlayabilityCheck {
         bool reached = false;
     };
 
+    // Items (sources or openers, by index) standing on cells, sorted by cell and, on one cell, by index.
+    class CellItems {
+      public:
+        void Add(WalkableGrid::CellIndex cell, size_t item) { items_.emplace_back(cell, item); }
+        // Call once every item is added.
+        void Sort();
+        template <class Visit>
+        void ForEachAt(WalkableGrid::CellIndex cell, Visit&& visit) const {
+            auto at = std::lower_bound(items_.begin(), items_.end(), std::pair(cell, size_t{0}));
+            for (; at != items_.end() && at->first == cell; ++at)
+                visit(at->second);
+        }
+
+      private:
+        std::vector<std::pair<WalkableGrid::CellIndex, size_t>> items_;
+    };
+
     WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content, const GameContent& game);
 
     static bool FitsOneNavigationMesh(const JsonReader& world, const WorldContent& content);
@@ -94,16 +113,21 @@ class WorldPlayabilityCheck {
     WalkableGrid grid_;
     LootBudget budget_;
     std::vector<bool> open_;
-    std::vector<bool> reached_;
+    // Per cell, one byte each (a world has hundreds of thousands of cells): whether it was reached, and
+    // whether a source or an opener stands on it.
+    std::vector<uint8_t> reached_;
+    std::vector<uint8_t> occupied_;
     std::vector<Source> sources_;
     std::vector<Opener> openers_;
-    // Per cell, the sources and openers standing on it; per room, the sources in it and the openers
+    // The sources and openers standing on cells, by cell; per room, the sources in it and the openers
     // it shows; per loot kind, the openers waiting for more of it.
-    std::vector<std::vector<size_t>> sourcesAtCell_;
-    std::vector<std::vector<size_t>> openersAtCell_;
+    CellItems sourcesAtCell_;
+    CellItems openersAtCell_;
     std::vector<std::vector<size_t>> sourcesOfRoom_;
     std::vector<std::vector<size_t>> openersShownBy_;
     std::vector<std::vector<size_t>> openersWaitingFor_;
     std::deque<int32_t> roomsToOpen_;
-    std::deque<WalkableGrid::CellIndex> toWalk_;
+    // The walk's queue: cells reached whose neighbours are still to be looked at start at toWalkNext_.
+    std::vector<WalkableGrid::CellIndex> toWalk_;
+    size_t toWalkNext_ = 0;
 };
