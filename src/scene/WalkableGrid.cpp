@@ -44,6 +44,7 @@ WalkableGrid::WalkableGrid(const WorldContent& world) : roomCells_(world.rooms.s
         for (const BoxContent& floor : world.rooms[index].floors)
             LayFloor(floor, static_cast<int32_t>(index + 1));
     }
+    FindSteps();
     for (size_t index = 0; index < world.rooms.size(); ++index) {
         const RoomContent& room = world.rooms[index];
         for (const BoxContent& wall : room.walls)
@@ -111,4 +112,27 @@ void WalkableGrid::LayFence(const BoxContent& fence, int32_t roomNumber) {
         cell.fenceRoom = roomNumber;
         roomCells_[static_cast<size_t>(roomNumber)].push_back(index);
     });
+}
+
+// Each pair of side neighbours with floors is compared once: a cell with its right and its upper one.
+void WalkableGrid::FindSteps() {
+    steps_.assign(cells_.size(), 0);
+    const Cell* cells = cells_.data();
+    uint8_t* steps = steps_.data();
+    const auto columns = static_cast<size_t>(columns_);
+    for (size_t row = 0; row < static_cast<size_t>(rows_); ++row) {
+        const bool upperRow = row + 1 < static_cast<size_t>(rows_);
+        for (size_t column = 0, index = row * columns; column < columns; ++column, ++index) {
+            if (cells[index].floorRoom == 0)
+                continue;
+            if (column + 1 < columns && CanStep(cells[index], cells[index + 1])) {
+                steps[index] |= kStepRight;
+                steps[index + 1] |= kStepLeft;
+            }
+            if (upperRow && CanStep(cells[index], cells[index + columns])) {
+                steps[index] |= kStepUp;
+                steps[index + columns] |= kStepDown;
+            }
+        }
+    }
 }

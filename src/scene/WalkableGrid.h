@@ -36,20 +36,19 @@ class WalkableGrid {
     const std::vector<CellIndex>& CellsOfRoom(int32_t roomNumber) const {
         return roomCells_[static_cast<size_t>(roomNumber)];
     }
-    // Calls `visit(next)` for each of the four side neighbours a character can step to from `index` (no
-    // ledge higher than a step).
+    // Calls `visit(next)` for each of the four side neighbours with a floor that a character can step to
+    // from `index`, which has a floor too (no ledge higher than a step): left, right, below, above.
     template <class Visit>
     void ForEachStep(CellIndex index, Visit&& visit) const {
-        const int32_t column = index % columns_;
-        const int32_t row = index / columns_;
-        const auto consider = [&](bool inside, CellIndex next) {
-            if (inside && std::abs(cell(next).top - cell(index).top) <= kMaxClimb)
-                visit(next);
-        };
-        consider(column > 0, index - 1);
-        consider(column + 1 < columns_, index + 1);
-        consider(row > 0, index - columns_);
-        consider(row + 1 < rows_, index + columns_);
+        const uint8_t steps = steps_[static_cast<size_t>(index)];
+        if (steps & kStepLeft)
+            visit(index - 1);
+        if (steps & kStepRight)
+            visit(index + 1);
+        if (steps & kStepDown)
+            visit(index - columns_);
+        if (steps & kStepUp)
+            visit(index + columns_);
     }
 
   private:
@@ -59,10 +58,22 @@ class WalkableGrid {
     void LayFloor(const BoxContent& floor, int32_t roomNumber);
     void LayBlocker(const glm::vec3& centre, const glm::vec3& size);
     void LayFence(const BoxContent& fence, int32_t roomNumber);
+    // Marks the steps between side neighbours once the floors are laid.
+    void FindSteps();
+    // Between a cell with a floor and a side neighbour.
+    static bool CanStep(const Cell& from, const Cell& to) {
+        return to.floorRoom != 0 && std::abs(from.top - to.top) <= kMaxClimb;
+    }
+
+    static constexpr uint8_t kStepLeft = 1;
+    static constexpr uint8_t kStepRight = 2;
+    static constexpr uint8_t kStepDown = 4;
+    static constexpr uint8_t kStepUp = 8;
 
     glm::vec3 origin_{0.0f};
     int32_t columns_ = 0;
     int32_t rows_ = 0;
     std::vector<Cell> cells_;
+    std::vector<uint8_t> steps_;  // per cell, the kStep bits of the neighbours it can step to
     std::vector<std::vector<CellIndex>> roomCells_;
 };

@@ -36,9 +36,8 @@ WorldPlayabilityCheck::WorldPlayabilityCheck(const JsonReader& world, const Worl
       content_(content),
       game_(game),
       grid_(content),
-      open_(content.rooms.size() + 1, false),
-      reached_(grid_.cellCount(), 0),
-      occupied_(grid_.cellCount(), 0),
+      open_(content.rooms.size() + 1, 0),
+      cellFlags_(grid_.cellCount(), 0),
       sourcesOfRoom_(content.rooms.size() + 1),
       openersShownBy_(content.rooms.size() + 1),
       openersWaitingFor_(LootData::kLootTypeCount) {}
@@ -111,7 +110,7 @@ void WorldPlayabilityCheck::CollectSources() {
         sourcesOfRoom_[static_cast<size_t>(source.roomNumber)].push_back(index);
         if (source.cell) {
             sourcesAtCell_.Add(*source.cell, index);
-            occupied_[static_cast<size_t>(*source.cell)] = 1;
+            MarkOccupied(*source.cell);
         }
     }
     sourcesAtCell_.Sort();
@@ -177,7 +176,7 @@ void WorldPlayabilityCheck::CollectOpeners() {
             openersShownBy_[static_cast<size_t>(opener.area->reqRoom)].push_back(openers_.size());
             if (opener.cell) {
                 openersAtCell_.Add(*opener.cell, openers_.size());
-                occupied_[static_cast<size_t>(*opener.cell)] = 1;
+                MarkOccupied(*opener.cell);
             }
             openers_.push_back(opener);
         }
@@ -213,19 +212,19 @@ void WorldPlayabilityCheck::Simulate() {
         ReportFinish();
 }
 
-bool WorldPlayabilityCheck::Passable(WalkableGrid::CellIndex index) const {
-    const WalkableGrid::Cell& cell = grid_.cell(index);
-    return cell.floorRoom != 0 && IsOpen(cell.floorRoom) && !cell.blocked &&
-           (cell.fenceRoom == 0 || IsOpen(cell.fenceRoom));
-}
-
 bool WorldPlayabilityCheck::PassableAt(const glm::vec3& point) const {
     const std::optional<WalkableGrid::CellIndex> cell = grid_.CellAt(point);
     return cell && Passable(*cell);
 }
 
+// The room's cells may be passable from now on, even for a walk under way; the rest of the opening
+// waits its turn.
 void WorldPlayabilityCheck::MarkOpen(int32_t roomNumber) {
-    open_[static_cast<size_t>(roomNumber)] = true;
+    open_[static_cast<size_t>(roomNumber)] = 1;
+    for (WalkableGrid::CellIndex cell : grid_.CellsOfRoom(roomNumber)) {
+        if (Passable(cell))
+            cellFlags_[static_cast<size_t>(cell)] |= kPassable;
+    }
     roomsToOpen_.push_back(roomNumber);
 }
 
@@ -233,12 +232,11 @@ void WorldPlayabilityCheck::MarkOpen(int32_t roomNumber) {
 // Then its loot can be taken where it has been reached, and the openers it shows can be tried.
 void WorldPlayabilityCheck::Open(int32_t roomNumber) {
     for (WalkableGrid::CellIndex cell : grid_.CellsOfRoom(roomNumber)) {
-        if (reached_[static_cast<size_t>(cell)] || !Passable(cell))
+        if ((cellFlags_[static_cast<size_t>(cell)] & (kPassable | kReached)) != kPassable)
             continue;
         bool besideReached = false;
-        grid_.ForEachStep(cell, [&](WalkableGrid::CellIndex next) {
-            besideReached = besideReached || reached_[static_cast<size_t>(next)];
-        });
+        grid_.ForEachStep(
+            cell, [&](WalkableGrid::CellIndex next) { besideReached = besideReached || Reached(next); });
         if (besideReached)
             WalkFrom(cell);
     }
@@ -254,7 +252,7 @@ void WorldPlayabilityCheck::WalkFrom(WalkableGrid::CellIndex start) {
     while (toWalkNext_ < toWalk_.size()) {
         const WalkableGrid::CellIndex cell = toWalk_[toWalkNext_++];
         grid_.ForEachStep(cell, [&](WalkableGrid::CellIndex next) {
-            if (!reached_[static_cast<size_t>(next)] && Passable(next))
+            if ((cellFlags_[static_cast<size_t>(next)] & (kPassable | kReached)) == kPassable)
                 Reach(next);
         });
     }
@@ -263,9 +261,10 @@ void WorldPlayabilityCheck::WalkFrom(WalkableGrid::CellIndex start) {
 }
 
 void WorldPlayabilityCheck::Reach(WalkableGrid::CellIndex index) {
-    reached_[static_cast<size_t>(index)] = 1;
+    uint8_t& flags = cellFlags_[static_cast<size_t>(index)];
+    flags |= kReached;
     toWalk_.push_back(index);
-    if (!occupied_[static_cast<size_t>(index)])
+    if (!(flags & kOccupied))
         return;
     sourcesAtCell_.ForEachAt(index, [&](size_t source) { TryTake(sources_[source]); });
     openersAtCell_.ForEachAt(index, [&](size_t opener) {
@@ -275,8 +274,7 @@ void WorldPlayabilityCheck::Reach(WalkableGrid::CellIndex index) {
 }
 
 void WorldPlayabilityCheck::TryTake(Source& source) {
-    if (source.taken || !IsOpen(source.roomNumber) || !source.cell ||
-        !reached_[static_cast<size_t>(*source.cell)])
+    if (source.taken || !IsOpen(source.roomNumber) || !source.cell || !Reached(*source.cell))
         return;
     source.taken = true;
     if (source.exchangedFrom)
@@ -394,7 +392,7 @@ void WorldPlayabilityCheck::ReportWhyClosed(const Opener& opener) const {
 void WorldPlayabilityCheck::ReportFinish() const {
     if (content_.finish && !PassableAt(content_.finish->position))
         world_.Member("finish").Member("position").Expected(kFreeOpenFloor);
-    else if (content_.finish && !reached_[static_cast<size_t>(*grid_.CellAt(content_.finish->position))])
+    else if (content_.finish && !Reached(*grid_.CellAt(content_.finish->position)))
         world_.Member("finish")
             .Member("position")
             .Expected("a point the character can walk to once every room is open",

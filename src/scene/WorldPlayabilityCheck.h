@@ -87,7 +87,15 @@ class WorldPlayabilityCheck {
     void Simulate();
 
     bool IsOpen(int32_t roomNumber) const { return open_[static_cast<size_t>(roomNumber)]; }
-    bool Passable(WalkableGrid::CellIndex index) const;
+    bool Passable(WalkableGrid::CellIndex index) const {
+        const WalkableGrid::Cell& cell = grid_.cell(index);
+        return cell.floorRoom != 0 && IsOpen(cell.floorRoom) && !cell.blocked &&
+               (cell.fenceRoom == 0 || IsOpen(cell.fenceRoom));
+    }
+    bool Reached(WalkableGrid::CellIndex index) const {
+        return cellFlags_[static_cast<size_t>(index)] & kReached;
+    }
+    void MarkOccupied(WalkableGrid::CellIndex index) { cellFlags_[static_cast<size_t>(index)] |= kOccupied; }
     bool PassableAt(const glm::vec3& point) const;
     void MarkOpen(int32_t roomNumber);
     void Open(int32_t roomNumber);
@@ -112,11 +120,14 @@ class WorldPlayabilityCheck {
     const GameContent& game_;
     WalkableGrid grid_;
     LootBudget budget_;
-    std::vector<bool> open_;
-    // Per cell, one byte each (a world has hundreds of thousands of cells): whether it was reached, and
-    // whether a source or an opener stands on it.
-    std::vector<uint8_t> reached_;
-    std::vector<uint8_t> occupied_;
+    // Per cell, one byte (a world has hundreds of thousands of cells) of these bits: passable as the
+    // rooms opened so far let it be (kept up as rooms open), reached, and a source or an opener on it.
+    static constexpr uint8_t kPassable = 1;
+    static constexpr uint8_t kReached = 2;
+    static constexpr uint8_t kOccupied = 4;
+
+    std::vector<uint8_t> open_;  // per room number, 1 once open
+    std::vector<uint8_t> cellFlags_;
     std::vector<Source> sources_;
     std::vector<Opener> openers_;
     // The sources and openers standing on cells, by cell; per room, the sources in it and the openers
