@@ -40,13 +40,22 @@ bool HasArrayAt(const nlohmann::json& json, const char* pointer) {
     return json.contains(at) && json.at(at).is_array();
 }
 
-// One run of loading: reads game.json, then the world files, collecting every problem on the way.
+// One run of loading: reads game.json, then the world files, collecting every problem on the way. Where
+// there are threads, every world file is read side by side on workers, parsed while game.json is read.
 class PackageLoad {
   public:
     explicit PackageLoad(const ContentSource& source) : source_(source) {}
 
     ContentLoadResult Run() {
+        files_ = source_.List(kWorldsFolder, kWorldExtension);
+        std::promise<void> gameRead;
+        gameRead_ = gameRead.get_future().share();
+        if constexpr (BackgroundWork::kThreadsAvailable)
+            StartWorlds();
         ReadGame();
+        gameRead.set_value();
+        if constexpr (!BackgroundWork::kThreadsAvailable)
+            StartWorlds();
         ReadWorlds();
         if (!errors_.empty())
             return {nullptr, errors_.messages()};
@@ -104,18 +113,17 @@ class PackageLoad {
         return JsonReader(*game_, source_.DisplayName(kGameFile), errors);
     }
 
-    // Listed worlds are read in their order. A world file that is not listed is reported, unless the
-    // list could not be read: then every world file is read, for its own problems. The worlds are read
-    // side by side on workers; their problems are told in the same order as if read one by one.
+    // Listed worlds are taken in their order. A world file that is not listed is reported, unless the
+    // list could not be read: then every world file is taken, for its own problems. Their problems are
+    // told in the same order as if they were read one by one.
     void ReadWorlds() {
-        const std::vector<std::string> files = source_.List(kWorldsFolder, kWorldExtension);
         std::vector<WorldSlot> slots;
         std::set<std::string> listedFiles;
         if (worldListRead_)
-            PlanListedWorlds(files, listedFiles, slots);
-        for (const std::string& file : files) {
+            PlanListedWorlds(files_, listedFiles, slots);
+        for (const std::string& file : files_) {
             if (!worldListRead_)
-                slots.emplace_back().read = StartWorld(file);
+                slots.emplace_back().read = TakeWorld(file);
             else if (!listedFiles.contains(file))
                 slots.emplace_back().listErrors.Add(source_.DisplayName(file), "$",
                                                     "a world listed in game.json $.worlds",
@@ -144,19 +152,29 @@ class PackageLoad {
             else if (!std::binary_search(files.begin(), files.end(), file))
                 entry.Expected("a world with the file " + source_.DisplayName(file), "no such file");
             else
-                slot.read = StartWorld(file);
+                slot.read = TakeWorld(file);
         }
     }
 
-    std::future<WorldRead> StartWorld(const std::string& file) const {
-        return BackgroundWork::Start([this, file] { return ReadWorld(file); });
+    // Every world file of the folder; a file that turns out not to be listed is read for nothing.
+    void StartWorlds() {
+        for (const std::string& file : files_)
+            worldReads_.emplace(file, BackgroundWork::Start([this, file] { return ReadWorld(file); }));
     }
 
-    // Everything about one world that needs no other world; game.json is only read meanwhile.
+    std::future<WorldRead> TakeWorld(const std::string& file) {
+        std::future<WorldRead> read = std::move(worldReads_.at(file));
+        worldReads_.erase(file);
+        return read;
+    }
+
+    // Everything about one world that needs no other world. The file is parsed at once; its records
+    // wait for game.json, whose catalogue and tables they are checked against, and only read it.
     WorldRead ReadWorld(const std::string& file) const {
         WorldRead read;
         read.file = file;
         read.json = Parse(file, read.readErrors);
+        gameRead_.get();
         if (!read.json)
             return read;
         const std::string name = source_.DisplayName(file);
@@ -279,6 +297,8 @@ class PackageLoad {
     }
 
     const ContentSource& source_;
+    std::vector<std::string> files_;  // the world files of the folder
+    std::shared_future<void> gameRead_;
     ContentErrors errors_;
     ContentPackage package_;
     std::optional<nlohmann::json> game_;
@@ -287,6 +307,8 @@ class PackageLoad {
     std::map<std::string, std::string> worldNames_;  // worldName -> the file that has it
     std::map<std::string, std::string> questKeys_;   // quest key -> the file that has it
     std::map<std::string, std::string> bossKeys_;    // boss key -> the file that has it
+    // Started and not yet taken. Last, so that its reads, which read the members above, end first.
+    std::map<std::string, std::future<WorldRead>> worldReads_;
 };
 
 }  // namespace
