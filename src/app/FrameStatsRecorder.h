@@ -8,9 +8,9 @@
 class GameSession;
 
 // Feeds FrameStats from a running session, the same way for the headless runner and the window: the
-// start-up from the launch (the start of main(), before the content is read) to SessionReady, then each frame from BeginFrame to EndFrame (a frame that
-// builds a scene, and the one after it, count as loads), less the fixed clock's idle wait for the
-// navigation worker.
+// start-up from the launch (the start of main(), before the content is read) to SessionReady, then each frame
+// from BeginFrame to EndFrame (a frame that builds a scene, and the one after it, count as loads), less the
+// fixed clock's idle wait for the navigation worker.
 class FrameStatsRecorder {
   public:
     using Clock = std::chrono::steady_clock;

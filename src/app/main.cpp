@@ -1,4 +1,5 @@
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,9 +7,11 @@
 #include "app/BalanceTool.h"
 #include "app/CommandLine.h"
 #include "app/ContentForRun.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/StoreTool.h"
 #include "app/WindowRunner.h"
+#include "platform/store/PreferenceStore.h"
 
 int main(int argc, char** argv) {
     const auto launchedAt = std::chrono::steady_clock::now();
@@ -23,9 +26,13 @@ int main(int argc, char** argv) {
     if (parsed.exitStatus)
         return *parsed.exitStatus;
     parsed.options.launchedAt = launchedAt;
-    parsed.options.content = ContentForRun::Load(parsed.options.contentDir, std::cerr);
-    if (!parsed.options.content)
+    std::future<ContentLoadResult> reading = ContentForRun::Start(parsed.options.contentDir);
+    GameSession::OpenSave(parsed.options);  // meanwhile, on this thread, which alone uses the store
+    parsed.options.content = ContentForRun::Finish(reading, std::cerr);
+    if (!parsed.options.content) {
+        PreferenceStore::Close();
         return ContentForRun::kContentError;
+    }
     if (parsed.options.headless)
         return HeadlessRunner::Run(parsed.options, std::cout);
     return WindowRunner::Run(parsed.options);
