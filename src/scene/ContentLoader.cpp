@@ -40,6 +40,45 @@ bool HasArrayAt(const nlohmann::json& json, const char* pointer) {
     return json.contains(at) && json.at(at).is_array();
 }
 
+// The members named of `object` that it has (none when it is not an object).
+nlohmann::json Kept(const nlohmann::json& object, std::initializer_list<const char*> members) {
+    nlohmann::json kept = nlohmann::json::object();
+    for (const char* member : members) {
+        if (const auto found = object.find(member); found != object.end())
+            kept[member] = *found;
+    }
+    return kept;
+}
+
+// `keep(element)` for each element of `array` at the same index; empty when it is not an array.
+template <class Keep>
+nlohmann::json EachKept(const nlohmann::json& array, Keep keep) {
+    nlohmann::json kept = nlohmann::json::array();
+    if (array.is_array()) {
+        for (const nlohmann::json& element : array)
+            kept.push_back(keep(element));
+    }
+    return kept;
+}
+
+// What the checks across worlds point at in their messages, at the same paths: the world's name, its
+// quests' keys and its bosses' keys. A world's whole document can then be let go on its worker.
+nlohmann::json KeysAcrossWorlds(const nlohmann::json& world) {
+    const auto keyOf = [](const nlohmann::json& object) { return Kept(object, {"key"}); };
+    nlohmann::json kept = Kept(world, {"worldName"});
+    if (const auto quests = world.find("quests"); quests != world.end())
+        kept["quests"] = EachKept(*quests, keyOf);
+    if (const auto rooms = world.find("rooms"); rooms != world.end()) {
+        kept["rooms"] = EachKept(*rooms, [&](const nlohmann::json& room) {
+            nlohmann::json keptRoom = nlohmann::json::object();
+            if (const auto boss = room.find("boosRoomSpawner"); boss != room.end())
+                keptRoom["boosRoomSpawner"] = keyOf(*boss);
+            return keptRoom;
+        });
+    }
+    return kept;
+}
+
 // One run of loading: reads game.json, then the world files, collecting every problem on the way. Where
 // there are threads, every world file is read side by side on workers, parsed while game.json is read.
 class PackageLoad {
@@ -68,7 +107,7 @@ class PackageLoad {
     // it names, then those of the playability proof (made only when the first two found nothing).
     struct WorldRead {
         std::string file;
-        std::optional<nlohmann::json> json;
+        std::optional<nlohmann::json> json;  // once read, only what the checks across worlds name
         WorldContent world;
         ContentErrors readErrors;
         ContentErrors kindErrors;
@@ -187,6 +226,7 @@ class PackageLoad {
         if (read.readErrors.empty() && read.kindErrors.empty() && game_)
             WorldPlayabilityCheck::Run(JsonReader(*read.json, name, read.playErrors), read.world,
                                        package_.game);
+        read.json = KeysAcrossWorlds(*read.json);
         return read;
     }
 

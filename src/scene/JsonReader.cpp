@@ -64,7 +64,10 @@ void ReadNumber(const JsonReader& at, Number& target, const NumberLimits& limits
 }  // namespace
 
 JsonReader::JsonReader(const nlohmann::json& root, std::string file, ContentErrors& errors)
-    : value_(&root), file_(std::make_shared<const std::string>(std::move(file))), path_("$"), errors_(&errors) {}
+    : value_(&root),
+      file_(std::make_shared<const std::string>(std::move(file))),
+      path_("$"),
+      errors_(&errors) {}
 
 JsonReader JsonReader::Child(const nlohmann::json& value, std::string path) const {
     JsonReader child(*this);
