@@ -40,7 +40,9 @@ WorldPlayabilityCheck::WorldPlayabilityCheck(const JsonReader& world, const Worl
       cellFlags_(grid_.cellCount(), 0),
       sourcesOfRoom_(content.rooms.size() + 1),
       openersShownBy_(content.rooms.size() + 1),
-      openersWaitingFor_(LootData::kLootTypeCount) {}
+      openersWaitingFor_(LootData::kLootTypeCount) {
+    toWalk_.reserve(grid_.cellCount());  // untouched until walked, so only the walked part costs
+}
 
 // Every solid box goes into the navigation mesh, so together they must fit its tiles. The first box
 // that makes the world too large is named.
