@@ -262,12 +262,7 @@ void WorldPlayabilityCheck::WalkFrom(WalkableGrid::CellIndex start) {
     toWalkNext_ = 0;
 }
 
-void WorldPlayabilityCheck::Reach(WalkableGrid::CellIndex index) {
-    uint8_t& flags = cellFlags_[static_cast<size_t>(index)];
-    flags |= kReached;
-    toWalk_.push_back(index);
-    if (!(flags & kOccupied))
-        return;
+void WorldPlayabilityCheck::MeetWhatStandsOn(WalkableGrid::CellIndex index) {
     sourcesAtCell_.ForEachAt(index, [&](size_t source) { TryTake(sources_[source]); });
     openersAtCell_.ForEachAt(index, [&](size_t opener) {
         openers_[opener].reached = true;

@@ -100,7 +100,15 @@ class WorldPlayabilityCheck {
     void MarkOpen(int32_t roomNumber);
     void Open(int32_t roomNumber);
     void WalkFrom(WalkableGrid::CellIndex start);
-    void Reach(WalkableGrid::CellIndex index);
+    // Kept small, so that the walk pays little for each of the many cells with nothing on them.
+    void Reach(WalkableGrid::CellIndex index) {
+        uint8_t& flags = cellFlags_[static_cast<size_t>(index)];
+        flags |= kReached;
+        toWalk_.push_back(index);
+        if (flags & kOccupied)
+            MeetWhatStandsOn(index);
+    }
+    void MeetWhatStandsOn(WalkableGrid::CellIndex index);
     void TryTake(Source& source);
     void TryOpen(size_t opener);
     void RetryOpenersWaitingFor(LootData::LootType kind);
