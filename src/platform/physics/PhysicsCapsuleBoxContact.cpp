@@ -29,8 +29,13 @@ PhysicsCapsuleBoxContact::PhysicsCapsuleBoxContact(const btCollisionAlgorithmCon
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b,
                                                    btConvexPenetrationDepthSolver* depthSolver)
-    : PhysicsManifoldAlgorithm(info, a, b, CapsuleObject(a, b), BoxObject(a, b)),
+    : btActivatingCollisionAlgorithm(info, a, b),
+      manifold_(m_dispatcher->getNewManifold(CapsuleObject(a, b), BoxObject(a, b))),
       penetrating_(manifold_, info, a, b, depthSolver, 0, 3) {}
+
+PhysicsCapsuleBoxContact::~PhysicsCapsuleBoxContact() {
+    m_dispatcher->releaseManifold(manifold_);
+}
 
 bool PhysicsCapsuleBoxContact::Handles(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
     return (IsCapsule(a) && IsBox(b)) || (IsBox(a) && IsCapsule(b));
@@ -65,4 +70,8 @@ btScalar PhysicsCapsuleBoxContact::calculateTimeOfImpact(btCollisionObject* a, b
                                                          const btDispatcherInfo& dispatchInfo,
                                                          btManifoldResult* resultOut) {
     return penetrating_.calculateTimeOfImpact(a, b, dispatchInfo, resultOut);
+}
+
+void PhysicsCapsuleBoxContact::getAllContactManifolds(btManifoldArray& manifoldArray) {
+    manifoldArray.push_back(manifold_);
 }

@@ -17,7 +17,12 @@ const btConvexShape* ConvexShape(const btCollisionObjectWrapper* wrapper) {
 PhysicsTriggerOverlap::PhysicsTriggerOverlap(const btCollisionAlgorithmConstructionInfo& info,
                                              const btCollisionObjectWrapper* a,
                                              const btCollisionObjectWrapper* b)
-    : PhysicsManifoldAlgorithm(info, a, b, a->getCollisionObject(), b->getCollisionObject()) {}
+    : btActivatingCollisionAlgorithm(info, a, b),
+      manifold_(m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject())) {}
+
+PhysicsTriggerOverlap::~PhysicsTriggerOverlap() {
+    m_dispatcher->releaseManifold(manifold_);
+}
 
 bool PhysicsTriggerOverlap::Handles(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
     return (IsTrigger(a) || IsTrigger(b)) && a->getCollisionShape()->isConvex() &&
@@ -54,4 +59,8 @@ void PhysicsTriggerOverlap::processCollision(const btCollisionObjectWrapper* a,
 btScalar PhysicsTriggerOverlap::calculateTimeOfImpact(btCollisionObject*, btCollisionObject*,
                                                       const btDispatcherInfo&, btManifoldResult*) {
     return 1.0f;  // triggers never stop anything, so there is no impact to find
+}
+
+void PhysicsTriggerOverlap::getAllContactManifolds(btManifoldArray& manifoldArray) {
+    manifoldArray.push_back(manifold_);
 }
