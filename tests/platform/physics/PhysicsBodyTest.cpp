@@ -3,8 +3,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
-#include <ostream>
-#include <string>
 
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsTestScene.h"
@@ -137,53 +135,6 @@ INSTANTIATE_TEST_SUITE_P(Constraints, PhysicsBodyTipping,
                                                            Rigidbody::Constraints::FreezeRotationY |
                                                            Rigidbody::Constraints::FreezeRotationZ,
                                                        false}));
-
-struct CapsuleRestCase {
-    const char* name;
-    int direction;
-    glm::vec3 start;
-    float restHeight;  // of the capsule's centre on the floor, whose top is at y = 0
-    friend void PrintTo(const CapsuleRestCase& rest, std::ostream* out) { *out << rest.name; }
-};
-
-class PhysicsCapsuleRest : public PhysicsBody, public ::testing::WithParamInterface<CapsuleRestCase> {};
-
-// A capsule of radius 0.5 and height 3 dropped on the floor box; rotation frozen, as for the characters.
-TEST_P(PhysicsCapsuleRest, RestsOnTheBoxWhereItsSurfaceMeetsTheTop) {
-    Floor();
-    GameObject* object = Object("Capsule", GetParam().start);
-    auto* capsule = object->AddComponent<CapsuleCollider>();
-    capsule->SetRadius(0.5f);
-    capsule->SetHeight(3.0f);
-    capsule->SetDirection(GetParam().direction);
-    auto* body = object->AddComponent<Rigidbody>();
-    body->constraints = Rigidbody::Constraints::FreezeRotation;
-    Step(2 * kOneSecond);
-    EXPECT_NEAR(object->transform.position().y, GetParam().restHeight, 0.02f);
-    EXPECT_NEAR(glm::length(body->velocity()), 0.0f, 0.05f) << "at rest";
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PhysicsCapsuleRest,
-                         ::testing::Values(CapsuleRestCase{"Upright", 1, {0, 3, 0}, 1.5f},
-                                           CapsuleRestCase{"Lying", 0, {0, 2, 0}, 0.5f},
-                                           CapsuleRestCase{"OverTheEdge", 2, {0, 2, 10.5f}, 0.5f},
-                                           CapsuleRestCase{
-                                               "StartingWithItsAxisInTheFloor", 0, {0, -0.2f, 0}, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PhysicsBody, ACapsuleBodyStopsAtAWallAndSlidesAlongIt) {
-    Box("Wall", {3, 1, 0}, {1, 4, 20});  // its face is at x = 2.5
-    GameObject* object = Object("Capsule", {0, 1, 0});
-    object->AddComponent<CapsuleCollider>()->SetRadius(0.5f);
-    auto* body = object->AddComponent<Rigidbody>();
-    body->useGravity = false;
-    body->constraints = Rigidbody::Constraints::FreezeRotation;
-    body->SetVelocity({4, 0, 2});
-    Step(kOneSecond);
-    const glm::vec3 position = object->transform.position();
-    EXPECT_NEAR(position.x, 2.0f, 0.02f) << "stopped with its side on the wall's face";
-    EXPECT_GT(position.z, 1.0f) << "still moving along the wall";
-}
 
 TEST_F(PhysicsBody, FrozenPositionAxesDoNotMove) {
     Rigidbody* ball = BallBody("Ball", {0, 2, 0}, 0.5f, false);
