@@ -9,7 +9,9 @@
 // whole process's, the driver's drawing threads included.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 
@@ -124,6 +126,13 @@ void BuildCrowd(Scene& scene) {
     label->color = {0.27f, 0.2f, 0.36f, 1.0f};
 }
 
+// CPU seconds the calling thread has used: the game's own work and the driver's work done on it.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 void BM_RenderLootAndCharacters(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     RenderWindow window;
@@ -141,6 +150,7 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     Renderer world;
     InterfaceRenderer interface(window);
     FrameFigures figures;
+    const double threadStart = ThreadSeconds();
     for (auto _ : state) {
         Time::Advance(kFrameStep);
         scene.RunFrame();
@@ -151,6 +161,8 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["main_thread_ms"] =
+        1e3 * (ThreadSeconds() - threadStart) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["draw_calls"] = figures.world.drawCalls + figures.interfaceDrawCalls;
     state.counters["world_draw_calls"] = figures.world.drawCalls;
     state.counters["interface_draw_calls"] = figures.interfaceDrawCalls;
