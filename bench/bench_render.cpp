@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "platform/application/Screen.h"
@@ -137,7 +137,7 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     RenderWindow window;
     RenderWindow::Options options;
-    options.multisamples = static_cast<int>(state.range(0));
+    options.multisampleInSoftware = state.range(0) != 0;
     if (!window.Open(options)) {
         state.SkipWithError(("no window: " + window.error()).c_str());
         return;
@@ -169,12 +169,12 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     state.counters["mesh_instances"] = static_cast<double>(figures.world.meshInstances);
 }
 
-// The argument is the multisampling the window asks for: the game's 4, 2, and none.
+// The argument: 0 draws as the game's window does (it asks for 4x multisampling, which a software
+// driver goes without); 1 keeps the 4x multisampling in software too.
 BENCHMARK(BM_RenderLootAndCharacters)
-    ->ArgName("msaa")
-    ->Arg(4)
-    ->Arg(2)
+    ->ArgName("msaa_in_software")
     ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
