@@ -5,15 +5,18 @@
 // Each frame runs the scene's steps, draws the world and the interface and presents, as the window's loop
 // does; presenting waits while more than two frames are left to draw (FrameFence), so every frame is
 // drawn and the rate is the steady frame throughput.
-// Counters: fps, draw calls per frame (world and interface), mesh instances drawn. The CPU time is the
-// whole process's, the driver's drawing threads included.
+// Counters: fps, draw calls per frame (world and interface), mesh instances drawn, and the calling
+// thread's processor time per frame: the software driver shades vertices and sets up and bins triangles
+// on that thread, so it caps the frame rate whatever its drawing threads do.
+// The CPU time is the whole process's, the driver's drawing threads included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
+
+#include "FramePercentiles.h"
 
 #include "platform/application/Screen.h"
 #include "platform/math/MathUtil.h"
@@ -126,13 +129,6 @@ void BuildCrowd(Scene& scene) {
     label->color = {0.27f, 0.2f, 0.36f, 1.0f};
 }
 
-// CPU seconds the calling thread has used: the game's own work and the driver's work done on it.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
 void BM_RenderLootAndCharacters(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     RenderWindow window;
@@ -150,7 +146,7 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     Renderer world;
     InterfaceRenderer interface(window);
     FrameFigures figures;
-    const double threadStart = ThreadSeconds();
+    const double threadStart = FramePercentiles::ThreadMicroseconds();
     for (auto _ : state) {
         Time::Advance(kFrameStep);
         scene.RunFrame();
@@ -161,8 +157,8 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["main_thread_ms"] =
-        1e3 * (ThreadSeconds() - threadStart) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    const double frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["main_thread_ms"] = 1e-3 * (FramePercentiles::ThreadMicroseconds() - threadStart) / frames;
     state.counters["draw_calls"] = figures.world.drawCalls + figures.interfaceDrawCalls;
     state.counters["world_draw_calls"] = figures.world.drawCalls;
     state.counters["interface_draw_calls"] = figures.interfaceDrawCalls;
