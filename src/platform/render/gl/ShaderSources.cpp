@@ -19,11 +19,11 @@ uniform float uOutlineScale;
 uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec3 vToEye;
-// The same at every corner of a triangle (each instance's, for its body or its hull), so not
-// interpolated: a software driver then sets up and interpolates five numbers fewer per triangle.
-flat out vec4 vColor;
+// Both the same at every corner of a triangle. Declared flat they cost llvmpipe's vertex thread more,
+// not less (about 2 ms a frame in bench_render).
+out vec4 vColor;
 // How far the flat colour replaces the shading: the outline hull is wholly flat.
-flat out float vEmission;
+out float vEmission;
 #ifdef FILL_CUT
 out float vFillCut;
 #endif
@@ -73,8 +73,8 @@ const char* const ShaderSources::kMeshFragment = R"(
 precision highp float;
 in vec3 vNormal;
 in vec3 vToEye;
-flat in vec4 vColor;
-flat in float vEmission;
+in vec4 vColor;
+in float vEmission;
 #ifdef FILL_CUT
 in float vFillCut;
 #endif
