@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -205,4 +206,48 @@ glm::vec3 PhysicsGeometry::ClosestPoint(const Primitive& shape, const glm::vec3&
     if (length <= shape.radius)
         return point;
     return core + offset * (shape.radius / length);
+}
+
+// The squared distance from a point of the segment to the box is convex along the segment and, between the
+// places where the segment crosses the planes of the box's faces, a quadratic: the least of each piece's
+// minima is the exact answer.
+PhysicsGeometry::SegmentBoxGap PhysicsGeometry::ClosestSegmentBox(const glm::vec3& halfExtents,
+                                                                  const glm::vec3& start,
+                                                                  const glm::vec3& end) {
+    const glm::vec3 along = end - start;
+    std::array<float, 8> breaks{0.0f, 1.0f};
+    size_t breakCount = 2;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0.0f)
+            continue;
+        for (const float plane : {-halfExtents[axis], halfExtents[axis]}) {
+            const float t = (plane - start[axis]) / along[axis];
+            if (t > 0.0f && t < 1.0f)
+                breaks[breakCount++] = t;
+        }
+    }
+    std::sort(breaks.begin(), breaks.begin() + static_cast<std::ptrdiff_t>(breakCount));
+    SegmentBoxGap best{.distance = std::numeric_limits<float>::infinity()};
+    for (size_t piece = 0; piece + 1 < breakCount; ++piece) {
+        const float low = breaks[piece];
+        const float high = breaks[piece + 1];
+        // Within the piece each axis stays below, inside or above the box: only the outside axes count.
+        const glm::vec3 middle = start + along * (0.5f * (low + high));
+        const glm::vec3 bound = glm::clamp(middle, -halfExtents, halfExtents);
+        float curvature = 0.0f;
+        float slope = 0.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (middle[axis] == bound[axis])
+                continue;
+            curvature += along[axis] * along[axis];
+            slope += along[axis] * (start[axis] - bound[axis]);
+        }
+        const float t = curvature > 0.0f ? std::clamp(-slope / curvature, low, high) : low;
+        const glm::vec3 onSegment = start + along * t;
+        const glm::vec3 onBox = glm::clamp(onSegment, -halfExtents, halfExtents);
+        const float distance = glm::length(onSegment - onBox);
+        if (distance < best.distance)
+            best = {.onSegment = onSegment, .onBox = onBox, .distance = distance};
+    }
+    return best;
 }

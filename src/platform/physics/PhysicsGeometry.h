@@ -43,4 +43,14 @@ class PhysicsGeometry {
     static float SignedDistance(const Primitive& shape, const glm::vec3& point);
     // The point of the shape nearest to `point`: `point` itself when it lies inside.
     static glm::vec3 ClosestPoint(const Primitive& shape, const glm::vec3& point);
+
+    // The nearest points of the segment from `start` to `end` and of a box centred at the origin, and
+    // their distance: 0 when the segment touches or crosses the box (the points are then one point of it).
+    struct SegmentBoxGap {
+        glm::vec3 onSegment{0.0f};
+        glm::vec3 onBox{0.0f};
+        float distance = 0.0f;
+    };
+    static SegmentBoxGap ClosestSegmentBox(const glm::vec3& halfExtents, const glm::vec3& start,
+                                           const glm::vec3& end);
 };

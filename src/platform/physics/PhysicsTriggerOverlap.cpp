@@ -17,12 +17,7 @@ const btConvexShape* ConvexShape(const btCollisionObjectWrapper* wrapper) {
 PhysicsTriggerOverlap::PhysicsTriggerOverlap(const btCollisionAlgorithmConstructionInfo& info,
                                              const btCollisionObjectWrapper* a,
                                              const btCollisionObjectWrapper* b)
-    : btActivatingCollisionAlgorithm(info, a, b),
-      manifold_(m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject())) {}
-
-PhysicsTriggerOverlap::~PhysicsTriggerOverlap() {
-    m_dispatcher->releaseManifold(manifold_);
-}
+    : PhysicsManifoldAlgorithm(info, a, b, a->getCollisionObject(), b->getCollisionObject()) {}
 
 bool PhysicsTriggerOverlap::Handles(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
     return (IsTrigger(a) || IsTrigger(b)) && a->getCollisionShape()->isConvex() &&
@@ -59,8 +54,4 @@ void PhysicsTriggerOverlap::processCollision(const btCollisionObjectWrapper* a,
 btScalar PhysicsTriggerOverlap::calculateTimeOfImpact(btCollisionObject*, btCollisionObject*,
                                                       const btDispatcherInfo&, btManifoldResult*) {
     return 1.0f;  // triggers never stop anything, so there is no impact to find
-}
-
-void PhysicsTriggerOverlap::getAllContactManifolds(btManifoldArray& manifoldArray) {
-    manifoldArray.push_back(manifold_);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsTestScene.h"
@@ -36,8 +38,8 @@ TEST_F(PhysicsBody, CastsFindAFallingBodyAndTheTriggerItCarriesWhereTheStepLeftT
     Rigidbody* ball = BallBody("Ball", {0, 3, 0}, 0.5f, false);
     GameObject* sensor = Object("Sensor", {0, 3, 0}, LayerMask::NameToLayer("Trigger"), ball->gameObject);
     auto* trigger = sensor->AddComponent<SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = 0.2f;
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(0.2f);
     Step(kOneSecond / 2);
     const float y = Y(ball);
     ASSERT_LT(y, 2.0f);
@@ -74,7 +76,7 @@ TEST_F(PhysicsBody, WritingTheVelocityMovesTheBodyAndReadsBack) {
 
 TEST_F(PhysicsBody, AKinematicBodyIsNotPushedByADynamicOne) {
     Rigidbody* wall = Object("Wall", {3, 0, 0})->AddComponent<Rigidbody>();
-    wall->gameObject->AddComponent<BoxCollider>()->size = {1, 4, 4};
+    wall->gameObject->AddComponent<BoxCollider>()->SetSize({1, 4, 4});
     wall->isKinematic = true;
     Rigidbody* ball = BallBody("Ball", {0, 0, 0}, 0.5f, false, false);
     ball->mass = 100.0f;
@@ -118,7 +120,7 @@ class PhysicsBodyTipping : public PhysicsBody, public ::testing::WithParamInterf
 TEST_P(PhysicsBodyTipping, FrozenRotationKeepsTheBodyUpright) {
     Box("Ledge", {-5, -0.5f, 0}, {10, 1, 10});  // its right edge is at x = 0
     Rigidbody* post = Object("Post", {0.2f, 1.5f, 0})->AddComponent<Rigidbody>();
-    post->gameObject->AddComponent<BoxCollider>()->size = {0.5f, 3, 0.5f};
+    post->gameObject->AddComponent<BoxCollider>()->SetSize({0.5f, 3, 0.5f});
     post->constraints = GetParam().constraints;
     Step(kOneSecond);
     const float uprightness = glm::dot(post->transform().up(), glm::vec3(0, 1, 0));
@@ -135,6 +137,53 @@ INSTANTIATE_TEST_SUITE_P(Constraints, PhysicsBodyTipping,
                                                            Rigidbody::Constraints::FreezeRotationY |
                                                            Rigidbody::Constraints::FreezeRotationZ,
                                                        false}));
+
+struct CapsuleRestCase {
+    const char* name;
+    int direction;
+    glm::vec3 start;
+    float restHeight;  // of the capsule's centre on the floor, whose top is at y = 0
+    friend void PrintTo(const CapsuleRestCase& rest, std::ostream* out) { *out << rest.name; }
+};
+
+class PhysicsCapsuleRest : public PhysicsBody, public ::testing::WithParamInterface<CapsuleRestCase> {};
+
+// A capsule of radius 0.5 and height 3 dropped on the floor box; rotation frozen, as for the characters.
+TEST_P(PhysicsCapsuleRest, RestsOnTheBoxWhereItsSurfaceMeetsTheTop) {
+    Floor();
+    GameObject* object = Object("Capsule", GetParam().start);
+    auto* capsule = object->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(3.0f);
+    capsule->SetDirection(GetParam().direction);
+    auto* body = object->AddComponent<Rigidbody>();
+    body->constraints = Rigidbody::Constraints::FreezeRotation;
+    Step(2 * kOneSecond);
+    EXPECT_NEAR(object->transform.position().y, GetParam().restHeight, 0.02f);
+    EXPECT_NEAR(glm::length(body->velocity()), 0.0f, 0.05f) << "at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsCapsuleRest,
+                         ::testing::Values(CapsuleRestCase{"Upright", 1, {0, 3, 0}, 1.5f},
+                                           CapsuleRestCase{"Lying", 0, {0, 2, 0}, 0.5f},
+                                           CapsuleRestCase{"OverTheEdge", 2, {0, 2, 10.5f}, 0.5f},
+                                           CapsuleRestCase{
+                                               "StartingWithItsAxisInTheFloor", 0, {0, -0.2f, 0}, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsBody, ACapsuleBodyStopsAtAWallAndSlidesAlongIt) {
+    Box("Wall", {3, 1, 0}, {1, 4, 20});  // its face is at x = 2.5
+    GameObject* object = Object("Capsule", {0, 1, 0});
+    object->AddComponent<CapsuleCollider>()->SetRadius(0.5f);
+    auto* body = object->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->constraints = Rigidbody::Constraints::FreezeRotation;
+    body->SetVelocity({4, 0, 2});
+    Step(kOneSecond);
+    const glm::vec3 position = object->transform.position();
+    EXPECT_NEAR(position.x, 2.0f, 0.02f) << "stopped with its side on the wall's face";
+    EXPECT_GT(position.z, 1.0f) << "still moving along the wall";
+}
 
 TEST_F(PhysicsBody, FrozenPositionAxesDoNotMove) {
     Rigidbody* ball = BallBody("Ball", {0, 2, 0}, 0.5f, false);
@@ -168,7 +217,7 @@ TEST_F(PhysicsBody, IgnoredLayersFallThroughEachOther) {
     const int32_t loot = LayerMask::NameToLayer("Loot");
     Floor(ground);
     Rigidbody* coin = BallBody("Coin", {0, 1, 0}, 0.25f, false);
-    coin->gameObject->layer = loot;
+    coin->gameObject->SetLayer(loot);
     Physics::IgnoreLayerCollision(ground, loot);
     Step(kOneSecond);
     Physics::IgnoreLayerCollision(ground, loot, false);
@@ -231,14 +280,14 @@ TEST_F(PhysicsBody, BadValuesNeverCrashTheWorld) {
     Rigidbody* ball = BallBody("Ball", {0, 1, 0}, 0.5f, false);
     ball->mass = nan;
     Rigidbody* flat = Object("Flat", {0, 2, 0})->AddComponent<Rigidbody>();
-    flat->gameObject->AddComponent<BoxCollider>()->size = {0, 0, 0};
+    flat->gameObject->AddComponent<BoxCollider>()->SetSize({0, 0, 0});
     flat->gameObject->transform.SetLocalScale({0, 1, 1});
     Box("Smudge", {-3, 1, 0}, {1, 1, 1})->transform().SetLocalScale({nan, 1, 1});
     Rigidbody* lost = BallBody("Lost", {0, 0, 0}, -1.0f, false);
     lost->transform().SetPosition({nan, nan, nan});
     auto* capsule = Object("Capsule", {3, 1, 0})->AddComponent<CapsuleCollider>();
-    capsule->height = -5.0f;
-    capsule->direction = 7;
+    capsule->SetHeight(-5.0f);
+    capsule->SetDirection(7);
     Rigidbody* empty = Object("Empty", {5, 5, 5})->AddComponent<Rigidbody>();
     world().Simulate(nan);
     world().Simulate(-1.0f);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
+#include <random>
+#include <string>
 
 #include "platform/physics/PhysicsGeometry.h"
 
@@ -118,6 +123,70 @@ TEST(PhysicsGeometry, SignedDistanceAndClosestPointAgreeForEveryShape) {
         EXPECT_NEAR(glm::length(outside - nearest), PhysicsGeometry::SignedDistance(shape, outside), 1e-5f);
         EXPECT_LT(PhysicsGeometry::SignedDistance(shape, {0, 0.1f, 0}), 0.0f);
         EXPECT_EQ(PhysicsGeometry::ClosestPoint(shape, {0, 0.1f, 0}), glm::vec3(0, 0.1f, 0));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct SegmentBoxCase {
+    const char* name;
+    glm::vec3 start;
+    glm::vec3 end;
+    float distance;  // from the segment to the box of half extents (1, 2, 3)
+};
+
+class PhysicsGeometrySegmentBox : public ::testing::TestWithParam<SegmentBoxCase> {};
+
+constexpr glm::vec3 kSlab{1, 2, 3};
+
+TEST_P(PhysicsGeometrySegmentBox, FindsTheNearestPoints) {
+    const SegmentBoxCase& c = GetParam();
+    const PhysicsGeometry::SegmentBoxGap gap = PhysicsGeometry::ClosestSegmentBox(kSlab, c.start, c.end);
+    EXPECT_NEAR(gap.distance, c.distance, 1e-5f);
+    EXPECT_NEAR(glm::length(gap.onSegment - gap.onBox), gap.distance, 1e-5f);
+    EXPECT_EQ(gap.onBox, glm::clamp(gap.onBox, -kSlab, kSlab)) << "the box's point lies in the box";
+    const glm::vec3 along = c.end - c.start;
+    const float t = glm::dot(along, along) > 0.0f
+                        ? glm::dot(gap.onSegment - c.start, along) / glm::dot(along, along)
+                        : 0.0f;
+    EXPECT_NEAR(glm::length(c.start + along * t - gap.onSegment), 0.0f, 1e-5f)
+        << "the segment's point lies on it";
+    EXPECT_GE(t, -1e-6f);
+    EXPECT_LE(t, 1.0f + 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsGeometrySegmentBox,
+    ::testing::Values(SegmentBoxCase{"LevelAboveTheTop", {-5, 3, 0}, {5, 3, 0}, 1.0f},
+                      SegmentBoxCase{"UprightAboveTheTop", {0.5f, 2.5f, 1}, {0.5f, 4.5f, 1}, 0.5f},
+                      SegmentBoxCase{"Crossing", {-5, 0, 0}, {5, 0, 0}, 0.0f},
+                      SegmentBoxCase{"EndInside", {0, 0, 0}, {0, 9, 0}, 0.0f},
+                      SegmentBoxCase{"PastAnEdge", {2, 3, -9}, {2, 3, 9}, std::sqrt(2.0f)},
+                      SegmentBoxCase{"TowardACorner", {2, 3, 4}, {5, 6, 7}, std::sqrt(3.0f)},
+                      SegmentBoxCase{"AcrossACornerDiagonally", {3, 0, 4}, {-1, 4, 4}, 1.0f},
+                      SegmentBoxCase{"APoint", {0, 0, 5}, {0, 0, 5}, 2.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Against the nearest of many points along each of many segments: the exact answer is never farther,
+// and never nearer than the true distance allows.
+TEST(PhysicsGeometry, SegmentBoxDistanceMatchesADenseSearchAlongTheSegment) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-6.0f, 6.0f);
+    for (int trial = 0; trial < 300; ++trial) {
+        const glm::vec3 start(coordinate(random), coordinate(random), coordinate(random));
+        const glm::vec3 end(coordinate(random), coordinate(random), coordinate(random));
+        float sampled = std::numeric_limits<float>::infinity();
+        constexpr int kSamples = 4000;
+        for (int i = 0; i <= kSamples; ++i) {
+            const glm::vec3 point = glm::mix(start, end, static_cast<float>(i) / kSamples);
+            sampled = std::min(sampled, glm::length(point - glm::clamp(point, -kSlab, kSlab)));
+        }
+        const float exact = PhysicsGeometry::ClosestSegmentBox(kSlab, start, end).distance;
+        const float spacing = glm::length(end - start) / kSamples;
+        ASSERT_LE(exact, sampled + 1e-4f) << "trial " << trial;
+        ASSERT_GE(exact, sampled - spacing - 1e-4f) << "trial " << trial;
     }
 }
 
