@@ -5,13 +5,18 @@
 // Each frame runs the scene's steps, draws the world and the interface and presents, as the window's loop
 // does; presenting waits while more than two frames are left to draw (FrameFence), so every frame is
 // drawn and the rate is the steady frame throughput.
-// Counters: fps, draw calls per frame (world and interface), mesh instances drawn. The CPU time is the
-// whole process's, the driver's drawing threads included.
+// Counters: fps, draw calls per frame (world and interface), mesh instances drawn, and the calling
+// thread's processor time per frame: the software driver shades vertices and sets up and bins triangles
+// on that thread, so it caps the frame rate whatever its drawing threads do.
+// The CPU time is the whole process's, the driver's drawing threads included.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+
+#include "FramePercentiles.h"
 
 #include "platform/application/Screen.h"
 #include "platform/math/MathUtil.h"
@@ -128,7 +133,7 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     RenderWindow window;
     RenderWindow::Options options;
-    options.multisamples = static_cast<int>(state.range(0));
+    options.multisampleInSoftware = state.range(0) != 0;
     if (!window.Open(options)) {
         state.SkipWithError(("no window: " + window.error()).c_str());
         return;
@@ -141,6 +146,7 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     Renderer world;
     InterfaceRenderer interface(window);
     FrameFigures figures;
+    const double threadStart = FramePercentiles::ThreadMicroseconds();
     for (auto _ : state) {
         Time::Advance(kFrameStep);
         scene.RunFrame();
@@ -151,18 +157,20 @@ void BM_RenderLootAndCharacters(benchmark::State& state) {
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const double frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["main_thread_ms"] = 1e-3 * (FramePercentiles::ThreadMicroseconds() - threadStart) / frames;
     state.counters["draw_calls"] = figures.world.drawCalls + figures.interfaceDrawCalls;
     state.counters["world_draw_calls"] = figures.world.drawCalls;
     state.counters["interface_draw_calls"] = figures.interfaceDrawCalls;
     state.counters["mesh_instances"] = static_cast<double>(figures.world.meshInstances);
 }
 
-// The argument is the multisampling the window asks for: the game's 4, 2, and none.
+// The argument: 0 draws as the game's window does (it asks for 4x multisampling, which a software
+// driver goes without); 1 keeps the 4x multisampling in software too.
 BENCHMARK(BM_RenderLootAndCharacters)
-    ->ArgName("msaa")
-    ->Arg(4)
-    ->Arg(2)
+    ->ArgName("msaa_in_software")
     ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/render/RenderList.h"
-#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/FieldPanel.h"
 
 namespace {
@@ -18,12 +17,10 @@ void BlobShadow::CollectInto(RenderList& list) const {
     if (nearness <= 0.0f || radius <= 0.0f)
         return;
     const float size = radius * (0.6f + 0.4f * nearness);
-    static const glm::vec4 uv = SpriteAtlas::CellUv(SpriteAtlas::Find("soft"));
     list.AddShadow({{position.x, groundHeight + kLift, position.z},
                     {size, 0.0f, 0.0f},
                     {0.0f, 0.0f, size},
-                    {color, std::clamp(opacity, 0.0f, 1.0f) * nearness},
-                    uv});
+                    {color, std::clamp(opacity, 0.0f, 1.0f) * nearness}});
 }
 
 void BlobShadow::Inspect(FieldPanel& inspector) {

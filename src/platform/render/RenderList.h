@@ -92,6 +92,7 @@ class RenderList {
     const View& view() const { return view_; }
     const Sun& sun() const { return sun_; }
     const std::vector<MeshBatch>& batches() const { return batches_; }
+    // Soft discs on the ground, each filling its square (their uv goes unused).
     const std::vector<SpriteInstance>& shadows() const { return shadows_; }
     // Sorted far to near by Collect, so that see-through pictures blend in the right order.
     const std::vector<SpriteInstance>& sprites() const { return sprites_; }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -39,6 +40,13 @@ void AskForContext(int multisamples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples);
 }
 
+// Mesa's software rasterisers name themselves in the renderer string.
+bool DrawsInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
 }  // namespace
 
 RenderWindow::RenderWindow() = default;
@@ -59,7 +67,8 @@ bool RenderWindow::Open(const Options& options) {
         return false;
     }
     sdlStarted_ = true;
-    if (options.multisamples > 0 && TryCreate(options, options.multisamples))
+    if (options.multisamples > 0 && TryCreate(options, options.multisamples) &&
+        (!softwareRendering_ || options.multisampleInSoftware))
         return true;
     if (TryCreate(options, 0))
         return true;
@@ -84,6 +93,10 @@ bool RenderWindow::TryCreate(const Options& options, int multisamples) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     GraphicsDriverPin::KeepLoaded();
+    softwareRendering_ = DrawsInSoftware();
+    multisamples_ = 0;
+    if (multisamples > 0)
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &multisamples_);
     frameFence_ = std::make_unique<FrameFence>();
     return true;
 }

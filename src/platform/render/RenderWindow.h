@@ -12,7 +12,9 @@ class FrameFence;
 // The game's window and its OpenGL 3.3 core context (SDL2; functions loaded through libepoxy), or in the
 // browser the page's canvas and its OpenGL ES 3.0 (WebGL 2) context. With
 // SDL_VIDEODRIVER=offscreen it needs no display at all and draws in software. Multisampling is asked
-// for and dropped when the driver cannot give it.
+// for and dropped when the driver cannot give it. A software driver (Mesa's llvmpipe) rasterises,
+// depth-tests and blends every sample on the CPU, which costs it two to three times the frame and four
+// times the framebuffer memory; there the window draws without multisampling unless told otherwise.
 class RenderWindow {
   public:
     struct Options {
@@ -21,6 +23,7 @@ class RenderWindow {
         int height = 960;
         bool resizable = true;
         int multisamples = 4;
+        bool multisampleInSoftware = false;
     };
 
     RenderWindow();
@@ -37,6 +40,10 @@ class RenderWindow {
     glm::ivec2 drawableSize() const;
     glm::ivec2 windowSize() const;
     void SetSwapInterval(int interval);
+    // Whether the context draws on the CPU (Mesa's llvmpipe or softpipe), and the samples per pixel of
+    // its framebuffer (0 without multisampling).
+    bool softwareRendering() const { return softwareRendering_; }
+    int multisamples() const { return multisamples_; }
     // Shows the frame drawn, then waits while the driver has more than two frames left to draw
     // (FrameFence).
     void Present();
@@ -54,5 +61,7 @@ class RenderWindow {
     void* context_ = nullptr;
     std::unique_ptr<FrameFence> frameFence_;
     bool sdlStarted_ = false;
+    bool softwareRendering_ = false;
+    int multisamples_ = 0;
     std::string error_;
 };

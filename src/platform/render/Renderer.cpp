@@ -18,6 +18,7 @@
 namespace {
 
 constexpr const char* kFillCut = "#define FILL_CUT\n";
+constexpr const char* kSoftDisc = "#define SOFT_DISC\n";
 
 // A buffer refilled every frame; it grows to the largest frame seen.
 class StreamBuffer {
@@ -87,6 +88,7 @@ struct Renderer::Gpu {
     GlProgram meshes[2] = {{ShaderSources::kMeshVertex, ShaderSources::kMeshFragment},
                            {ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, kFillCut}};
     GlProgram sprite{ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment};
+    GlProgram shadow{ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, kSoftDisc};
     GlProgram ribbon{ShaderSources::kRibbonVertex, ShaderSources::kRibbonFragment};
     GpuMeshCache gpuMeshes;
     StreamBuffer meshInstances;
@@ -108,7 +110,8 @@ struct Renderer::Gpu {
     std::vector<size_t> UploadMeshInstances(const RenderList& list);
     void DrawBatches(const RenderList& list, const std::vector<size_t>& firsts, bool transparent);
     void SetMeshUniforms(const RenderList& list, glm::ivec2 viewport);
-    void DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::mat4& viewProjection);
+    void DrawSprites(const GlProgram& program, const std::vector<SpriteInstance>& sprites,
+                     const glm::mat4& viewProjection);
     void DrawRibbons(const RenderList& list);
 };
 
@@ -186,12 +189,13 @@ void Renderer::Gpu::DrawBatches(const RenderList& list, const std::vector<size_t
     }
 }
 
-void Renderer::Gpu::DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::mat4& viewProjection) {
+void Renderer::Gpu::DrawSprites(const GlProgram& program, const std::vector<SpriteInstance>& sprites,
+                                const glm::mat4& viewProjection) {
     if (sprites.empty())
         return;
-    sprite.Use();
-    glUniformMatrix4fv(sprite.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1i(sprite.Uniform("uAtlas"), 0);
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(program.Uniform("uAtlas"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas);
     glBindVertexArray(spriteArray);
@@ -246,16 +250,16 @@ void Renderer::Gpu::DrawFrame(const RenderList& list, glm::ivec2 viewport) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
-    DrawSprites(list.shadows(), list.view().viewProjection);
+    DrawSprites(shadow, list.shadows(), list.view().viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     DrawBatches(list, firsts, true);
     glDisable(GL_CULL_FACE);
-    DrawSprites(list.sprites(), list.view().viewProjection);
+    DrawSprites(sprite, list.sprites(), list.view().viewProjection);
     DrawRibbons(list);
     glDisable(GL_DEPTH_TEST);
-    DrawSprites(list.overlays(), list.view().viewProjection);
+    DrawSprites(sprite, list.overlays(), list.view().viewProjection);
 
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -19,10 +19,14 @@ uniform float uOutlineScale;
 uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec3 vToEye;
+// Both the same at every corner of a triangle. Declared flat they cost llvmpipe's vertex thread more,
+// not less (about 2 ms a frame in bench_render).
 out vec4 vColor;
+// How far the flat colour replaces the shading: the outline hull is wholly flat.
 out float vEmission;
+#ifdef FILL_CUT
 out float vFillCut;
-out float vHull;
+#endif
 
 // Through the inverse scale, so that stretched shapes keep their normals square.
 vec3 WorldNormal(mat3 turn, vec3 normal) {
@@ -47,17 +51,19 @@ void main() {
     vec4 clip = uViewProjection * world;
     // Linear across a triangle, so interpolating it gives each pixel its own exact direction to the eye.
     vToEye = uCameraPosition - world.xyz;
-    vEmission = aParams.y;
+#ifdef FILL_CUT
     // The fill runs along local x from -0.5; above zero lies beyond it.
     vFillCut = aPosition.x + 0.5 - aParams.x;
-    vHull = aHull;
+#endif
     if (aHull > 0.5) {
         vNormal = vec3(0.0, 1.0, 0.0);
         vColor = vec4(aOutlineColor.rgb, aOutlineColor.a * aColor.a);
+        vEmission = 1.0;
         clip = PushedOut(clip, normalize(WorldNormal(mat3(model), aSmoothNormal)), aParams.z * uOutlineScale);
     } else {
         vNormal = WorldNormal(mat3(model), aNormal);
         vColor = aColor;
+        vEmission = clamp(aParams.y, 0.0, 1.0);
     }
     gl_Position = clip;
 }
@@ -69,8 +75,9 @@ in vec3 vNormal;
 in vec3 vToEye;
 in vec4 vColor;
 in float vEmission;
+#ifdef FILL_CUT
 in float vFillCut;
-in float vHull;
+#endif
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform vec3 uShadowColor;
@@ -79,10 +86,6 @@ void main() {
 #ifdef FILL_CUT
     if (vFillCut > 0.0) discard;
 #endif
-    if (vHull > 0.5) {
-        fragColor = vColor;
-        return;
-    }
     vec3 normal = normalize(vNormal);
     if (!gl_FrontFacing) normal = -normal;
     float lit = smoothstep(-0.08, 0.22, dot(normal, uTowardSun));
@@ -92,7 +95,7 @@ void main() {
     float edge = (1.0 - facingEye) * (1.0 - facingEye);
     float rim = edge * edge * 0.22 * lit;
     vec3 shaded = vColor.rgb * light + vec3(rim);
-    fragColor = vec4(mix(shaded, vColor.rgb, clamp(vEmission, 0.0, 1.0)), vColor.a);
+    fragColor = vec4(mix(shaded, vColor.rgb, vEmission), vColor.a);
 }
 )";
 
@@ -109,7 +112,11 @@ out vec2 vUv;
 out vec4 vColor;
 void main() {
     vec3 world = aCenter + aAxisX * aCorner.x + aAxisY * aCorner.y;
+#ifdef SOFT_DISC
+    vUv = aCorner;
+#else
     vUv = mix(aUv.xy, aUv.zw, vec2(aCorner.x * 0.5 + 0.5, 0.5 - aCorner.y * 0.5));
+#endif
     vColor = aColor;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -122,7 +129,13 @@ in vec4 vColor;
 uniform sampler2D uAtlas;
 layout(location = 0) out vec4 fragColor;
 void main() {
+#ifdef SOFT_DISC
+    // Worked out per pixel, which costs a software driver far less than a filtered texture read.
+    float fade = smoothstep(0.4, 0.97, length(vUv));
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - fade));
+#else
     fragColor = texture(uAtlas, vUv) * vColor;
+#endif
 }
 )";
 

@@ -9,7 +9,9 @@
 //             back-face culling keeps only the rim around the silhouette. So one draw paints a batch
 //             and its outline. With FILL_CUT defined, fragments beyond "_FillAmount" along local x are
 //             cut; only batches that need it pay for the discard, which stops early depth tests.
-//   Sprite    atlas pictures on instanced squares (billboards, particles, blob shadows).
+//   Sprite    atlas pictures on instanced squares (billboards, particles). With SOFT_DISC defined,
+//             the blob shadows: the square's soft disc (the atlas's "soft" fall-off) is worked out
+//             from the corner instead of read from the atlas.
 //   Ribbon    coloured triangles (trails).
 struct ShaderSources {
     static const char* const kMeshVertex;
