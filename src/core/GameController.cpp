@@ -28,13 +28,17 @@ void GameController::Start() {
 void GameController::CheckResetData() {
     if (PreferenceStore::GetInt(kVersionKey, 0) != 0)
         return;
-    if (PreferenceStore::HasKey(kVersionKey)) {
+    if (SaveIsOutdated()) {
+        PreferenceStore::DeleteAll();
+    } else {
         std::cerr
             << "brickhaul: the saved version value was damaged; kept the save and wrote the version again\n";
-    } else {
-        PreferenceStore::DeleteAll();
     }
     SaveVersion();
+}
+
+bool GameController::SaveIsOutdated() {
+    return !PreferenceStore::HasKey(kVersionKey);
 }
 
 void GameController::SaveVersion() {

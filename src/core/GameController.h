@@ -24,6 +24,9 @@ class GameController : public Component, public SingleInstance<GameController> {
     void Start() override;
 
     void SaveVersion();
+    // Whether the save is one the game clears as it starts: a store without the version key holds no
+    // current data. What is built before the clear (the played world) must read such a save as empty.
+    static bool SaveIsOutdated();
     void StartGame();
     // Shows the loading cover and rebuilds the whole scene.
     void Restart();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "platform/application/Log.h"
 #include "platform/objects/GameObject.h"
@@ -30,11 +31,11 @@ TEST_P(GameControllerReset, WipesOnlyStoresWithoutTheVersionKey) {
     const std::string save = dir.File("save.db");
     PreferenceStore::Open(save);
     GetParam().writeVersion();
-    PreferenceStore::SetInt("worldNum", 3);
+    PreferenceStore::SetInt("worldNum", 5);
     PreferenceStore::SetString("bag_Coin_1_LA", "250");
     PreferenceStore::Close();
 
-    ProgramResult run = RunProgram({"--headless", "--frames", "2", "--save", save});
+    ProgramResult run = RunProgram({"--headless", "--seconds", "3", "--save", save});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     if (*GetParam().message)
         EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
@@ -45,6 +46,12 @@ TEST_P(GameControllerReset, WipesOnlyStoresWithoutTheVersionKey) {
     EXPECT_EQ(PreferenceStore::GetInt("Ver_1.0.0"), 1);
     EXPECT_EQ(PreferenceStore::HasKey("worldNum"), GetParam().progressKept);
     EXPECT_EQ(PreferenceStore::GetString("bag_Coin_1_LA", "none"), GetParam().progressKept ? "250" : "none");
+    // The world played is the one the save is read as: a wiped save's first, standing on its ground.
+    const auto& worlds = ContentLoader::Embedded()->worlds;
+    const std::string played = worlds.at(GetParam().progressKept ? 4 : 0).worldName;
+    float x = 0.0f, y = -1000.0f, z = 0.0f;
+    std::istringstream(PreferenceStore::GetString(played + "_PlayerPos", "")) >> x >> y >> z;
+    EXPECT_GT(y, -0.5f) << played << " position " << PreferenceStore::GetString(played + "_PlayerPos", "");
     PreferenceStore::Close();
 }
 
