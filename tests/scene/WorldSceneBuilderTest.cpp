@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/GameController.h"
 #include "core/LevelController.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -65,6 +66,12 @@ GameObject& Child(const GameObject& object, const std::string& name) {
 
 class WorldSceneBuilderTest : public SceneFixture {
   protected:
+    // A save the game has started before, so that the saved world number is the one played.
+    void SetUp() override {
+        SceneFixture::SetUp();
+        PreferenceStore::SetInt(GameController::kVersionKey, 1);
+    }
+
     // The worlds with the level controller that keeps the saved one and rebuilds its navigation mesh.
     void BuildWorlds(std::vector<WorldContent> worlds = TwoWorlds()) {
         Build([worlds](Scene& built) {
