@@ -128,15 +128,16 @@ NavMeshCrowdStep::ThreadQueries& NavMeshCrowdStep::QueriesOf(int thread) {
 }
 
 void NavMeshCrowdStep::FillGrid(const std::vector<dtCrowdAgent*>& members) {
-    // Squares as wide as the farthest any member looks: a search reads at most three by three of them.
-    float widestRange = kSmallestGridSquare;
+    // Squares half as wide as the farthest any member looks: a search reads at most five by five of them,
+    // nearest first, so that one stopped early has the nearest members.
+    float widestRange = 2.0f * kSmallestGridSquare;
     positions_.clear();
     for (const dtCrowdAgent* member : members) {
         positions_.push_back(member->npos);
         if (IsWalking(*member))
             widestRange = std::max(widestRange, member->params.collisionQueryRange);
     }
-    grid_.Fill(positions_, widestRange);
+    grid_.Fill(positions_, 0.5f * widestRange);
 }
 
 void NavMeshCrowdStep::Perceive(dtCrowdAgent& member, ThreadQueries& queries,

@@ -20,42 +20,52 @@ class NavMeshNeighbourGrid {
     void Fill(const std::vector<const float*>& positions, float cellSize);
 
     // Calls visit(entry) for the members in the squares that the square of half-width `range` around
-    // (x, z) reaches (some farther members among them), those of the square holding (x, z) first, until
-    // visit returns false.
+    // (x, z) reaches (some farther members among them), nearest squares first: the one holding (x, z),
+    // then the rings of squares round it. Stops when visit returns false.
     template <class Visit>
     void ForEachNear(float x, float z, float range, Visit&& visit) const {
         const int homeX = CellOf(x), homeZ = CellOf(z);
-        const uint32_t home = BucketOf(homeX, homeZ);
-        if (!VisitBucket(home, visit))
-            return;
         const int lowX = CellOf(x - range), highX = CellOf(x + range);
         const int lowZ = CellOf(z - range), highZ = CellOf(z + range);
-        // A search reaching more squares than this looks at every other bucket once instead.
-        constexpr int kMaxBuckets = 16;
-        if ((highX - lowX + 1) * (highZ - lowZ + 1) > kMaxBuckets) {
-            for (uint32_t bucket = 0; bucket <= bucketMask_; ++bucket) {
-                if (bucket != home && !VisitBucket(bucket, visit))
-                    return;
-            }
+        if ((highX - lowX + 1) * (highZ - lowZ + 1) > kMaxSearchedSquares) {
+            VisitAll(visit);
             return;
         }
-        uint32_t seen[kMaxBuckets] = {home};
-        int seenCount = 1;
-        for (int cellZ = lowZ; cellZ <= highZ; ++cellZ) {
-            for (int cellX = lowX; cellX <= highX; ++cellX) {
-                const uint32_t bucket = BucketOf(cellX, cellZ);
-                if (std::find(seen, seen + seenCount, bucket) != seen + seenCount)
-                    continue;
-                seen[seenCount++] = bucket;
-                if (!VisitBucket(bucket, visit))
-                    return;
+        const int rings = std::max({homeX - lowX, highX - homeX, homeZ - lowZ, highZ - homeZ});
+        uint32_t seen[kMaxSearchedSquares];
+        int seenCount = 0;
+        for (int ring = 0; ring <= rings; ++ring) {
+            for (int cellZ = std::max(homeZ - ring, lowZ); cellZ <= std::min(homeZ + ring, highZ); ++cellZ) {
+                // Inside the ring only its two ends in x; on its top and bottom rows, every square.
+                const bool edgeRow = cellZ == homeZ - ring || cellZ == homeZ + ring;
+                const int step = edgeRow || ring == 0 ? 1 : 2 * ring;
+                for (int cellX = homeX - ring; cellX <= homeX + ring; cellX += step) {
+                    if (cellX < lowX || cellX > highX)
+                        continue;
+                    const uint32_t bucket = BucketOf(cellX, cellZ);
+                    if (std::find(seen, seen + seenCount, bucket) != seen + seenCount)
+                        continue;
+                    seen[seenCount++] = bucket;
+                    if (!VisitBucket(bucket, visit))
+                        return;
+                }
             }
         }
     }
 
   private:
+    // A search reaching more squares than this looks at every member once instead.
+    static constexpr int kMaxSearchedSquares = 49;
+
     int CellOf(float coordinate) const;
     uint32_t BucketOf(int cellX, int cellZ) const;
+    template <class Visit>
+    void VisitAll(Visit& visit) const {
+        for (const Entry& entry : entries_) {
+            if (!visit(entry))
+                return;
+        }
+    }
     // False once visit returned false.
     template <class Visit>
     bool VisitBucket(uint32_t bucket, Visit& visit) const {
