@@ -8,6 +8,7 @@
 #include "core/WorldsController.h"
 #include "enemies/Enemie.h"
 #include "enemies/EnemiesPool.h"
+#include "platform/objects/Scene.h"
 #include "platform/time/Time.h"
 #include "player/PlayerFeverController.h"
 #include "player/PlayerHealth.h"
@@ -79,9 +80,17 @@ void AutoplayReport::CountKillsOfNewEnemies() {
     if (pool != pool_) {
         pool_ = pool;
         countedEnemies_.clear();
+        poolChildren_ = 0;
+        poolHierarchy_ = 0;
     }
     if (!pool)
         return;
+    const size_t children = pool->gameObject->children().size();
+    const uint64_t hierarchy = pool->gameObject->scene().hierarchyVersion();
+    if (!countedEnemies_.empty() && children == poolChildren_ && hierarchy == poolHierarchy_)
+        return;
+    poolChildren_ = children;
+    poolHierarchy_ = hierarchy;
     for (Enemie* enemie : pool->gameObject->GetComponentsInChildren<Enemie>(true)) {
         if (countedEnemies_.insert(enemie).second) {
             enemie->onDie.Subscribe([this] { ++kills_; });

@@ -66,6 +66,10 @@ class AutoplayReport {
     std::set<std::string> closedRooms_;  // seen closed and not opened yet
     const EnemiesPool* pool_ = nullptr;  // the scene's pool the enemies below were seen in
     std::set<const Enemie*> countedEnemies_;
+    // What the pool looked like at the last search: it is searched again only once an enemy was made,
+    // destroyed or moved in or out, not every frame.
+    size_t poolChildren_ = 0;
+    uint64_t poolHierarchy_ = 0;
     std::set<EnemieData::EnemieType> kindsMet_;
     double nextEnemyLook_ = 0.0;
     std::vector<AutoplayEvent> events_;

@@ -27,10 +27,11 @@ void UIIndicatorsController::LateUpdate() {
 }
 
 void UIIndicatorsController::SpreadArrows() {
+    std::erase_if(made_, [](const WeakRef<UIIndicator>& arrow) { return !arrow; });
     std::vector<UIIndicator*> shown;
-    for (UIIndicator* arrow : gameObject->GetComponentsInChildren<UIIndicator>())
+    for (const WeakRef<UIIndicator>& arrow : made_)
         if (arrow->isVisible())
-            shown.push_back(arrow);
+            shown.push_back(arrow.get());
     if (shown.size() < 2)
         return;
     std::vector<float> angles;
@@ -55,6 +56,7 @@ UIIndicator* UIIndicatorsController::CreateNewIndicator(IndicatorType indicatorT
     indicator->indicatorType = indicatorType;
     indicator->targetTransform = targetTransform;
     indicator->SetActive(true);
+    made_.emplace_back(indicator);
     return indicator;
 }
 

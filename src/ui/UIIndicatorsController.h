@@ -7,6 +7,7 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/Prefab.h"
 #include "platform/objects/SingleInstance.h"
+#include "platform/objects/WeakRef.h"
 
 class Camera;
 class Canvas;
@@ -53,4 +54,8 @@ class UIIndicatorsController : public Component, public SingleInstance<UIIndicat
   private:
     void MeasureScreen();
     void SpreadArrows();
+
+    // The arrows made so far, in the order made: walking the interface's tree for them every frame cost
+    // more than spreading them.
+    std::vector<WeakRef<UIIndicator>> made_;
 };

@@ -158,8 +158,13 @@ Animator::StateInfo Animator::Describe(const Layer& layer, const Playing& playin
     if (playing.state == kNoState)
         return {};
     const State& state = layer.states[playing.state];
-    const float normalized = state.length > 0.0f ? playing.time / state.length : 1.0f;
-    return {state.name, playing.time, state.length, normalized, state.loop};
+    return {state.name, playing.time, state.length, NormalizedTime(&state, playing), state.loop};
+}
+
+float Animator::NormalizedTime(const State* state, const Playing& playing) {
+    if (state == nullptr)
+        return 0.0f;
+    return state->length > 0.0f ? playing.time / state->length : 1.0f;
 }
 
 float Animator::ParameterValue(const std::string& name, ParameterKind kind) const {
@@ -203,14 +208,17 @@ bool Animator::ConditionHolds(const Condition& condition) const {
     return false;
 }
 
+// Reads the current state in place rather than through Describe: this runs for every transition of
+// every animator each frame, and a described state is a copy of its name.
 bool Animator::CanFire(const Layer& layer, const Transition& transition) const {
-    const StateInfo current = Describe(layer, layer.current);
+    const State* current = layer.current.state == kNoState ? nullptr : &layer.states[layer.current.state];
+    const std::string_view currentName = current ? std::string_view(current->name) : std::string_view();
     const bool leavesCurrent =
-        transition.from.empty() ? transition.to != current.name : transition.from == current.name;
+        transition.from.empty() ? transition.to != currentName : transition.from == currentName;
     const bool hasExitTime = transition.exitTime >= 0.0f;
     if (!leavesCurrent || (!hasExitTime && transition.conditions.empty()))
         return false;
-    if (hasExitTime && current.normalizedTime < transition.exitTime)
+    if (hasExitTime && NormalizedTime(current, layer.current) < transition.exitTime)
         return false;
     for (const Condition& condition : transition.conditions) {
         if (!ConditionHolds(condition))

@@ -46,9 +46,10 @@ class Animator : public Component {
         std::vector<Condition> conditions;
     };
 
+    // A snapshot to read at once: `name` views the machine's own copy, valid until states are added.
     struct StateInfo {
-        std::string name;   // empty when the layer has no state
-        float time = 0.0f;  // seconds into the state, speed applied
+        std::string_view name;  // empty when the layer has no state
+        float time = 0.0f;      // seconds into the state, speed applied
         float length = 0.0f;
         float normalizedTime = 0.0f;  // time / length, growing past 1 as a looping state repeats
         bool loop = false;
@@ -128,6 +129,8 @@ class Animator : public Component {
     Layer* FindLayer(int layer);
     static int FindState(const Layer& layer, std::string_view name);
     StateInfo Describe(const Layer& layer, const Playing& playing) const;
+    // How far into `state` the playing copy is, in lengths of it; 0 without a state.
+    static float NormalizedTime(const State* state, const Playing& playing);
     float ParameterValue(const std::string& name, ParameterKind kind) const;
     float StateSpeed(const State& state) const;
     void StepLayer(Layer& layer, float seconds);

@@ -80,8 +80,10 @@ class GameObject {
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         VisitSubtree(includeInactive, [&](const GameObject& object) {
-            auto matches = object.GetComponents<T>();
-            found.insert(found.end(), matches.begin(), matches.end());
+            for (const auto& component : object.components_) {
+                if (auto* match = dynamic_cast<T*>(component.get()))
+                    found.push_back(match);
+            }
         });
         return found;
     }

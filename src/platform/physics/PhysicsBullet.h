@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsDispatcher.h"
 #include "platform/physics/PhysicsDynamicsWorld.h"
 #include "platform/physics/PhysicsGeometry.h"
 #include "platform/physics/PhysicsTriggerEvents.h"
@@ -173,7 +174,7 @@ class PhysicsWorld::Impl {
 
     // Bullet's machinery first, so that it is torn down after every object in it.
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_{&configuration_};
+    PhysicsDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     PhysicsDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};

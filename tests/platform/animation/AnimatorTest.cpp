@@ -29,7 +29,9 @@ class AnimatorTest : public SceneFixture {
         });
     }
 
-    std::string Current(int layer = 0) const { return animator->GetCurrentStateInfo(layer).name; }
+    std::string Current(int layer = 0) const {
+        return std::string(animator->GetCurrentStateInfo(layer).name);
+    }
 
     Animator* animator = nullptr;
     int upper = -1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsTestScene.h"
 
 namespace {
@@ -216,5 +217,82 @@ TEST_F(PhysicsTrigger, ADynamicBodyRestingInsideKeepsReportingStay) {
     EXPECT_EQ(StepAndTake(), (Journal{"Pad.Stay:Crate"}));
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
 }
+
+// Trigger shapes against a body shape, placed at a distance along x from the trigger's centre.
+enum class ZoneShape { Box, TurnedBox, Ball, Capsule };
+
+struct OverlapCase {
+    const char* name;
+    ZoneShape zone;
+    bool capsuleBody;  // else a ball of radius 0.5
+    float x;
+    bool inside;
+};
+
+class PhysicsTriggerOverlap : public PhysicsTrigger, public ::testing::WithParamInterface<OverlapCase> {
+  protected:
+    Collider* MakeZone(ZoneShape shape) {
+        GameObject* object = Object("Zone", {0, 0, 0});
+        Collider* collider = nullptr;
+        if (shape == ZoneShape::Box || shape == ZoneShape::TurnedBox) {
+            collider = object->AddComponent<BoxCollider>();
+            static_cast<BoxCollider*>(collider)->size = {2, 2, 2};
+            if (shape == ZoneShape::TurnedBox)  // a corner now points along x, at sqrt(2)
+                object->transform.SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+        } else if (shape == ZoneShape::Ball) {
+            collider = object->AddComponent<SphereCollider>();
+            static_cast<SphereCollider*>(collider)->radius = 1.0f;
+        } else {
+            auto* capsule = object->AddComponent<CapsuleCollider>();
+            capsule->radius = 1.0f;
+            capsule->height = 4.0f;
+            collider = capsule;
+        }
+        collider->isTrigger = true;
+        Listen(object);
+        return collider;
+    }
+
+    void MakeBody(bool capsule, float x) {
+        GameObject* object = Object("Player", {x, 0, 0});
+        if (capsule) {
+            auto* shape = object->AddComponent<CapsuleCollider>();
+            shape->radius = 0.5f;
+            shape->height = 2.0f;
+        } else {
+            object->AddComponent<SphereCollider>()->radius = 0.5f;
+        }
+        object->AddComponent<Rigidbody>()->isKinematic = true;
+    }
+};
+
+TEST_P(PhysicsTriggerOverlap, ABodyIsInsideExactlyWhileItsShapeOverlapsTheTriggers) {
+    const OverlapCase& overlap = GetParam();
+    MakeZone(overlap.zone);
+    MakeBody(overlap.capsuleBody, overlap.x);
+    const Journal heard = StepAndTake();
+    if (overlap.inside)
+        EXPECT_EQ(heard, (Journal{"Zone.Enter:Player"}));
+    else
+        EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(StepAndTake(), overlap.inside ? Journal{"Zone.Stay:Player"} : Journal{}) << "and stays so";
+}
+
+// Reaches: box 1 + 0.5, turned box sqrt(2) + 0.5 (about 1.91), ball and capsule 1 + 0.5.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PhysicsTriggerOverlap,
+    ::testing::Values(OverlapCase{"BallAtBoxCentre", ZoneShape::Box, false, 0.0f, true},
+                      OverlapCase{"BallInBoxFace", ZoneShape::Box, false, 1.45f, true},
+                      OverlapCase{"BallPastBoxFace", ZoneShape::Box, false, 1.56f, false},
+                      OverlapCase{"CapsuleDeepInBox", ZoneShape::Box, true, 0.3f, true},
+                      OverlapCase{"CapsulePastBoxFace", ZoneShape::Box, true, 1.56f, false},
+                      OverlapCase{"BallAtTurnedBoxCorner", ZoneShape::TurnedBox, false, 1.85f, true},
+                      OverlapCase{"BallPastTurnedBoxCorner", ZoneShape::TurnedBox, false, 1.97f, false},
+                      OverlapCase{"BallInBall", ZoneShape::Ball, false, 1.45f, true},
+                      OverlapCase{"BallPastBall", ZoneShape::Ball, false, 1.56f, false},
+                      OverlapCase{"CapsuleAlongCapsule", ZoneShape::Capsule, true, 0.0f, true},
+                      OverlapCase{"CapsuleBesideCapsule", ZoneShape::Capsule, true, 1.45f, true},
+                      OverlapCase{"CapsulePastCapsule", ZoneShape::Capsule, true, 1.56f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
