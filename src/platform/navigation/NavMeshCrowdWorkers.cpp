@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 #include "platform/application/BackgroundWork.h"
 
 namespace {
@@ -14,31 +10,8 @@ namespace {
 // More threads than this gain a crowd of a thousand agents little and take cores from the rest of the
 // game (the mesh builds, the sound).
 constexpr int kMaxThreads = 4;
-// How long a helper looks for the next pass before it sleeps, and the caller for the end of a pass.
+// How long a helper looks for the next pass before it sleeps.
 constexpr std::chrono::microseconds kHelperSpin(100);
-constexpr std::chrono::microseconds kCallerSpin(200);
-
-// One turn of a wait that keeps its core: giving the core up (a yield) on a busy machine can hand it to
-// another program for a whole time slice, far longer than a pass.
-void Relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#elif defined(__aarch64__)
-    __asm__ __volatile__("yield");
-#endif
-}
-
-// Spins while `waiting()` holds, for at most `limit`.
-template <class Condition>
-void SpinWhile(Condition waiting, std::chrono::microseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (waiting()) {
-        for (int turn = 0; turn < 64; ++turn)
-            Relax();
-        if (std::chrono::steady_clock::now() >= until)
-            return;
-    }
-}
 
 }  // namespace
 
@@ -77,7 +50,8 @@ void NavMeshCrowdWorkers::ForEach(int count, const Work& work) {
     wake_.notify_all();
     RunBatches(0);
     // Helpers that woke too late to find a batch are not waited for; those still inside a batch are.
-    SpinWhile([&] { return !PassFinished(); }, kCallerSpin);
+    while (!PassFinished())
+        std::this_thread::yield();
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [&] { return PassFinished(); });
     work_ = nullptr;
@@ -116,7 +90,9 @@ void NavMeshCrowdWorkers::HelperLoop(int thread) {
 }
 
 void NavMeshCrowdWorkers::AwaitPassAfter(uint64_t seenPass) const {
-    SpinWhile([&] { return pass_ == seenPass; }, kHelperSpin);
+    const auto until = std::chrono::steady_clock::now() + kHelperSpin;
+    while (pass_ == seenPass && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
 }
 
 void NavMeshCrowdWorkers::RunBatches(int thread) {
