@@ -200,6 +200,21 @@ BENCHMARK(CrowdScaling)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();  // the crowd's helper threads work beside the timed one
 
+// A thousand agents' frame by the number of threads the crowd's update shares its work out to.
+void CrowdThreads(benchmark::State& state) {
+    RoomsWorld world(1000);
+    world.navigation().SetCrowdThreads(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        world.RunFrame();
+}
+BENCHMARK(CrowdThreads)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
 void GeometrySnapshot(benchmark::State& state) {
     RoomsWorld world(0);
     for (auto _ : state)

@@ -103,7 +103,7 @@ void NavMeshCrowdStep::Run(const std::vector<dtCrowdAgent*>& members, float delt
     // steering velocities, so it waits for all of them.
     workers.ForEach(count, [&](int thread, int begin, int end) {
         for (int i = begin; i < end; ++i)
-            Perceive(*members[i], *queries_[thread], members);
+            Perceive(*members[i], i, *queries_[thread]);
     });
     workers.ForEach(count, [&](int thread, int begin, int end) {
         for (int i = begin; i < end; ++i)
@@ -132,16 +132,17 @@ void NavMeshCrowdStep::FillGrid(const std::vector<dtCrowdAgent*>& members) {
     // nearest first, so that one stopped early has the nearest members.
     float widestRange = 2.0f * kSmallestGridSquare;
     positions_.clear();
+    bodies_.clear();
     for (const dtCrowdAgent* member : members) {
         positions_.push_back(member->npos);
+        bodies_.push_back({member->params.height, IndexOf(*member)});
         if (IsWalking(*member))
             widestRange = std::max(widestRange, member->params.collisionQueryRange);
     }
     grid_.Fill(positions_, 0.5f * widestRange);
 }
 
-void NavMeshCrowdStep::Perceive(dtCrowdAgent& member, ThreadQueries& queries,
-                                const std::vector<dtCrowdAgent*>& members) {
+void NavMeshCrowdStep::Perceive(dtCrowdAgent& member, int listed, ThreadQueries& queries) {
     if (!IsWalking(member))
         return;
     const dtQueryFilter* filter = crowd_.getFilter(member.params.queryFilterType);
@@ -150,29 +151,27 @@ void NavMeshCrowdStep::Perceive(dtCrowdAgent& member, ThreadQueries& queries,
     if (dtVdist2DSqr(member.npos, member.boundary.getCenter()) > refresh * refresh ||
         !member.boundary.isValid(&queries.mesh, filter))
         member.boundary.update(member.corridor.getFirstPoly(), member.npos, range, &queries.mesh, filter);
-    GatherNeighbours(member, members);
+    GatherNeighbours(member, listed);
     if (FollowsPath(member))
         FindSteeringCorners(member, queries);
     Steer(member);
 }
 
-void NavMeshCrowdStep::GatherNeighbours(dtCrowdAgent& member,
-                                        const std::vector<dtCrowdAgent*>& members) const {
+void NavMeshCrowdStep::GatherNeighbours(dtCrowdAgent& member, int listed) const {
     const float range = member.params.collisionQueryRange;
     const float* position = member.npos;
     member.nneis = 0;
     int looked = 0;
     grid_.ForEachNear(position[0], position[2], range, [&](const NavMeshNeighbourGrid::Entry& near) {
-        const dtCrowdAgent& other = *members[near.member];
-        if (&other == &member)
+        if (near.member == listed)
             return true;
+        const Body& other = bodies_[near.member];
         const float dx = near.x - position[0], dz = near.z - position[2];
         const float distanceSquared = dx * dx + dz * dz;
         // Members far enough above or below are on another floor.
-        const bool level =
-            std::abs(position[1] - near.y) < (member.params.height + other.params.height) * 0.5f;
+        const bool level = std::abs(position[1] - near.y) < (member.params.height + other.height) * 0.5f;
         if (level && distanceSquared <= range * range)
-            member.nneis = InsertByDistance(member.neis, member.nneis, IndexOf(other), distanceSquared);
+            member.nneis = InsertByDistance(member.neis, member.nneis, other.index, distanceSquared);
         return ++looked < kNeighbourCandidates;
     });
 }

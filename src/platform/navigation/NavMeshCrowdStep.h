@@ -37,12 +37,18 @@ class NavMeshCrowdStep {
   private:
     // Query objects of one thread: Detour's keep scratch state in them.
     struct ThreadQueries;
+    // What a neighbour search reads of each member besides its position, kept together so that a
+    // search does not load the members themselves.
+    struct Body {
+        float height;
+        int index;  // in the crowd
+    };
 
     ThreadQueries& QueriesOf(int thread);
     void FillGrid(const std::vector<dtCrowdAgent*>& members);
-    // The passes, each over one member.
-    void Perceive(dtCrowdAgent& member, ThreadQueries& queries, const std::vector<dtCrowdAgent*>& members);
-    void GatherNeighbours(dtCrowdAgent& member, const std::vector<dtCrowdAgent*>& members) const;
+    // The passes, each over one member; `listed` is its place in the members the step moves.
+    void Perceive(dtCrowdAgent& member, int listed, ThreadQueries& queries);
+    void GatherNeighbours(dtCrowdAgent& member, int listed) const;
     void FindSteeringCorners(dtCrowdAgent& member, ThreadQueries& queries) const;
     void Steer(dtCrowdAgent& member) const;
     void Avoid(dtCrowdAgent& member, ThreadQueries& queries) const;
@@ -56,6 +62,8 @@ class NavMeshCrowdStep {
     dtCrowd& crowd_;
     const dtNavMesh& mesh_;
     NavMeshNeighbourGrid grid_;
-    std::vector<const float*> positions_;  // scratch of FillGrid
+    // Filled with the grid, by place in the members.
+    std::vector<const float*> positions_;
+    std::vector<Body> bodies_;
     std::vector<std::unique_ptr<ThreadQueries>> queries_;
 };
