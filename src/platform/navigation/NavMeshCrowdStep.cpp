@@ -19,7 +19,7 @@ constexpr int kAvoidanceSegments = 8;
 constexpr float kSmallestGridSquare = 0.1f;
 // Members a neighbour search looks at, nearest squares first: in a packed crowd the search stops there,
 // so that a member costs about as much there as in a sparse one.
-constexpr int kNeighbourCandidates = 48;
+constexpr int kNeighbourCandidates = 32;
 // A member's collision boundary is gathered again once it walked this share of its query range away.
 constexpr float kBoundaryRefreshShare = 0.25f;
 // Each pass moves overlapping members this share of the way apart.

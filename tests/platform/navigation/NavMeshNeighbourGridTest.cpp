@@ -31,27 +31,36 @@ class NeighbourGrid : public ::testing::Test {
 };
 
 // Every member within `range` of the searched point is visited, and none twice, for searches narrower
-// and wider than the squares.
+// and wider than the squares; with the crowd in a small area (a bucket per square) and with one member
+// far off (buckets shared by hashing).
 TEST_F(NeighbourGrid, ASearchVisitsEveryMemberInRangeOnce) {
-    for (const float cellSize : {0.7f, 3.0f}) {
-        grid.Fill(positions, cellSize);
-        for (const float range : {0.5f, 3.0f, 9.0f}) {
-            for (const std::array<float, 2> at :
-                 {std::array<float, 2>{0.0f, 0.0f}, {7.3f, -12.1f}, {-19.9f, 19.9f}}) {
-                std::multiset<int> visited;
-                grid.ForEachNear(at[0], at[1], range, [&](const NavMeshNeighbourGrid::Entry& entry) {
-                    visited.insert(entry.member);
-                    EXPECT_EQ(entry.x, points[entry.member][0]);
-                    EXPECT_EQ(entry.z, points[entry.member][2]);
-                    return true;
-                });
-                for (int member = 0; member < static_cast<int>(points.size()); ++member) {
-                    const float dx = points[member][0] - at[0], dz = points[member][2] - at[1];
-                    const size_t expected = dx * dx + dz * dz <= range * range ? 1 : 0;
-                    if (expected)
-                        EXPECT_EQ(visited.count(member), 1u) << "member " << member << " range " << range;
-                    else
-                        EXPECT_LE(visited.count(member), 1u) << "member " << member << " range " << range;
+    for (const bool oneFarOff : {false, true}) {
+        if (oneFarOff)
+            points.push_back({5000.0f, 0.0f, -7000.0f});
+        positions.clear();
+        for (const auto& point : points)
+            positions.push_back(point.data());
+        for (const float cellSize : {0.7f, 3.0f}) {
+            grid.Fill(positions, cellSize);
+            for (const float range : {0.5f, 3.0f, 9.0f}) {
+                for (const std::array<float, 2> at : {std::array<float, 2>{0.0f, 0.0f},
+                                                      {7.3f, -12.1f},
+                                                      {-19.9f, 19.9f},
+                                                      {5000.0f, -7000.0f}}) {
+                    std::multiset<int> visited;
+                    grid.ForEachNear(at[0], at[1], range, [&](const NavMeshNeighbourGrid::Entry& entry) {
+                        visited.insert(entry.member);
+                        EXPECT_EQ(entry.x, points[entry.member][0]);
+                        EXPECT_EQ(entry.z, points[entry.member][2]);
+                        return true;
+                    });
+                    for (int member = 0; member < static_cast<int>(points.size()); ++member) {
+                        const float dx = points[member][0] - at[0], dz = points[member][2] - at[1];
+                        if (dx * dx + dz * dz <= range * range)
+                            EXPECT_EQ(visited.count(member), 1u) << "member " << member << " range " << range;
+                        else
+                            EXPECT_LE(visited.count(member), 1u) << "member " << member << " range " << range;
+                    }
                 }
             }
         }
