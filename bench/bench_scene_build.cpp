@@ -1,8 +1,9 @@
 // Time to build the whole default game scene from its content: the controllers, the interface and the
 // bag bars, the loot templates and spawners, every world with its rooms, and the player. The content is
 // loaded once beforehand (LoadAndBuild also reads and checks the embedded files each time). Counters:
-// objects and components in the built scene. Teardown is not timed. FirstFrame times the frame after the
-// build, in which the world is chosen and set up (rooms, drop lists, saved loot, the navigation request).
+// objects and components in the built scene. Teardown is not timed. LoadDefaultContent times the reading
+// and checking alone, in wall time, since the worlds are read on workers. FirstFrame times the frame after
+// the build, in which the world is chosen and set up (rooms, drop lists, saved loot, the navigation request).
 // BuildSceneOfManyRooms builds a generated world of many rooms and reports how the build grows with
 // their number; it must grow linearly.
 #include <benchmark/benchmark.h>
@@ -64,6 +65,15 @@ void BuildDefaultScene(benchmark::State& state) {
     TimeBuilds(state, GameSceneBuilder::For(ContentLoader::Embedded()));
 }
 BENCHMARK(BuildDefaultScene)->Unit(benchmark::kMillisecond);
+
+// Reading and checking the embedded content alone: what start-up pays before the save and the scene.
+void LoadDefaultContent(benchmark::State& state) {
+    for (auto _ : state) {
+        const ContentLoadResult loaded = ContentLoader::Load(ContentSource::Embedded());
+        benchmark::DoNotOptimize(loaded.content);
+    }
+}
+BENCHMARK(LoadDefaultContent)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LoadAndBuildDefaultScene(benchmark::State& state) {
     TimeBuilds(state, [](Scene& scene) {

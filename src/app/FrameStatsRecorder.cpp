@@ -9,7 +9,7 @@ double MicrosecondsBetween(std::chrono::steady_clock::time_point start,
 }
 }  // namespace
 
-FrameStatsRecorder::FrameStatsRecorder() : runStart_(Clock::now()) {}
+FrameStatsRecorder::FrameStatsRecorder(Clock::time_point launchedAt) : runStart_(launchedAt) {}
 
 void FrameStatsRecorder::SessionReady() {
     stats_.RecordStartup(MicrosecondsBetween(runStart_, Clock::now()));

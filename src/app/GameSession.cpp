@@ -24,11 +24,14 @@ std::string AnalyticsPathBeside(const std::string& savePath) {
 }
 }  // namespace
 
-GameSession::GameSession(const LaunchOptions& options)
-    : fixedClock_(options.headless || !options.screenshotPath.empty()) {
+void GameSession::OpenSave(const LaunchOptions& options) {
     const std::string savePath = options.savePath.empty() ? DataPaths::DefaultSavePath() : options.savePath;
     PreferenceStore::Open(savePath);
     Analytics::SetOutputPath(AnalyticsPathBeside(savePath));
+}
+
+GameSession::GameSession(const LaunchOptions& options)
+    : fixedClock_(options.headless || !options.screenshotPath.empty()) {
     Random::InitState(options.seed.value_or(1));
     Time::Reset();
     scene_ = std::make_unique<Scene>(GameSceneBuilder::For(options.content));

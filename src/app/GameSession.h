@@ -9,11 +9,15 @@
 #include "app/SoundLogWriter.h"
 #include "platform/objects/Scene.h"
 
-// One run of the game, shared by the window and headless runners: opens the save, seeds the random
-// generator, builds the scene and advances it a frame at a time, with the autoplay bot's finger on the
-// joystick when asked for.
+// One run of the game, shared by the window and headless runners: seeds the random generator, builds
+// the scene and advances it a frame at a time, with the autoplay bot's finger on the joystick when asked
+// for. It plays on the save opened by OpenSave before it, and closes that save when it ends.
 class GameSession {
   public:
+    // Opens the save of `options`, with the analytics record beside it. main() opens it while a worker
+    // reads the content, before any session starts.
+    static void OpenSave(const LaunchOptions& options);
+
     explicit GameSession(const LaunchOptions& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;

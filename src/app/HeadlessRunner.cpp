@@ -19,7 +19,7 @@ bool Wrapped(const GameSession& session) {
 
 int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
     const int64_t frames = FramesToRun(options);
-    FrameStatsRecorder recorder;
+    FrameStatsRecorder recorder(options.launchedAt);
     std::string autoplaySummary;  // the session's figures outlive it
     {
         GameSession session(options);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,4 +33,6 @@ struct LaunchOptions {
     bool untilWrap = false;    // headless autoplay ends once the game has started over at world 1
     // The content to play, loaded by main() from contentDir before a run; empty plays the embedded one.
     std::shared_ptr<const ContentPackage> content;
+    // When the program started, so that --stats counts the content's reading in the start-up.
+    std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
 };

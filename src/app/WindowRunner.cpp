@@ -59,6 +59,8 @@ bool PumpEvents(const RenderWindow& window, Painters& painters, GameSession& ses
 // What a window run keeps from frame to frame. It lives on the heap, shared with the frame loop: in
 // the browser the frames run after Run has returned to the page.
 struct WindowRun {
+    explicit WindowRun(const LaunchOptions& options) : recorder(options.launchedAt) {}
+
     FrameStatsRecorder recorder;
     RenderWindow window;
     std::unique_ptr<GameSession> session;
@@ -139,7 +141,7 @@ int RunScreenshot(RenderWindow& window, Painters& painters, GameSession& session
 }  // namespace
 
 int WindowRunner::Run(const LaunchOptions& options) {
-    auto run = std::make_shared<WindowRun>();
+    auto run = std::make_shared<WindowRun>(options);
     Application::quitRequested = false;
     RenderWindow::Options windowOptions;
     windowOptions.width = kWidth;

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <future>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -5,11 +7,14 @@
 #include "app/BalanceTool.h"
 #include "app/CommandLine.h"
 #include "app/ContentForRun.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/StoreTool.h"
 #include "app/WindowRunner.h"
+#include "platform/store/PreferenceStore.h"
 
 int main(int argc, char** argv) {
+    const auto launchedAt = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "store") {
         return StoreTool::Run({args.begin() + 1, args.end()}, std::cout, std::cerr);
@@ -20,9 +25,14 @@ int main(int argc, char** argv) {
     CommandLine::Result parsed = CommandLine::Parse(args, std::cout, std::cerr);
     if (parsed.exitStatus)
         return *parsed.exitStatus;
-    parsed.options.content = ContentForRun::Load(parsed.options.contentDir, std::cerr);
-    if (!parsed.options.content)
+    parsed.options.launchedAt = launchedAt;
+    std::future<ContentLoadResult> reading = ContentForRun::Start(parsed.options.contentDir);
+    GameSession::OpenSave(parsed.options);  // meanwhile, on this thread, which alone uses the store
+    parsed.options.content = ContentForRun::Finish(reading, std::cerr);
+    if (!parsed.options.content) {
+        PreferenceStore::Close();
         return ContentForRun::kContentError;
+    }
     if (parsed.options.headless)
         return HeadlessRunner::Run(parsed.options, std::cout);
     return WindowRunner::Run(parsed.options);

@@ -7,3 +7,7 @@ void ContentErrors::Add(std::string_view file, std::string_view path, std::strin
     message.append(", got ").append(got);
     messages_.push_back(std::move(message));
 }
+
+void ContentErrors::Append(const ContentErrors& other) {
+    messages_.insert(messages_.end(), other.messages_.begin(), other.messages_.end());
+}

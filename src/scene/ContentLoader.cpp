@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <stdexcept>
 
+#include "platform/application/BackgroundWork.h"
 #include "scene/ContentErrors.h"
-#include "scene/DuplicateKeyFinder.h"
 #include "scene/FightContentReaders.h"
 #include "scene/GameContentReader.h"
+#include "scene/JsonDocument.h"
 #include "scene/JsonReader.h"
 #include "scene/WorldContentReader.h"
 #include "scene/WorldPlayabilityCheck.h"
@@ -38,20 +40,61 @@ bool HasArrayAt(const nlohmann::json& json, const char* pointer) {
     return json.contains(at) && json.at(at).is_array();
 }
 
-// The parser's explanation without its exception tag: "parse error at line 3, column 5: ...".
-std::string ParserMessage(const nlohmann::json::exception& error) {
-    const std::string message = error.what();
-    const size_t tagEnd = message.find("] ");
-    return tagEnd == std::string::npos ? message : message.substr(tagEnd + 2);
+// The members named of `object` that it has (none when it is not an object).
+nlohmann::json Kept(const nlohmann::json& object, std::initializer_list<const char*> members) {
+    nlohmann::json kept = nlohmann::json::object();
+    for (const char* member : members) {
+        if (const auto found = object.find(member); found != object.end())
+            kept[member] = *found;
+    }
+    return kept;
 }
 
-// One run of loading: reads game.json, then the world files, collecting every problem on the way.
+// `keep(element)` for each element of `array` at the same index; empty when it is not an array.
+template <class Keep>
+nlohmann::json EachKept(const nlohmann::json& array, Keep keep) {
+    nlohmann::json kept = nlohmann::json::array();
+    if (array.is_array()) {
+        for (const nlohmann::json& element : array)
+            kept.push_back(keep(element));
+    }
+    return kept;
+}
+
+// What the checks across worlds point at in their messages, at the same paths: the world's name, its
+// quests' keys and its bosses' keys. A world's whole document can then be let go on its worker.
+nlohmann::json KeysAcrossWorlds(const nlohmann::json& world) {
+    const auto keyOf = [](const nlohmann::json& object) { return Kept(object, {"key"}); };
+    nlohmann::json kept = Kept(world, {"worldName"});
+    if (const auto quests = world.find("quests"); quests != world.end())
+        kept["quests"] = EachKept(*quests, keyOf);
+    if (const auto rooms = world.find("rooms"); rooms != world.end()) {
+        kept["rooms"] = EachKept(*rooms, [&](const nlohmann::json& room) {
+            nlohmann::json keptRoom = nlohmann::json::object();
+            if (const auto boss = room.find("boosRoomSpawner"); boss != room.end())
+                keptRoom["boosRoomSpawner"] = keyOf(*boss);
+            return keptRoom;
+        });
+    }
+    return kept;
+}
+
+// One run of loading: reads game.json, then the world files, collecting every problem on the way. Where
+// there are threads, every world file is read side by side on workers, parsed while game.json is read.
 class PackageLoad {
   public:
     explicit PackageLoad(const ContentSource& source) : source_(source) {}
 
     ContentLoadResult Run() {
+        files_ = source_.List(kWorldsFolder, kWorldExtension);
+        std::promise<void> gameRead;
+        gameRead_ = gameRead.get_future().share();
+        if constexpr (BackgroundWork::kThreadsAvailable)
+            StartWorlds();
         ReadGame();
+        gameRead.set_value();
+        if constexpr (!BackgroundWork::kThreadsAvailable)
+            StartWorlds();
         ReadWorlds();
         if (!errors_.empty())
             return {nullptr, errors_.messages()};
@@ -59,63 +102,87 @@ class PackageLoad {
     }
 
   private:
-    std::optional<nlohmann::json> Parse(const std::string& relative) {
+    // A world file read on a worker: its document, its records and the problems found in it alone, kept
+    // apart by when they are told: those of the reading, then those of the kinds and tables of game.json
+    // it names, then those of the playability proof (made only when the first two found nothing).
+    struct WorldRead {
+        std::string file;
+        std::optional<nlohmann::json> json;  // once read, only what the checks across worlds name
+        WorldContent world;
+        ContentErrors readErrors;
+        ContentErrors kindErrors;
+        ContentErrors playErrors;
+    };
+
+    // One place in the order of the messages: a problem of the world list, or a world being read.
+    struct WorldSlot {
+        ContentErrors listErrors;
+        std::optional<std::future<WorldRead>> read;
+    };
+
+    // The file's document; a file that is not JSON, or repeats a key in an object, is reported.
+    std::optional<nlohmann::json> Parse(const std::string& relative, ContentErrors& errors) const {
         std::optional<std::string> text = source_.Read(relative);
         if (!text) {
-            errors_.Add(source_.DisplayName(relative), "$", "a readable JSON file", "no such file");
+            errors.Add(source_.DisplayName(relative), "$", "a readable JSON file", "no such file");
             return std::nullopt;
         }
-        try {
-            nlohmann::json json = nlohmann::json::parse(*text);
-            ReportDuplicateKeys(relative, *text);
-            return json;
-        } catch (const nlohmann::json::exception& error) {
-            errors_.Add(source_.DisplayName(relative), "$", "valid JSON", ParserMessage(error));
+        JsonDocument document = JsonDocument::Parse(*text);
+        if (document.error) {
+            errors.Add(source_.DisplayName(relative), "$", "valid JSON", *document.error);
             return std::nullopt;
         }
-    }
-
-    // The parsed document keeps only the last of two equal keys, so they are looked for in the text.
-    void ReportDuplicateKeys(const std::string& relative, const std::string& text) {
-        for (const std::string& path : DuplicateKeyFinder::Find(text))
-            errors_.Add(source_.DisplayName(relative), path, "a key given once in its object",
-                        "the key given again");
+        for (const std::string& path : document.duplicateKeys)
+            errors.Add(source_.DisplayName(relative), path, "a key given once in its object",
+                       "the key given again");
+        return std::move(document.value);
     }
 
     void ReadGame() {
-        game_ = Parse(kGameFile);
+        game_ = Parse(kGameFile, errors_);
         if (!game_)
             return;
-        ReadValue(GameRoot(), package_.game);
+        ReadValue(GameRoot(errors_), package_.game);
         worldListRead_ = HasArrayAt(*game_, "/worlds");
         if (HasArrayAt(*game_, "/loot/catalogue"))
             catalogue_ = KindsOf(package_.game.loot.catalogue);
     }
 
-    JsonReader GameRoot() { return JsonReader(*game_, source_.DisplayName(kGameFile), errors_); }
+    JsonReader GameRoot(ContentErrors& errors) const {
+        return JsonReader(*game_, source_.DisplayName(kGameFile), errors);
+    }
 
-    // Listed worlds are read in their order. A world file that is not listed is reported, unless the
-    // list could not be read: then every world file is read, for its own problems.
+    // Listed worlds are taken in their order. A world file that is not listed is reported, unless the
+    // list could not be read: then every world file is taken, for its own problems. Their problems are
+    // told in the same order as if they were read one by one.
     void ReadWorlds() {
-        const std::vector<std::string> files = source_.List(kWorldsFolder, kWorldExtension);
+        std::vector<WorldSlot> slots;
         std::set<std::string> listedFiles;
         if (worldListRead_)
-            ReadListedWorlds(files, listedFiles);
-        for (const std::string& file : files) {
+            PlanListedWorlds(files_, listedFiles, slots);
+        for (const std::string& file : files_) {
             if (!worldListRead_)
-                ReadWorld(file);
+                slots.emplace_back().read = TakeWorld(file);
             else if (!listedFiles.contains(file))
-                errors_.Add(source_.DisplayName(file), "$", "a world listed in game.json $.worlds",
-                            "a world file that is not listed");
+                slots.emplace_back().listErrors.Add(source_.DisplayName(file), "$",
+                                                    "a world listed in game.json $.worlds",
+                                                    "a world file that is not listed");
+        }
+        for (WorldSlot& slot : slots) {
+            errors_.Append(slot.listErrors);
+            if (slot.read)
+                FinishWorld(slot.read->get());
         }
     }
 
-    void ReadListedWorlds(const std::vector<std::string>& files, std::set<std::string>& listedFiles) {
+    void PlanListedWorlds(const std::vector<std::string>& files, std::set<std::string>& listedFiles,
+                          std::vector<WorldSlot>& slots) {
         const std::vector<std::string>& names = package_.game.worlds;
         for (size_t index = 0; index < names.size(); ++index) {
             if (names[index].empty())
                 continue;  // not a name; already reported
-            const JsonReader entry = GameRoot().Member("worlds").Element(index);
+            WorldSlot& slot = slots.emplace_back();
+            const JsonReader entry = GameRoot(slot.listErrors).Member("worlds").Element(index);
             const std::string file = WorldFile(names[index]);
             if (!IsWorldFileName(names[index]))
                 entry.Expected("a world file name of letters, digits, '-' and '_'");
@@ -124,31 +191,64 @@ class PackageLoad {
             else if (!std::binary_search(files.begin(), files.end(), file))
                 entry.Expected("a world with the file " + source_.DisplayName(file), "no such file");
             else
-                ReadWorld(file);
+                slot.read = TakeWorld(file);
         }
     }
 
-    void ReadWorld(const std::string& file) {
-        std::optional<nlohmann::json> json = Parse(file);
-        if (!json)
-            return;
-        const JsonReader root(*json, source_.DisplayName(file), errors_);
-        WorldContent& world = package_.worlds.emplace_back();
-        const size_t errorsBefore = errors_.count();
-        ReadValue(root, world, catalogue_);
-        CheckUniqueName(root, world);
-        CheckTurretKinds(root, world, package_.game);
-        CheckEnemyKinds(root, world);
-        CheckChestDropTables(root, world);
-        CheckUniqueQuestKeys(root, world);
-        CheckUniqueBossKeys(root, world);
+    // Every world file of the folder; a file that turns out not to be listed is read for nothing.
+    void StartWorlds() {
+        for (const std::string& file : files_)
+            worldReads_.emplace(file, BackgroundWork::Start([this, file] { return ReadWorld(file); }));
+    }
+
+    std::future<WorldRead> TakeWorld(const std::string& file) {
+        std::future<WorldRead> read = std::move(worldReads_.at(file));
+        worldReads_.erase(file);
+        return read;
+    }
+
+    // Everything about one world that needs no other world. The file is parsed at once; its records
+    // wait for game.json, whose catalogue and tables they are checked against, and only read it.
+    WorldRead ReadWorld(const std::string& file) const {
+        WorldRead read;
+        read.file = file;
+        read.json = Parse(file, read.readErrors);
+        gameRead_.get();
+        if (!read.json)
+            return read;
+        const std::string name = source_.DisplayName(file);
+        ReadValue(JsonReader(*read.json, name, read.readErrors), read.world, catalogue_);
+        const JsonReader kindsRoot(*read.json, name, read.kindErrors);
+        CheckTurretKinds(kindsRoot, read.world, package_.game);
+        CheckEnemyKinds(kindsRoot, read.world);
+        CheckChestDropTables(kindsRoot, read.world);
         // Only a world that reads well, with the tables of game.json it names, can be played through.
-        if (errors_.count() == errorsBefore && game_)
-            WorldPlayabilityCheck::Run(root, world, package_.game);
+        if (read.readErrors.empty() && read.kindErrors.empty() && game_)
+            WorldPlayabilityCheck::Run(JsonReader(*read.json, name, read.playErrors), read.world,
+                                       package_.game);
+        read.json = KeysAcrossWorlds(*read.json);
+        return read;
+    }
+
+    // Adds a world read on a worker, with the checks across worlds, in the order of the list.
+    void FinishWorld(WorldRead read) {
+        const size_t errorsBefore = errors_.count();
+        errors_.Append(read.readErrors);
+        if (!read.json)
+            return;
+        const JsonReader root(*read.json, source_.DisplayName(read.file), errors_);
+        CheckUniqueName(root, read.world);
+        errors_.Append(read.kindErrors);
+        CheckUniqueQuestKeys(root, read.world);
+        CheckUniqueBossKeys(root, read.world);
+        // The proof stands only for a world without any other problem.
+        if (errors_.count() == errorsBefore)
+            errors_.Append(read.playErrors);
+        package_.worlds.push_back(std::move(read.world));
     }
 
     // A chest drops a table of game.json by name.
-    void CheckChestDropTables(const JsonReader& root, const WorldContent& world) {
+    void CheckChestDropTables(const JsonReader& root, const WorldContent& world) const {
         if (!game_)
             return;
         const auto& tables = package_.game.loot.dropTables;
@@ -237,6 +337,8 @@ class PackageLoad {
     }
 
     const ContentSource& source_;
+    std::vector<std::string> files_;  // the world files of the folder
+    std::shared_future<void> gameRead_;
     ContentErrors errors_;
     ContentPackage package_;
     std::optional<nlohmann::json> game_;
@@ -245,6 +347,8 @@ class PackageLoad {
     std::map<std::string, std::string> worldNames_;  // worldName -> the file that has it
     std::map<std::string, std::string> questKeys_;   // quest key -> the file that has it
     std::map<std::string, std::string> bossKeys_;    // boss key -> the file that has it
+    // Started and not yet taken. Last, so that its reads, which read the members above, end first.
+    std::map<std::string, std::future<WorldRead>> worldReads_;
 };
 
 }  // namespace

@@ -64,13 +64,28 @@ void ReadNumber(const JsonReader& at, Number& target, const NumberLimits& limits
 }  // namespace
 
 JsonReader::JsonReader(const nlohmann::json& root, std::string file, ContentErrors& errors)
-    : value_(&root), file_(std::move(file)), path_("$"), errors_(&errors) {}
+    : value_(&root),
+      file_(std::make_shared<const std::string>(std::move(file))),
+      path_("$"),
+      errors_(&errors) {}
 
-JsonReader::JsonReader(const nlohmann::json& value, const JsonReader& parent, std::string path)
-    : value_(&value), file_(parent.file_), path_(std::move(path)), errors_(parent.errors_) {}
+JsonReader JsonReader::Child(const nlohmann::json& value, std::string path) const {
+    JsonReader child(*this);
+    child.value_ = &value;
+    child.path_ = std::move(path);
+    return child;
+}
 
 JsonReader JsonReader::Member(std::string_view key) const {
-    return JsonReader(json().at(std::string(key)), *this, path_ + MemberStep(key));
+    return Child(json().at(key), MemberPath(key));
+}
+
+std::string JsonReader::MemberPath(std::string_view key) const {
+    if (!IsIdentifier(key))
+        return path_ + MemberStep(key);
+    std::string path;
+    path.reserve(path_.size() + 1 + key.size());
+    return path.append(path_).append(1, '.').append(key);
 }
 
 std::string JsonReader::MemberStep(std::string_view key) {
@@ -80,7 +95,10 @@ std::string JsonReader::MemberStep(std::string_view key) {
 }
 
 JsonReader JsonReader::Element(size_t index) const {
-    return JsonReader(json().at(index), *this, path_ + "[" + std::to_string(index) + "]");
+    const std::string number = std::to_string(index);
+    std::string path;
+    path.reserve(path_.size() + number.size() + 2);
+    return Child(json().at(index), path.append(path_).append(1, '[').append(number).append(1, ']'));
 }
 
 void JsonReader::Expected(std::string_view expected) const {
@@ -88,7 +106,7 @@ void JsonReader::Expected(std::string_view expected) const {
 }
 
 void JsonReader::Expected(std::string_view expected, std::string_view got) const {
-    errors_->Add(file_, path_, expected, got);
+    errors_->Add(*file_, path_, expected, got);
 }
 
 void JsonReader::Fields::ReportUnknownKeys() const {

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 #include <limits>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -33,7 +34,7 @@ class JsonReader {
     JsonReader(const nlohmann::json& root, std::string file, ContentErrors& errors);
 
     const nlohmann::json& json() const { return *value_; }
-    const std::string& file() const { return file_; }
+    const std::string& file() const { return *file_; }
     const std::string& path() const { return path_; }
     ContentErrors& errors() const { return *errors_; }
 
@@ -59,8 +60,9 @@ class JsonReader {
         template <class T, class... Extra>
         void Optional(std::string_view key, T& target, const Extra&... extra) {
             asked_.emplace_back(key);
-            if (Has(key))
-                ReadValue(object_.Member(key), target, extra...);
+            const auto member = object_.json().find(key);
+            if (member != object_.json().end())
+                ReadValue(object_.Child(*member, object_.MemberPath(key)), target, extra...);
         }
 
         template <class T, class... Extra>
@@ -109,10 +111,12 @@ class JsonReader {
     static std::string Describe(const nlohmann::json& value);
 
   private:
-    JsonReader(const nlohmann::json& value, const JsonReader& parent, std::string path);
+    JsonReader Child(const nlohmann::json& value, std::string path) const;
+    std::string MemberPath(std::string_view key) const;
 
     const nlohmann::json* value_;
-    std::string file_;
+    // Shared by every reader of the file: readers are made for each value read.
+    std::shared_ptr<const std::string> file_;
     std::string path_;
     ContentErrors* errors_;
 };

@@ -23,6 +23,23 @@ glm::vec3 TurnedFootprint(const PropContent& prop) {
     return {c * prop.size.x + s * prop.size.z, prop.size.y, s * prop.size.x + c * prop.size.z};
 }
 
+// At most the cells under the room's floors and fences: a list grown a cell at a time would copy itself,
+// and its fresh memory costs more to touch than its reading does.
+void ReserveCellsOfRoom(const RoomContent& room, std::vector<WalkableGrid::CellIndex>& cells) {
+    const auto cellsUnder = [](const glm::vec3& size, float margin) {
+        const auto along = [&](float length) {
+            return static_cast<size_t>((length + 2.0f * margin) / WalkableGrid::kCellSize) + 2;
+        };
+        return along(size.x) * along(size.z);
+    };
+    size_t count = 0;
+    for (const BoxContent& floor : room.floors)
+        count += cellsUnder(floor.size, 0.0f);
+    for (const BoxContent& fence : room.fences)
+        count += cellsUnder(fence.size, WalkableGrid::kCellSize * 0.5f);
+    cells.reserve(count);
+}
+
 }  // namespace
 
 WalkableGrid::WalkableGrid(const WorldContent& world) : roomCells_(world.rooms.size() + 1) {
@@ -39,11 +56,15 @@ WalkableGrid::WalkableGrid(const WorldContent& world) : roomCells_(world.rooms.s
     origin_ = low;
     columns_ = static_cast<int32_t>(std::ceil((high.x - low.x) / kCellSize)) + 1;
     rows_ = static_cast<int32_t>(std::ceil((high.z - low.z) / kCellSize)) + 1;
-    cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+    floors_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+    marks_.resize(floors_.size());
+    for (size_t index = 0; index < world.rooms.size(); ++index)
+        ReserveCellsOfRoom(world.rooms[index], roomCells_[index + 1]);
     for (size_t index = 0; index < world.rooms.size(); ++index) {
         for (const BoxContent& floor : world.rooms[index].floors)
             LayFloor(floor, static_cast<int32_t>(index + 1));
     }
+    FindSteps();
     for (size_t index = 0; index < world.rooms.size(); ++index) {
         const RoomContent& room = world.rooms[index];
         for (const BoxContent& wall : room.walls)
@@ -75,13 +96,13 @@ void WalkableGrid::ForCellsUnder(const glm::vec3& centre, const glm::vec3& size,
     const auto last = [&](float to, float origin, int32_t count) {
         return std::min(count - 1, static_cast<int32_t>(std::floor((to - origin) / kCellSize)));
     };
-    for (int32_t row = first(centre.z - half.z, origin_.z); row <= last(centre.z + half.z, origin_.z, rows_);
-         ++row) {
-        for (int32_t column = first(centre.x - half.x, origin_.x);
-             column <= last(centre.x + half.x, origin_.x, columns_); ++column) {
-            const CellIndex index = row * columns_ + column;
-            visit(cells_[static_cast<size_t>(index)], index);
-        }
+    const int32_t lastRow = last(centre.z + half.z, origin_.z, rows_);
+    const int32_t firstColumn = first(centre.x - half.x, origin_.x);
+    const int32_t lastColumn = last(centre.x + half.x, origin_.x, columns_);
+    for (int32_t row = first(centre.z - half.z, origin_.z); row <= lastRow; ++row) {
+        const CellIndex rowStart = row * columns_;
+        for (int32_t column = firstColumn; column <= lastColumn; ++column)
+            visit(rowStart + column);
     }
 }
 
@@ -89,10 +110,11 @@ void WalkableGrid::ForCellsUnder(const glm::vec3& centre, const glm::vec3& size,
 // shared threshold can be walked as soon as either room is open.
 void WalkableGrid::LayFloor(const BoxContent& floor, int32_t roomNumber) {
     const float top = Top(floor.position, floor.size);
-    ForCellsUnder(floor.position, floor.size, 0.0f, [&](Cell& cell, CellIndex index) {
-        if (cell.floorRoom != 0 && cell.top >= top)
+    ForCellsUnder(floor.position, floor.size, 0.0f, [&](CellIndex index) {
+        Floor& cell = floors_[static_cast<size_t>(index)];
+        if (cell.room != 0 && cell.top >= top)
             return;
-        cell.floorRoom = roomNumber;
+        cell.room = roomNumber;
         cell.top = top;
         roomCells_[static_cast<size_t>(roomNumber)].push_back(index);
     });
@@ -100,15 +122,39 @@ void WalkableGrid::LayFloor(const BoxContent& floor, int32_t roomNumber) {
 
 // A box blocks the cells it touches unless it is low enough to step onto or high enough to walk under.
 void WalkableGrid::LayBlocker(const glm::vec3& centre, const glm::vec3& size) {
-    ForCellsUnder(centre, size, kCellSize * 0.5f, [&](Cell& cell, CellIndex) {
-        if (Top(centre, size) > cell.top + kMaxClimb && Bottom(centre, size) < cell.top + kHeadroom)
-            cell.blocked = true;
+    ForCellsUnder(centre, size, kCellSize * 0.5f, [&](CellIndex index) {
+        const float floorTop = floors_[static_cast<size_t>(index)].top;
+        if (Top(centre, size) > floorTop + kMaxClimb && Bottom(centre, size) < floorTop + kHeadroom)
+            marks_[static_cast<size_t>(index)] |= kBlocked;
     });
 }
 
 void WalkableGrid::LayFence(const BoxContent& fence, int32_t roomNumber) {
-    ForCellsUnder(fence.position, fence.size, kCellSize * 0.5f, [&](Cell& cell, CellIndex index) {
-        cell.fenceRoom = roomNumber;
+    ForCellsUnder(fence.position, fence.size, kCellSize * 0.5f, [&](CellIndex index) {
+        marks_[static_cast<size_t>(index)] |= kFenced;
+        fenceRooms_[index] = roomNumber;
         roomCells_[static_cast<size_t>(roomNumber)].push_back(index);
     });
+}
+
+// Each pair of side neighbours with floors is compared once: a cell with its right and its upper one.
+void WalkableGrid::FindSteps() {
+    const Floor* cells = floors_.data();
+    uint8_t* steps = marks_.data();
+    const auto columns = static_cast<size_t>(columns_);
+    for (size_t row = 0; row < static_cast<size_t>(rows_); ++row) {
+        const bool upperRow = row + 1 < static_cast<size_t>(rows_);
+        for (size_t column = 0, index = row * columns; column < columns; ++column, ++index) {
+            if (cells[index].room == 0)
+                continue;
+            if (column + 1 < columns && CanStep(cells[index], cells[index + 1])) {
+                steps[index] |= kStepRight;
+                steps[index + 1] |= kStepLeft;
+            }
+            if (upperRow && CanStep(cells[index], cells[index + columns])) {
+                steps[index] |= kStepUp;
+                steps[index + columns] |= kStepDown;
+            }
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "scene/WorldContent.h"
@@ -30,39 +31,65 @@ class WalkableGrid {
 
     // The cell under `point`, or nothing off the grid.
     std::optional<CellIndex> CellAt(const glm::vec3& point) const;
-    size_t cellCount() const { return cells_.size(); }
-    const Cell& cell(CellIndex index) const { return cells_[static_cast<size_t>(index)]; }
+    size_t cellCount() const { return floors_.size(); }
+    Cell cell(CellIndex index) const {
+        const auto at = static_cast<size_t>(index);
+        const int32_t fenceRoom = (marks_[at] & kFenced) ? fenceRooms_.at(index) : 0;
+        return {floors_[at].room, fenceRoom, floors_[at].top, (marks_[at] & kBlocked) != 0};
+    }
     // The cells of a room's floors and fences: those that may change when it opens.
     const std::vector<CellIndex>& CellsOfRoom(int32_t roomNumber) const {
         return roomCells_[static_cast<size_t>(roomNumber)];
     }
-    // Calls `visit(next)` for each of the four side neighbours a character can step to from `index` (no
-    // ledge higher than a step).
+    // Calls `visit(next)` for each of the four side neighbours with a floor that a character can step to
+    // from `index`, which has a floor too (no ledge higher than a step): left, right, below, above.
     template <class Visit>
     void ForEachStep(CellIndex index, Visit&& visit) const {
-        const int32_t column = index % columns_;
-        const int32_t row = index / columns_;
-        const auto consider = [&](bool inside, CellIndex next) {
-            if (inside && std::abs(cell(next).top - cell(index).top) <= kMaxClimb)
-                visit(next);
-        };
-        consider(column > 0, index - 1);
-        consider(column + 1 < columns_, index + 1);
-        consider(row > 0, index - columns_);
-        consider(row + 1 < rows_, index + columns_);
+        const uint8_t steps = marks_[static_cast<size_t>(index)];
+        if (steps & kStepLeft)
+            visit(index - 1);
+        if (steps & kStepRight)
+            visit(index + 1);
+        if (steps & kStepDown)
+            visit(index - columns_);
+        if (steps & kStepUp)
+            visit(index + columns_);
     }
 
   private:
-    // The cells whose middles lie over the box's footprint widened by `margin`, with their index.
+    // What a cell keeps of its floor; its walls and fence are marked apart, so that the hundreds of
+    // thousands of cells of a world take 9 bytes each.
+    struct Floor {
+        int32_t room = 0;  // 0: no floor
+        float top = 0.0f;
+    };
+
+    // Calls `visit(index)` for the cells whose middles lie over the box's footprint widened by `margin`.
     template <class Visit>
     void ForCellsUnder(const glm::vec3& centre, const glm::vec3& size, float margin, Visit&& visit);
     void LayFloor(const BoxContent& floor, int32_t roomNumber);
     void LayBlocker(const glm::vec3& centre, const glm::vec3& size);
     void LayFence(const BoxContent& fence, int32_t roomNumber);
+    // Marks the steps between side neighbours once the floors are laid.
+    void FindSteps();
+    // Between a cell with a floor and a side neighbour.
+    static bool CanStep(const Floor& from, const Floor& to) {
+        return to.room != 0 && std::abs(from.top - to.top) <= kMaxClimb;
+    }
+
+    // The bits of a cell's mark: the side neighbours it can step to, a wall or solid prop on it, a fence.
+    static constexpr uint8_t kStepLeft = 1;
+    static constexpr uint8_t kStepRight = 2;
+    static constexpr uint8_t kStepDown = 4;
+    static constexpr uint8_t kStepUp = 8;
+    static constexpr uint8_t kBlocked = 16;
+    static constexpr uint8_t kFenced = 32;
 
     glm::vec3 origin_{0.0f};
     int32_t columns_ = 0;
     int32_t rows_ = 0;
-    std::vector<Cell> cells_;
+    std::vector<Floor> floors_;
+    std::vector<uint8_t> marks_;
+    std::unordered_map<CellIndex, int32_t> fenceRooms_;  // of the fenced cells, the last fence's room
     std::vector<std::vector<CellIndex>> roomCells_;
 };

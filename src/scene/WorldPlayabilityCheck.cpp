@@ -36,11 +36,13 @@ WorldPlayabilityCheck::WorldPlayabilityCheck(const JsonReader& world, const Worl
       content_(content),
       game_(game),
       grid_(content),
-      open_(content.rooms.size() + 1, false),
-      reached_(grid_.cellCount(), false),
+      open_(content.rooms.size() + 1, 0),
+      cellFlags_(grid_.cellCount(), 0),
       sourcesOfRoom_(content.rooms.size() + 1),
       openersShownBy_(content.rooms.size() + 1),
-      openersWaitingFor_(LootData::kLootTypeCount) {}
+      openersWaitingFor_(LootData::kLootTypeCount) {
+    toWalk_.reserve(grid_.cellCount());  // untouched until walked, so only the walked part costs
+}
 
 // Every solid box goes into the navigation mesh, so together they must fit its tiles. The first box
 // that makes the world too large is named.
@@ -104,14 +106,16 @@ void WorldPlayabilityCheck::CollectSources() {
                     line.steps.front().requirements.front().lootType;
         }
     }
-    sourcesAtCell_.resize(reached_.size());
     for (size_t index = 0; index < sources_.size(); ++index) {
         Source& source = sources_[index];
         source.cell = grid_.CellAt(source.position);
         sourcesOfRoom_[static_cast<size_t>(source.roomNumber)].push_back(index);
-        if (source.cell)
-            sourcesAtCell_[static_cast<size_t>(*source.cell)].push_back(index);
+        if (source.cell) {
+            sourcesAtCell_.Add(*source.cell, index);
+            MarkOccupied(*source.cell);
+        }
     }
+    sourcesAtCell_.Sort();
 }
 
 // A room's enemies come back after they die, so their drops never run out; its boss and its turrets
@@ -166,18 +170,24 @@ WorldPlayabilityCheck::Source& WorldPlayabilityCheck::AddSource(size_t roomIndex
 }
 
 void WorldPlayabilityCheck::CollectOpeners() {
-    openersAtCell_.resize(reached_.size());
     for (size_t room = 0; room < content_.rooms.size(); ++room) {
         const std::vector<DropAreaContent>& areas = content_.rooms[room].dropAreas;
         for (size_t index = 0; index < areas.size(); ++index) {
             Opener opener{static_cast<int32_t>(room + 1), index, &areas[index],
                           grid_.CellAt(areas[index].position)};
             openersShownBy_[static_cast<size_t>(opener.area->reqRoom)].push_back(openers_.size());
-            if (opener.cell)
-                openersAtCell_[static_cast<size_t>(*opener.cell)].push_back(openers_.size());
+            if (opener.cell) {
+                openersAtCell_.Add(*opener.cell, openers_.size());
+                MarkOccupied(*opener.cell);
+            }
             openers_.push_back(opener);
         }
     }
+    openersAtCell_.Sort();
+}
+
+void WorldPlayabilityCheck::CellItems::Sort() {
+    std::sort(items_.begin(), items_.end());
 }
 
 void WorldPlayabilityCheck::Simulate() {
@@ -204,19 +214,19 @@ void WorldPlayabilityCheck::Simulate() {
         ReportFinish();
 }
 
-bool WorldPlayabilityCheck::Passable(WalkableGrid::CellIndex index) const {
-    const WalkableGrid::Cell& cell = grid_.cell(index);
-    return cell.floorRoom != 0 && IsOpen(cell.floorRoom) && !cell.blocked &&
-           (cell.fenceRoom == 0 || IsOpen(cell.fenceRoom));
-}
-
 bool WorldPlayabilityCheck::PassableAt(const glm::vec3& point) const {
     const std::optional<WalkableGrid::CellIndex> cell = grid_.CellAt(point);
     return cell && Passable(*cell);
 }
 
+// The room's cells may be passable from now on, even for a walk under way; the rest of the opening
+// waits its turn.
 void WorldPlayabilityCheck::MarkOpen(int32_t roomNumber) {
-    open_[static_cast<size_t>(roomNumber)] = true;
+    open_[static_cast<size_t>(roomNumber)] = 1;
+    for (WalkableGrid::CellIndex cell : grid_.CellsOfRoom(roomNumber)) {
+        if (Passable(cell))
+            cellFlags_[static_cast<size_t>(cell)] |= kPassable;
+    }
     roomsToOpen_.push_back(roomNumber);
 }
 
@@ -224,12 +234,11 @@ void WorldPlayabilityCheck::MarkOpen(int32_t roomNumber) {
 // Then its loot can be taken where it has been reached, and the openers it shows can be tried.
 void WorldPlayabilityCheck::Open(int32_t roomNumber) {
     for (WalkableGrid::CellIndex cell : grid_.CellsOfRoom(roomNumber)) {
-        if (reached_[static_cast<size_t>(cell)] || !Passable(cell))
+        if ((cellFlags_[static_cast<size_t>(cell)] & (kPassable | kReached)) != kPassable)
             continue;
         bool besideReached = false;
-        grid_.ForEachStep(cell, [&](WalkableGrid::CellIndex next) {
-            besideReached = besideReached || reached_[static_cast<size_t>(next)];
-        });
+        grid_.ForEachStep(
+            cell, [&](WalkableGrid::CellIndex next) { besideReached = besideReached || Reached(next); });
         if (besideReached)
             WalkFrom(cell);
     }
@@ -239,32 +248,30 @@ void WorldPlayabilityCheck::Open(int32_t roomNumber) {
         TryOpen(opener);
 }
 
+// Breadth first: the order in which sources and openers are met decides which opener is paid first.
 void WorldPlayabilityCheck::WalkFrom(WalkableGrid::CellIndex start) {
     Reach(start);
-    while (!toWalk_.empty()) {
-        const WalkableGrid::CellIndex cell = toWalk_.front();
-        toWalk_.pop_front();
+    while (toWalkNext_ < toWalk_.size()) {
+        const WalkableGrid::CellIndex cell = toWalk_[toWalkNext_++];
         grid_.ForEachStep(cell, [&](WalkableGrid::CellIndex next) {
-            if (!reached_[static_cast<size_t>(next)] && Passable(next))
+            if ((cellFlags_[static_cast<size_t>(next)] & (kPassable | kReached)) == kPassable)
                 Reach(next);
         });
     }
+    toWalk_.clear();
+    toWalkNext_ = 0;
 }
 
-void WorldPlayabilityCheck::Reach(WalkableGrid::CellIndex index) {
-    reached_[static_cast<size_t>(index)] = true;
-    toWalk_.push_back(index);
-    for (size_t source : sourcesAtCell_[static_cast<size_t>(index)])
-        TryTake(sources_[source]);
-    for (size_t opener : openersAtCell_[static_cast<size_t>(index)]) {
+void WorldPlayabilityCheck::MeetWhatStandsOn(WalkableGrid::CellIndex index) {
+    sourcesAtCell_.ForEachAt(index, [&](size_t source) { TryTake(sources_[source]); });
+    openersAtCell_.ForEachAt(index, [&](size_t opener) {
         openers_[opener].reached = true;
         TryOpen(opener);
-    }
+    });
 }
 
 void WorldPlayabilityCheck::TryTake(Source& source) {
-    if (source.taken || !IsOpen(source.roomNumber) || !source.cell ||
-        !reached_[static_cast<size_t>(*source.cell)])
+    if (source.taken || !IsOpen(source.roomNumber) || !source.cell || !Reached(*source.cell))
         return;
     source.taken = true;
     if (source.exchangedFrom)
@@ -382,7 +389,7 @@ void WorldPlayabilityCheck::ReportWhyClosed(const Opener& opener) const {
 void WorldPlayabilityCheck::ReportFinish() const {
     if (content_.finish && !PassableAt(content_.finish->position))
         world_.Member("finish").Member("position").Expected(kFreeOpenFloor);
-    else if (content_.finish && !reached_[static_cast<size_t>(*grid_.CellAt(content_.finish->position))])
+    else if (content_.finish && !Reached(*grid_.CellAt(content_.finish->position)))
         world_.Member("finish")
             .Member("position")
             .Expected("a point the character can walk to once every room is open",

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loot/DropLootData.h"
@@ -53,6 +55,23 @@ class WorldPlayabilityCheck {
         bool reached = false;
     };
 
+    // Items (sources or openers, by index) standing on cells, sorted by cell and, on one cell, by index.
+    class CellItems {
+      public:
+        void Add(WalkableGrid::CellIndex cell, size_t item) { items_.emplace_back(cell, item); }
+        // Call once every item is added.
+        void Sort();
+        template <class Visit>
+        void ForEachAt(WalkableGrid::CellIndex cell, Visit&& visit) const {
+            auto at = std::lower_bound(items_.begin(), items_.end(), std::pair(cell, size_t{0}));
+            for (; at != items_.end() && at->first == cell; ++at)
+                visit(at->second);
+        }
+
+      private:
+        std::vector<std::pair<WalkableGrid::CellIndex, size_t>> items_;
+    };
+
     WorldPlayabilityCheck(const JsonReader& world, const WorldContent& content, const GameContent& game);
 
     static bool FitsOneNavigationMesh(const JsonReader& world, const WorldContent& content);
@@ -68,12 +87,28 @@ class WorldPlayabilityCheck {
     void Simulate();
 
     bool IsOpen(int32_t roomNumber) const { return open_[static_cast<size_t>(roomNumber)]; }
-    bool Passable(WalkableGrid::CellIndex index) const;
+    bool Passable(WalkableGrid::CellIndex index) const {
+        const WalkableGrid::Cell& cell = grid_.cell(index);
+        return cell.floorRoom != 0 && IsOpen(cell.floorRoom) && !cell.blocked &&
+               (cell.fenceRoom == 0 || IsOpen(cell.fenceRoom));
+    }
+    bool Reached(WalkableGrid::CellIndex index) const {
+        return cellFlags_[static_cast<size_t>(index)] & kReached;
+    }
+    void MarkOccupied(WalkableGrid::CellIndex index) { cellFlags_[static_cast<size_t>(index)] |= kOccupied; }
     bool PassableAt(const glm::vec3& point) const;
     void MarkOpen(int32_t roomNumber);
     void Open(int32_t roomNumber);
     void WalkFrom(WalkableGrid::CellIndex start);
-    void Reach(WalkableGrid::CellIndex index);
+    // Kept small, so that the walk pays little for each of the many cells with nothing on them.
+    void Reach(WalkableGrid::CellIndex index) {
+        uint8_t& flags = cellFlags_[static_cast<size_t>(index)];
+        flags |= kReached;
+        toWalk_.push_back(index);
+        if (flags & kOccupied)
+            MeetWhatStandsOn(index);
+    }
+    void MeetWhatStandsOn(WalkableGrid::CellIndex index);
     void TryTake(Source& source);
     void TryOpen(size_t opener);
     void RetryOpenersWaitingFor(LootData::LootType kind);
@@ -93,17 +128,25 @@ class WorldPlayabilityCheck {
     const GameContent& game_;
     WalkableGrid grid_;
     LootBudget budget_;
-    std::vector<bool> open_;
-    std::vector<bool> reached_;
+    // Per cell, one byte (a world has hundreds of thousands of cells) of these bits: passable as the
+    // rooms opened so far let it be (kept up as rooms open), reached, and a source or an opener on it.
+    static constexpr uint8_t kPassable = 1;
+    static constexpr uint8_t kReached = 2;
+    static constexpr uint8_t kOccupied = 4;
+
+    std::vector<uint8_t> open_;  // per room number, 1 once open
+    std::vector<uint8_t> cellFlags_;
     std::vector<Source> sources_;
     std::vector<Opener> openers_;
-    // Per cell, the sources and openers standing on it; per room, the sources in it and the openers
+    // The sources and openers standing on cells, by cell; per room, the sources in it and the openers
     // it shows; per loot kind, the openers waiting for more of it.
-    std::vector<std::vector<size_t>> sourcesAtCell_;
-    std::vector<std::vector<size_t>> openersAtCell_;
+    CellItems sourcesAtCell_;
+    CellItems openersAtCell_;
     std::vector<std::vector<size_t>> sourcesOfRoom_;
     std::vector<std::vector<size_t>> openersShownBy_;
     std::vector<std::vector<size_t>> openersWaitingFor_;
     std::deque<int32_t> roomsToOpen_;
-    std::deque<WalkableGrid::CellIndex> toWalk_;
+    // The walk's queue: cells reached whose neighbours are still to be looked at start at toWalkNext_.
+    std::vector<WalkableGrid::CellIndex> toWalk_;
+    size_t toWalkNext_ = 0;
 };

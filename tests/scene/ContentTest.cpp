@@ -678,6 +678,13 @@ const BrokenCase kBroken[] = {
       {"worlds/2.json", R"({"worldName": "Docks", "quests": [{"key": "a"}], "rooms": )" + Room("") + "}"}},
      "worlds/2.json",
      "$.quests[0].key: expected a key no quest of another world has, got \"a\" (also a quest of "},
+    {"LaterQuestKeyOfAnotherWorld",
+     {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "2"])")},
+      {"worlds/1.json", R"({"worldName": "Yard", "quests": [{"key": "a"}], "rooms": )" + Room("") + "}"},
+      {"worlds/2.json",
+       R"({"worldName": "Docks", "quests": [{"key": "b"}, {"key": "a"}], "rooms": )" + Room("") + "}"}},
+     "worlds/2.json",
+     "$.quests[1].key: expected a key no quest of another world has, got \"a\" (also a quest of "},
     {"UnknownWeaponKind",
      {{"game.json", GameWithWeapons("[" + WeaponLevel() + "]", "Pistol")}},
      "game.json",
@@ -809,6 +816,38 @@ TEST(ContentLoader, ReportsEveryProblemOfEveryFileAtOnce) {
                         "enemieRoomSpawner, boosRoomSpawner, chests, exchangers, lineExchangers, "
                         "completesQuest), got \"shops\"",
         }));
+}
+
+// The worlds are read side by side, yet their problems come in list order, each world's with the checks
+// across worlds in their place, and a world's playability only when it has no other problem.
+TEST(ContentLoader, ProblemsOfSeveralWorldsComeInListOrder) {
+    TempDir dir;
+    const std::string closedRoom = R"([{"floors": [{"position": [0, -0.25, 0], "size": [10, 0.5, 10]}]},
+        {"floors": [{"position": [0, -0.25, 10], "size": [10, 0.5, 10]}], "isOpenOnStart": false}])";
+    const ContentLoadResult result =
+        LoadFolder(dir, {{"game.json", Game("", "[" + kCoin + "]", R"(["1", "bad name", "2", "3"])")},
+                         {"worlds/1.json", World(R"([{"floors": 3}])", "First")},
+                         {"worlds/2.json", World(closedRoom)},
+                         {"worlds/3.json", World(closedRoom)},
+                         {"worlds/4.json", World(Room(""), "Fourth")}});
+    const auto file = [&](const std::string& name) { return (dir.path() / name).string() + ": "; };
+    EXPECT_EQ(
+        result.errors,
+        (std::vector<std::string>{
+            file("worlds/1.json") + "$.rooms[0].floors: expected an array, got 3",
+            file("game.json") +
+                "$.worlds[1]: expected a world file name of letters, digits, '-' and '_', got \"bad name\"",
+            file("worlds/2.json") +
+                "$.rooms[1]: expected a room open from the start or with a drop area that opens it, got a "
+                "closed room without drop areas, which never opens",
+            file("worlds/3.json") +
+                "$.worldName: expected a worldName no other world has, got \"Yard\" (also "
+                "the worldName of " +
+                (dir.path() / "worlds/2.json").string() + ")",
+            file("worlds/4.json") +
+                "$: expected a world listed in game.json $.worlds, got a world file that is not listed",
+        }))
+        << Joined(result.errors);
 }
 
 TEST(ContentLoader, ValidFolderGivesItsRecords) {
