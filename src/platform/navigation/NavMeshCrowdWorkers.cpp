@@ -34,7 +34,7 @@ int NavMeshCrowdWorkers::DefaultThreadCount() {
 }
 
 void NavMeshCrowdWorkers::ForEach(int count, const Work& work) {
-    if (threadCount_ == 1 || count <= kBatch) {
+    if (threadCount_ == 1 || count < kSmallestSharedPass) {
         work(0, 0, count);
         return;
     }

@@ -20,8 +20,11 @@ class NavMeshCrowdWorkers {
     // 1 to threadCount() - 1.
     using Work = std::function<void(int thread, int begin, int end)>;
 
-    // Items per batch: a smaller pass runs on the calling thread alone.
+    // Items per batch.
     static constexpr int kBatch = 32;
+    // A pass of fewer items runs on the calling thread alone: sharing it saves less than waiting for a
+    // helper that lost its core in the middle of a batch costs on a busy machine (a whole time slice).
+    static constexpr int kSmallestSharedPass = 512;
 
     // Where the platform has threads, `threads` threads in all (at least one, the caller).
     explicit NavMeshCrowdWorkers(int threads);

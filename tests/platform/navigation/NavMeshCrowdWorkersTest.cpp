@@ -33,18 +33,19 @@ TEST_P(CrowdWorkersPass, RunsEveryItemOnceBeforeReturning) {
         for (int item = 0; item < pass.items; ++item)
             ASSERT_EQ(runs[item], round) << "item " << item;
     }
-    if (pass.items <= NavMeshCrowdWorkers::kBatch) {
+    if (pass.items < NavMeshCrowdWorkers::kSmallestSharedPass) {
         for (int thread = 1; thread < pass.threads; ++thread)
-            EXPECT_EQ(threadsSeen[thread], 0) << "a pass of one batch stays on the calling thread";
+            EXPECT_EQ(threadsSeen[thread], 0) << "a small pass stays on the calling thread";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CrowdWorkersPass,
-                         ::testing::Values(PassCase{"OneThread", 1, 1000}, PassCase{"Empty", 4, 0},
-                                           PassCase{"OneBatch", 4, NavMeshCrowdWorkers::kBatch},
-                                           PassCase{"BatchAndOne", 4, NavMeshCrowdWorkers::kBatch + 1},
-                                           PassCase{"Thousand", 4, 1000}, PassCase{"ManyThreads", 8, 777}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CrowdWorkersPass,
+    ::testing::Values(PassCase{"OneThread", 1, 1000}, PassCase{"Empty", 4, 0},
+                      PassCase{"LargestUnshared", 4, NavMeshCrowdWorkers::kSmallestSharedPass - 1},
+                      PassCase{"SmallestShared", 4, NavMeshCrowdWorkers::kSmallestSharedPass},
+                      PassCase{"Thousand", 4, 1000}, PassCase{"ManyThreads", 8, 777}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(CrowdWorkers, AskedForNoThreadsStillRunsOnTheCallingOne) {
     NavMeshCrowdWorkers workers(0);
