@@ -44,16 +44,16 @@ constexpr int kBullets = 200;
 GameObject* AddTarget(Scene& scene, const glm::vec3& position) {
     GameObject* target = scene.CreateObject("Target");
     target->transform.SetPosition(position);
-    target->AddComponent<BoxCollider>()->size = {0.8f, 2.0f, 0.8f};
+    target->AddComponent<BoxCollider>()->SetSize({0.8f, 2.0f, 0.8f});
     HitTargetBuilder::Build(scene, *target, HitTargetSettings{});
     return target;
 }
 
 void AddWall(Scene& scene, const glm::vec3& position, const glm::vec3& size) {
     GameObject* wall = scene.CreateObject("Wall");
-    wall->layer = LayerMask::NameToLayer("Obstacle");
+    wall->SetLayer(LayerMask::NameToLayer("Obstacle"));
     wall->transform.SetPosition(position);
-    wall->AddComponent<BoxCollider>()->size = size;
+    wall->AddComponent<BoxCollider>()->SetSize(size);
 }
 
 // A field of 20 x 15 targets 2 units apart; bullets fly along the lanes between the columns, their
@@ -75,7 +75,7 @@ struct TargetField {
                   auto* bullet = root->AddComponent<SimpleBullet>();
                   bullet->castLayers = LayerMask::GetMask({"Enemy", "Obstacle"});
                   auto* sphere = root->AddComponent<SphereCollider>();
-                  sphere->radius = 0.15f;
+                  sphere->SetRadius(0.15f);
                   sphere->SetEnabled(false);
                   bullet->checkSphereCollider = sphere;
                   return root;

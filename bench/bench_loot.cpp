@@ -33,9 +33,9 @@ void BuildScene(Scene& scene) {
     GeneralLootDropController& general = LootField::BuildControllers(scene);
     general.playerCollectTimeRange = {kLongFlight, kLongFlight};
     GameObject* floor = scene.CreateObject("floor");
-    floor->layer = LayerMask::NameToLayer("Ground");
+    floor->SetLayer(LayerMask::NameToLayer("Ground"));
     floor->transform.SetPosition({0.0f, -0.5f, 0.0f});
-    floor->AddComponent<BoxCollider>()->size = {2.0f * kFieldHalfWidth, 1.0f, 2.0f * kFieldHalfWidth};
+    floor->AddComponent<BoxCollider>()->SetSize({2.0f * kFieldHalfWidth, 1.0f, 2.0f * kFieldHalfWidth});
     GameObject* player = scene.CreateObject("Player");
     LootSceneBuilder::AddPlayerLootCollector(*player);
     player->AddComponent<PhysicsSimulateController>();

@@ -42,7 +42,7 @@ constexpr double kFrame = 1.0 / 60.0;
 void AddBox(Scene& scene, GameObject* parent, const glm::vec3& center, const glm::vec3& size) {
     GameObject* box = scene.CreateObject("box", parent);
     box->transform.SetPosition(center);
-    box->AddComponent<BoxCollider>()->size = size;
+    box->AddComponent<BoxCollider>()->SetSize(size);
 }
 
 // A wall along x (alongX) or z through `center`, `length` long, with a centred doorway when `door`.
@@ -140,7 +140,7 @@ class RoomsWorld {
     // Shifts the first crate along x and z, as a room opening changes the geometry of one place.
     void MoveOneCrate(float by = 0.5f) {
         for (const auto& child : surface_->gameObject->children()) {
-            if (child->GetComponent<BoxCollider>()->size == glm::vec3(1.5f)) {
+            if (child->GetComponent<BoxCollider>()->size() == glm::vec3(1.5f)) {
                 child->transform.Translate({by, 0.0f, by});
                 return;
             }

@@ -46,9 +46,9 @@ constexpr float kBulletStep = 0.5f;
 void AddBox(Scene& scene, GameObject* parent, const glm::vec3& center, const glm::vec3& halfSize,
             const char* layer) {
     GameObject* box = scene.CreateObject("box", parent);
-    box->layer = LayerMask::NameToLayer(layer);
+    box->SetLayer(LayerMask::NameToLayer(layer));
     box->transform.SetPosition(center);
-    box->AddComponent<BoxCollider>()->size = 2.0f * halfSize;
+    box->AddComponent<BoxCollider>()->SetSize(2.0f * halfSize);
 }
 
 void BuildArena(Scene& scene) {

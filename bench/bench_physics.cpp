@@ -1,5 +1,6 @@
 // Cost of the physics queries the game makes every frame, in a world of rooms: radar rays, bullet and
-// floor sphere casts, pick-up sweeps and overlap spheres, each measured per 1,000 queries; and one step.
+// floor sphere casts, pick-up sweeps and overlap spheres, each measured per 1,000 queries; and one step,
+// of the room world; and the sync of a world where nothing moved.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -23,9 +24,9 @@ constexpr int kQueries = 1000;
 
 void AddBox(Scene& scene, const glm::vec3& center, const glm::vec3& size, const char* layer) {
     GameObject* object = scene.CreateObject("box");
-    object->layer = LayerMask::NameToLayer(layer);
+    object->SetLayer(LayerMask::NameToLayer(layer));
     object->transform.SetPosition(center);
-    object->AddComponent<BoxCollider>()->size = size;
+    object->AddComponent<BoxCollider>()->SetSize(size);
 }
 
 // A wall along x or z with a door gap of 2 units in its middle.
@@ -49,23 +50,23 @@ void AddRoom(Scene& scene, const glm::vec3& center, std::mt19937& random) {
     for (int i = 0; i < 4; ++i)
         AddBox(scene, center + glm::vec3(spot(random), 0.5f, spot(random)), {1, 1, 1}, "Obstacle");
     GameObject* area = scene.CreateObject("area");
-    area->layer = LayerMask::NameToLayer("Trigger");
+    area->SetLayer(LayerMask::NameToLayer("Trigger"));
     area->transform.SetPosition(center + glm::vec3(0, 0.5f, 0));
     auto* zone = area->AddComponent<BoxCollider>();
-    zone->size = {2, 1, 2};
-    zone->isTrigger = true;
+    zone->SetSize({2, 1, 2});
+    zone->SetIsTrigger(true);
     for (int i = 0; i < 4; ++i) {
         GameObject* enemy = scene.CreateObject("enemy");
-        enemy->layer = LayerMask::NameToLayer("Enemy");
+        enemy->SetLayer(LayerMask::NameToLayer("Enemy"));
         enemy->transform.SetPosition(center + glm::vec3(spot(random), 1, spot(random)));
         enemy->AddComponent<Rigidbody>()->isKinematic = true;
-        enemy->AddComponent<CapsuleCollider>()->radius = 0.4f;
+        enemy->AddComponent<CapsuleCollider>()->SetRadius(0.4f);
     }
     for (int i = 0; i < 4; ++i) {
         GameObject* loot = scene.CreateObject("loot");
-        loot->layer = LayerMask::NameToLayer("Loot");
+        loot->SetLayer(LayerMask::NameToLayer("Loot"));
         loot->transform.SetPosition(center + glm::vec3(spot(random), 0.25f, spot(random)));
-        loot->AddComponent<SphereCollider>()->radius = 0.25f;
+        loot->AddComponent<SphereCollider>()->SetRadius(0.25f);
         loot->AddComponent<Rigidbody>();
     }
 }
@@ -201,6 +202,24 @@ void BM_SimulateStep(benchmark::State& state) {
         physics.Simulate(1.0f / 60.0f);
 }
 
+// The sync of a frame where nothing moved: a floor and `state.range(0)` static boxes and triggers on a
+// grid. The sync reads only colliders that changed, so it should cost the same whatever their number.
+void BM_SyncNothingMoved(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Scene scene([count](Scene& s) {
+        AddBox(s, {0, -0.5f, 0}, {200, 1, 200}, "Ground");
+        for (int i = 0; i < count; ++i) {
+            const glm::vec3 spot(static_cast<float>(i % 50) * 3.0f - 75.0f, 0.5f,
+                                 static_cast<float>(i / 50) * 3.0f - 75.0f);
+            AddBox(s, spot, {1, 1, 1}, i % 2 == 0 ? "Obstacle" : "Trigger");
+        }
+    });
+    PhysicsWorld& physics = scene.service<PhysicsWorld>();
+    physics.Simulate(1.0f / 60.0f);
+    for (auto _ : state)
+        physics.SyncTransforms();
+}
+
 BENCHMARK(BM_Raycast1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SphereCastBullets1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SphereCastLong1000)->Unit(benchmark::kMicrosecond);
@@ -208,5 +227,6 @@ BENCHMARK(BM_SphereCastFloor1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SphereCastAllLoot1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlapSphere1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulateStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncNothingMoved)->Arg(174)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

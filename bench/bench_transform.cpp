@@ -44,7 +44,7 @@ class SpinningLootWorld {
             GameObject* loot = scene_.CreateObject("loot");
             loot->transform.SetPosition({static_cast<float>(l) * 3.0f, 0.3f, 5.0f});
             if (withColliders)
-                loot->AddComponent<SphereCollider>()->isTrigger = true;
+                loot->AddComponent<SphereCollider>()->SetIsTrigger(true);
             loot_.push_back(&loot->transform);
         }
         if (withColliders) {

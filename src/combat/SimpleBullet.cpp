@@ -49,5 +49,5 @@ bool SimpleBullet::StopsAt(const RaycastHit& hit, const glm::vec3& position) {
 }
 
 float SimpleBullet::CastRadius() const {
-    return checkSphereCollider ? checkSphereCollider->radius : 0.0f;
+    return checkSphereCollider ? checkSphereCollider->radius() : 0.0f;
 }

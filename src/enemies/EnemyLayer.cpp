@@ -6,7 +6,7 @@
 void EnemyLayer::SetSpawnLayer() {
     if (layers.empty()) {
         for (const GameObject* object : layeredObjects)
-            layers.push_back(object->layer);
+            layers.push_back(object->layer());
     }
     SetLayers(EnemiesSpawnController::instance->maskLayer);
 }
@@ -16,10 +16,10 @@ void EnemyLayer::SetLayers(const std::string& layerKey) {
         return;
     const int32_t layer = LayerMask::NameToLayer(layerKey);
     for (GameObject* object : layeredObjects)
-        object->layer = layer;
+        object->SetLayer(layer);
 }
 
 void EnemyLayer::SetEnemyLayer() {
     for (size_t i = 0; i < layeredObjects.size() && i < layers.size(); ++i)
-        layeredObjects[i]->layer = layers[i];
+        layeredObjects[i]->SetLayer(layers[i]);
 }

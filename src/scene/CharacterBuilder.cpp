@@ -23,11 +23,11 @@ CharacterBuilder::Parts CharacterBuilder::BuildBody(Scene& scene, const char* na
                                                     const CharacterLook& look) {
     const float s = look.scale;
     GameObject* root = scene.CreateObject(name);
-    root->layer = LayerMask::NameToLayer(layer);
+    root->SetLayer(LayerMask::NameToLayer(layer));
     auto* capsule = root->AddComponent<CapsuleCollider>();
-    capsule->center = glm::vec3(0.0f, 1.0f, 0.0f) * s;
-    capsule->radius = 0.4f * s;
-    capsule->height = 2.0f * s;
+    capsule->SetCenter(glm::vec3(0.0f, 1.0f, 0.0f) * s);
+    capsule->SetRadius(0.4f * s);
+    capsule->SetHeight(2.0f * s);
     root->AddComponent<BlobShadow>()->radius = 0.55f * s;
 
     GameObject* visibleBody = scene.CreateObject("Body", root);

@@ -58,11 +58,11 @@ ActionArea* BuildActionArea(Scene& scene, GameObject& chest) {
                                                {0.0f, 0.05f, 0.0f}, {1.5f, 0.04f, 1.5f}, Paint(kGold, 0.0f));
     GameObject* trigger = scene.CreateObject("Trigger", object);
     trigger->tag = ActionArea::kTag;
-    trigger->layer = LayerMask::NameToLayer("Trigger");
+    trigger->SetLayer(LayerMask::NameToLayer("Trigger"));
     trigger->transform.SetLocalPosition({0.0f, kAreaSize.y * 0.5f, 0.0f});
     auto* box = trigger->AddComponent<BoxCollider>();
-    box->isTrigger = true;
-    box->size = kAreaSize;
+    box->SetIsTrigger(true);
+    box->SetSize(kAreaSize);
     auto* area = object->AddComponent<ActionArea>();
     area->fillerObj = filler;
     area->colliderObj = trigger;

@@ -164,7 +164,7 @@ Prefab CombatSceneBuilder::BulletPrefab(const BulletKindContent& kind) {
         auto* bullet = root->AddComponent<SimpleBullet>();
         bullet->castLayers = CastLayersOf(kind.bulletType);
         auto* sphere = root->AddComponent<SphereCollider>();
-        sphere->radius = kind.radius;
+        sphere->SetRadius(kind.radius);
         sphere->SetEnabled(false);
         bullet->checkSphereCollider = sphere;
         // The capsule's long axis (y, 2 units) is laid along the flight.

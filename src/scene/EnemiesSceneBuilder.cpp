@@ -61,13 +61,13 @@ void AddSpawnArea(Scene& scene, GameObject& parent, const RoomContent& content) 
     for (const BoxContent& floor : content.floors) {
         GameObject* box = scene.CreateObject("Area", area);
         box->tag = RoomPlayerEnterSpawnArea::kTag;
-        box->layer = LayerMask::NameToLayer("Trigger");
+        box->SetLayer(LayerMask::NameToLayer("Trigger"));
         const float top = floor.position.y + floor.size.y * 0.5f;
         box->transform.SetPosition(
             {floor.position.x, top + EnemiesSceneBuilder::kSpawnAreaHeight * 0.5f, floor.position.z});
         auto* collider = box->AddComponent<BoxCollider>();
-        collider->isTrigger = true;
-        collider->size = {floor.size.x, EnemiesSceneBuilder::kSpawnAreaHeight, floor.size.z};
+        collider->SetIsTrigger(true);
+        collider->SetSize({floor.size.x, EnemiesSceneBuilder::kSpawnAreaHeight, floor.size.z});
     }
 }
 

@@ -90,8 +90,8 @@ glm::vec3 BuildMachine(Scene& scene, GameObject& object, Exchanger& exchanger) {
                               kMachineSize, Paint(kMachineColour));
     GameObject* solid = scene.CreateObject("Solid", machine);
     solid->transform.SetLocalPosition(body->transform.localPosition());
-    solid->layer = LayerMask::NameToLayer("Obstacle");
-    solid->AddComponent<BoxCollider>()->size = kMachineSize;
+    solid->SetLayer(LayerMask::NameToLayer("Obstacle"));
+    solid->AddComponent<BoxCollider>()->SetSize(kMachineSize);
     const glm::vec3 hopper(0.0f, kMachineSize.y + kHopperSize.y * 0.5f, 0.0f);
     ShapeMeshes::AddModel(scene, *machine, "Hopper", ShapeKind::Box, hopper, kHopperSize,
                           Paint(kHopperColour));
@@ -108,11 +108,11 @@ void BuildPad(Scene& scene, GameObject& object, Exchanger& exchanger) {
                           Paint(kPadColour, 1.2f));
     GameObject* trigger = scene.CreateObject("Trigger", pad);
     trigger->tag = ActionArea::kTag;
-    trigger->layer = LayerMask::NameToLayer("Trigger");
+    trigger->SetLayer(LayerMask::NameToLayer("Trigger"));
     trigger->transform.SetLocalPosition({0.0f, kPadAreaSize.y * 0.5f, 0.0f});
     auto* box = trigger->AddComponent<BoxCollider>();
-    box->isTrigger = true;
-    box->size = kPadAreaSize;
+    box->SetIsTrigger(true);
+    box->SetSize(kPadAreaSize);
     auto* area = pad->AddComponent<ActionArea>();
     area->useFiller = false;
     area->hideOnComplete = false;

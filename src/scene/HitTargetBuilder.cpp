@@ -35,7 +35,7 @@ EnemyHitable* BuildHitable(Scene& scene, GameObject& target, const HitTargetSett
 }  // namespace
 
 HitTarget HitTargetBuilder::Build(Scene& scene, GameObject& target, const HitTargetSettings& settings) {
-    target.layer = LayerMask::NameToLayer("Enemy");
+    target.SetLayer(LayerMask::NameToLayer("Enemy"));
     target.tag = settings.tag;
     HitTarget built;
     built.hitable = BuildHitable(scene, target, settings);

@@ -118,12 +118,12 @@ WorldFinish* LevelSceneBuilder::AddWorldFinish(GameObject& world, const glm::vec
                                                int32_t finishActionID) {
     GameObject* finish = world.scene().CreateObject(kFinishObject, &world);
     finish->tag = TriggerEnterZone::kTag;
-    finish->layer = LayerMask::NameToLayer("Trigger");
+    finish->SetLayer(LayerMask::NameToLayer("Trigger"));
     finish->transform.SetPosition(position);
     auto* trigger = finish->AddComponent<BoxCollider>();
-    trigger->isTrigger = true;
-    trigger->size = kFinishTriggerSize;
-    trigger->center = {0.0f, kFinishTriggerSize.y * 0.5f, 0.0f};
+    trigger->SetIsTrigger(true);
+    trigger->SetSize(kFinishTriggerSize);
+    trigger->SetCenter({0.0f, kFinishTriggerSize.y * 0.5f, 0.0f});
     auto* worldFinish = finish->AddComponent<WorldFinish>();
     worldFinish->finishActionID = finishActionID;
     auto* zone = finish->AddComponent<TriggerEnterZone>();

@@ -89,10 +89,10 @@ Prefab LootSceneBuilder::LootPrefab(const LootKindContent& kind) {
         loot->rotatorDropArea = AddSpin(*root, kDropAreaSpin, Rotator::Space::Self, false);
 
         GameObject* colliderObj = scene.CreateObject("colliderObj", root);
-        colliderObj->layer = LayerMask::NameToLayer("Loot");
+        colliderObj->SetLayer(LayerMask::NameToLayer("Loot"));
         auto* trigger = colliderObj->AddComponent<SphereCollider>();
-        trigger->isTrigger = true;
-        trigger->radius = colliderRadius;
+        trigger->SetIsTrigger(true);
+        trigger->SetRadius(colliderRadius);
         loot->colliderObj = colliderObj;
         return root;
     });

@@ -70,8 +70,8 @@ GameObject* AddModel(Scene& scene, GameObject& parent, ShapeKind shape, glm::vec
 PropParts BuildProp(Scene& scene, GameObject& group, const PropContent& prop, const MaterialPtr& material) {
     GameObject* object = PlaceTurned(scene, group, "Prop", prop.position, prop.rotationY);
     if (prop.solid) {
-        object->layer = LayerMask::NameToLayer("Obstacle");
-        object->AddComponent<BoxCollider>()->size = prop.size;
+        object->SetLayer(LayerMask::NameToLayer("Obstacle"));
+        object->AddComponent<BoxCollider>()->SetSize(prop.size);
     }
     return {object, AddModel(scene, *object, prop.shape, glm::vec3(0.0f), prop.size, material)};
 }
@@ -84,11 +84,11 @@ void BuildDoorArea(Scene& scene, GameObject& dynamicObjects, const std::string& 
     object->transform.SetLocalRotation(TurnedAboutY(door.rotationY));
     GameObject* trigger = scene.CreateObject("Trigger", object);
     trigger->tag = ActionArea::kTag;
-    trigger->layer = LayerMask::NameToLayer("Trigger");
+    trigger->SetLayer(LayerMask::NameToLayer("Trigger"));
     trigger->transform.SetLocalPosition({0.0f, RoomFurnitureBuilder::kDoorAreaHeight * 0.5f, 0.0f});
     auto* box = trigger->AddComponent<BoxCollider>();
-    box->isTrigger = true;
-    box->size = {door.size.x, RoomFurnitureBuilder::kDoorAreaHeight, RoomFurnitureBuilder::kDoorAreaDepth};
+    box->SetIsTrigger(true);
+    box->SetSize({door.size.x, RoomFurnitureBuilder::kDoorAreaHeight, RoomFurnitureBuilder::kDoorAreaDepth});
     auto* area = object->AddComponent<ActionArea>();
     area->useFiller = false;
     area->hideOnComplete = false;

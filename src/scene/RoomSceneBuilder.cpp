@@ -59,8 +59,8 @@ constexpr int32_t kFlightsPerRequirement = 10;
 void BuildFence(Scene& scene, GameObject& borders, const BoxContent& fence) {
     GameObject* solid = scene.CreateObject("Fence", &borders);
     solid->transform.SetLocalPosition(fence.position);
-    solid->layer = LayerMask::NameToLayer("Obstacle");
-    solid->AddComponent<BoxCollider>()->size = fence.size;
+    solid->SetLayer(LayerMask::NameToLayer("Obstacle"));
+    solid->AddComponent<BoxCollider>()->SetSize(fence.size);
     GameObject* model = scene.CreateObject("Model", solid);
     model->transform.SetLocalScale(fence.size);
     model->AddComponent<MeshRenderer>(Shapes::Box(), std::make_shared<Material>(kFenceColour, 2.0f));
@@ -214,8 +214,8 @@ LootDropArea* RoomSceneBuilder::BuildLootDropArea(Scene& scene, GameObject& pare
     trigger->tag = LootDropArea::kTag;
     trigger->transform.SetLocalPosition({0.0f, kTriggerSize.y * 0.5f, 0.0f});
     auto* box = trigger->AddComponent<BoxCollider>();
-    box->size = kTriggerSize;
-    box->isTrigger = true;
+    box->SetSize(kTriggerSize);
+    box->SetIsTrigger(true);
     BuildLabels(scene, *object, requirements.size());
 
     auto* area = object->AddComponent<LootDropArea>();

@@ -75,11 +75,11 @@ HelpArrows* ShopSpotsBuilder::BuildSpot(Scene& scene, GameObject& world, const g
 
     GameObject* trigger = scene.CreateObject("Trigger", spot);
     trigger->tag = ActionArea::kTag;
-    trigger->layer = LayerMask::NameToLayer("Trigger");
+    trigger->SetLayer(LayerMask::NameToLayer("Trigger"));
     auto* box = trigger->AddComponent<BoxCollider>();
-    box->isTrigger = true;
-    box->size = kTriggerSize;
-    box->center = {0.0f, kTriggerSize.y * 0.5f, 0.0f};
+    box->SetIsTrigger(true);
+    box->SetSize(kTriggerSize);
+    box->SetCenter({0.0f, kTriggerSize.y * 0.5f, 0.0f});
     auto* area = spot->AddComponent<ActionArea>();
     area->useFiller = false;
     area->hideOnComplete = false;

@@ -139,8 +139,8 @@ void BuildFloorTiles(Scene& scene, GameObject& group, const BoxContent& floor, c
 GameObject* SolidBox(Scene& scene, GameObject& group, const std::string& name, const BoxContent& box,
                      const char* layer) {
     GameObject* solid = Place(scene, group, name, box.position);
-    solid->layer = LayerMask::NameToLayer(layer);
-    solid->AddComponent<BoxCollider>()->size = box.size;
+    solid->SetLayer(LayerMask::NameToLayer(layer));
+    solid->AddComponent<BoxCollider>()->SetSize(box.size);
     return solid;
 }
 

@@ -25,8 +25,8 @@ class AutoplayShoppingTest : public ShopSceneFixture {
         GameObject* area = scene->CreateObject("DropArea");
         area->tag = LootDropArea::kTag;
         auto* trigger = area->AddComponent<BoxCollider>();
-        trigger->isTrigger = true;
-        trigger->size = {2.0f, 1.0f, 2.0f};
+        trigger->SetIsTrigger(true);
+        trigger->SetSize({2.0f, 1.0f, 2.0f});
         auto* drop = area->AddComponent<LootDropArea>();
         drop->key = "area";
         drop->reqLootDatas.emplace_back().lootType = LootType::Coin_1;

@@ -357,7 +357,7 @@ TEST_F(AutoplaySession, GivesUpOnLootItCannotGetToAndFetchesTheRest) {
                                        std::pair{glm::vec3(-2, 1, 3), glm::vec3(0.2f, 2, 4.4f)}}) {
         GameObject* fence = scene.CreateObject("Fence");
         fence->transform.SetPosition(centre);
-        fence->AddComponent<BoxCollider>()->size = size;
+        fence->AddComponent<BoxCollider>()->SetSize(size);
     }
     EXPECT_TRUE(RunUntilCollected(5, 2, 40.0)) << "the coin in room 2 and the brick, not the fenced coin";
 }
@@ -381,7 +381,7 @@ TEST_F(AutoplaySession, ItHealsAtTheNearestRespawnPointThatNoEnemyStandsBy) {
 
     GameObject* camper = session_->scene().CreateObject("Camper");
     camper->transform.SetPosition({-4.0f, 0.0f, 0.5f});
-    camper->AddComponent<SphereCollider>()->radius = 0.5f;
+    camper->AddComponent<SphereCollider>()->SetRadius(0.5f);
     HitTargetBuilder::Build(session_->scene(), *camper, HitTargetSettings{});
     Physics::SyncTransforms();
     const RespawnPoint* away = AutoplayGoalChooser::PlaceToHeal(from);

@@ -37,9 +37,9 @@ class BulletsTest : public CombatSceneFixture {
 
     GameObject* AddWall(float z) {
         GameObject* wall = scene->CreateObject("Wall");
-        wall->layer = LayerMask::NameToLayer("Obstacle");
+        wall->SetLayer(LayerMask::NameToLayer("Obstacle"));
         wall->transform.SetPosition({0.0f, 1.0f, z});
-        wall->AddComponent<BoxCollider>()->size = {4.0f, 3.0f, 0.4f};
+        wall->AddComponent<BoxCollider>()->SetSize({4.0f, 3.0f, 0.4f});
         Physics::SyncTransforms();
         return wall;
     }
@@ -48,7 +48,7 @@ class BulletsTest : public CombatSceneFixture {
     Health* AddTarget(float z, const char* tag = "Enemy") {
         GameObject* target = scene->CreateObject("Target");
         target->transform.SetPosition({0.0f, 1.0f, z});
-        target->AddComponent<BoxCollider>()->size = {1.0f, 2.0f, 0.4f};
+        target->AddComponent<BoxCollider>()->SetSize({1.0f, 2.0f, 0.4f});
         HitTargetSettings settings;
         settings.healthAmount = 20;
         settings.tag = tag;

@@ -37,9 +37,9 @@ class DetectRadarTest : public SceneFixture {
     // A target whose collider object stands at `position` and whose hit point is `aimOffset` from it.
     GameObject* AddTarget(glm::vec3 position, glm::vec3 aimOffset = glm::vec3(0.0f)) {
         GameObject* target = scene->CreateObject("Target");
-        target->layer = LayerMask::NameToLayer("Enemy");
+        target->SetLayer(LayerMask::NameToLayer("Enemy"));
         target->transform.SetPosition(position);
-        target->AddComponent<SphereCollider>()->radius = 0.5f;
+        target->AddComponent<SphereCollider>()->SetRadius(0.5f);
         GameObject* hitPoint = scene->CreateObject("HitPoint", target);
         hitPoint->transform.SetLocalPosition(aimOffset);
         target->AddComponent<EnemyHitable>()->hitTransform = &hitPoint->transform;
@@ -48,9 +48,9 @@ class DetectRadarTest : public SceneFixture {
 
     void AddObstacle(glm::vec3 position, glm::vec3 size) {
         GameObject* wall = scene->CreateObject("Wall");
-        wall->layer = LayerMask::NameToLayer("Obstacle");
+        wall->SetLayer(LayerMask::NameToLayer("Obstacle"));
         wall->transform.SetPosition(position);
-        wall->AddComponent<BoxCollider>()->size = size;
+        wall->AddComponent<BoxCollider>()->SetSize(size);
     }
 
     bool Lists(const GameObject* target) const {

@@ -27,10 +27,10 @@ class PlayerShooterTest : public CombatSceneFixture {
 
     GameObject* AddTarget(glm::vec3 position) {
         GameObject* target = scene->CreateObject("Target");
-        target->layer = LayerMask::NameToLayer("Enemy");
+        target->SetLayer(LayerMask::NameToLayer("Enemy"));
         target->tag = "Enemy";
         target->transform.SetPosition(position);
-        target->AddComponent<SphereCollider>()->radius = 0.4f;
+        target->AddComponent<SphereCollider>()->SetRadius(0.4f);
         GameObject* hitPoint = scene->CreateObject("HitPoint", target);
         hitPoint->transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
         target->AddComponent<EnemyHitable>()->hitTransform = &hitPoint->transform;

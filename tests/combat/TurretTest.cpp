@@ -50,9 +50,9 @@ class TurretTest : public StoreSceneFixture {
                 scene.CreateObject("TurretDeath", particles)->AddComponent<ParticleBurst>();
             if (withWall) {
                 GameObject* wall = scene.CreateObject("Wall");
-                wall->layer = LayerMask::NameToLayer("Obstacle");
+                wall->SetLayer(LayerMask::NameToLayer("Obstacle"));
                 wall->transform.SetPosition({0.0f, 1.0f, 3.0f});
-                wall->AddComponent<BoxCollider>()->size = {8.0f, 2.0f, 0.5f};
+                wall->AddComponent<BoxCollider>()->SetSize({8.0f, 2.0f, 0.5f});
             }
         });
         turretObject = scene->Find("Turret");

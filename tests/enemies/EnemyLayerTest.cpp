@@ -17,7 +17,7 @@ class EnemyLayerMasking : public SceneFixture, public ::testing::WithParamInterf
                 GetParam();
             GameObject* enemy = s.CreateObject("Enemy");
             collider = s.CreateObject("Collider", enemy);
-            collider->layer = LayerMask::NameToLayer("Enemy");
+            collider->SetLayer(LayerMask::NameToLayer("Enemy"));
             layer = enemy->AddComponent<EnemyLayer>();
             layer->layeredObjects = {collider};
         });
@@ -30,10 +30,10 @@ class EnemyLayerMasking : public SceneFixture, public ::testing::WithParamInterf
 TEST_P(EnemyLayerMasking, MasksTheFlightOnlyWhenAskedAndAlwaysRestoresTheOwnLayer) {
     const bool masking = GetParam();
     layer->SetSpawnLayer();
-    EXPECT_EQ(collider->layer, LayerMask::NameToLayer(masking ? "EnemySpawn" : "Enemy"));
+    EXPECT_EQ(collider->layer(), LayerMask::NameToLayer(masking ? "EnemySpawn" : "Enemy"));
     EXPECT_EQ(layer->layers, std::vector<int32_t>{LayerMask::NameToLayer("Enemy")});
     layer->SetEnemyLayer();
-    EXPECT_EQ(collider->layer, LayerMask::NameToLayer("Enemy"));
+    EXPECT_EQ(collider->layer(), LayerMask::NameToLayer("Enemy"));
     layer->SetSpawnLayer();
     EXPECT_EQ(layer->layers.size(), 1u) << "recorded once";
 }

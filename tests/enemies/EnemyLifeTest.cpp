@@ -46,12 +46,12 @@ TEST_F(EnemyLife, AFilledRoomFliesItsEnemyInMaskedAndItWandersOnceLanded) {
     ASSERT_TRUE(RunUntil([this] { return FirstEnemy() != nullptr; }, 2.0));
     Enemie& enemie = *FirstEnemy();
     EXPECT_EQ(enemie.enemySpawnState, Spawn::Spawning);
-    EXPECT_EQ(enemie.gameObject->layer, LayerMask::NameToLayer("EnemySpawn"))
+    EXPECT_EQ(enemie.gameObject->layer(), LayerMask::NameToLayer("EnemySpawn"))
         << "nothing shoots it in flight";
     EXPECT_GT(enemie.transform().position().y, 0.5f) << "it comes in from above the wall";
 
     ASSERT_TRUE(RunUntil([&] { return enemie.isSpawned(); }, 2.0));
-    EXPECT_EQ(enemie.gameObject->layer, LayerMask::NameToLayer("Enemy"));
+    EXPECT_EQ(enemie.gameObject->layer(), LayerMask::NameToLayer("Enemy"));
     EXPECT_NEAR(enemie.transform().position().y, 0.0f, 0.1f);
     EXPECT_EQ(RoomSpawner().currEnemiesCount, 1);
 

@@ -20,7 +20,7 @@ class LootCustomCollectorTest : public LootSceneFixture {
         BuildLoot([this](Scene& s) {
             GameObject* agentObject = s.CreateObject("agent");
             agentObject->AddComponent<Rigidbody>()->isKinematic = true;
-            agentObject->AddComponent<SphereCollider>()->isTrigger = true;
+            agentObject->AddComponent<SphereCollider>()->SetIsTrigger(true);
             agent = agentObject->AddComponent<CustomLootCollectAgent>();
             collectPoint = &s.CreateObject("collectPoint")->transform;
             collectPoint->SetPosition({0.0f, 2.0f, -6.0f});

@@ -187,7 +187,7 @@ TEST_F(LootScatterOnMeshTest, ATargetWithinFiveUnitsOfTheMeshMovesOntoItAndOneFa
         surface = world->AddComponent<NavMeshSurface>();
         GameObject* floor = s.CreateObject("floor", world);
         floor->transform.SetPosition({0.0f, -0.5f, 0.0f});
-        floor->AddComponent<BoxCollider>()->size = {10.0f, 1.0f, 10.0f};
+        floor->AddComponent<BoxCollider>()->SetSize({10.0f, 1.0f, 10.0f});
     });
     const auto rebuild = surface->UpdateNavMesh();
     for (int frame = 0; frame < 5000 && !rebuild->isDone(); ++frame) {

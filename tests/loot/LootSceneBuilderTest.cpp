@@ -60,10 +60,10 @@ TEST_F(LootSceneBuilderTest, CopiesOfAKindShareMeshAndMaterialAndCarryAPickUpTri
         EXPECT_EQ(loot->lootType, LootType::Coin_1);
         EXPECT_EQ(loot->lootSettings.collectMinRadius, 2.5f);
         ASSERT_NE(loot->colliderObj, nullptr);
-        EXPECT_EQ(loot->colliderObj->layer, LayerMask::NameToLayer("Loot"));
+        EXPECT_EQ(loot->colliderObj->layer(), LayerMask::NameToLayer("Loot"));
         auto* trigger = loot->colliderObj->GetComponent<SphereCollider>();
         ASSERT_NE(trigger, nullptr);
-        EXPECT_TRUE(trigger->isTrigger);
+        EXPECT_TRUE(trigger->isTrigger());
         ASSERT_NE(loot->rotatorEnemyDrop, nullptr);
         ASSERT_NE(loot->rotatorDropArea, nullptr);
         EXPECT_TRUE(loot->rotatorEnemyDrop->enabled());

@@ -100,8 +100,8 @@ TEST_F(PlayerLootCollectorTest, NothingIsPickedUpWhileThePlayerIsDead) {
 TEST_F(PlayerLootCollectorTest, AnObjectIsPickedUpOnceEvenWithTwoCollidersInTheSweep) {
     Loot* coin = Lay(LootType::Coin_1, {1.0f, 0.0f, 0.0f}, 2);
     GameObject* second = scene->CreateObject("second", coin->colliderObj);
-    second->layer = LayerMask::NameToLayer("Loot");
-    second->AddComponent<SphereCollider>()->isTrigger = true;
+    second->SetLayer(LayerMask::NameToLayer("Loot"));
+    second->AddComponent<SphereCollider>()->SetIsTrigger(true);
     RunToNextCheck();
     RunPastFlight();
     RunToNextCheck();
@@ -111,10 +111,10 @@ TEST_F(PlayerLootCollectorTest, AnObjectIsPickedUpOnceEvenWithTwoCollidersInTheS
 
 TEST_F(PlayerLootCollectorTest, CollidersOfOtherLayersAndObjectsWithoutLootAreIgnored) {
     GameObject* stray = scene->CreateObject("stray");
-    stray->layer = LayerMask::NameToLayer("Loot");
-    stray->AddComponent<SphereCollider>()->isTrigger = true;
+    stray->SetLayer(LayerMask::NameToLayer("Loot"));
+    stray->AddComponent<SphereCollider>()->SetIsTrigger(true);
     Loot* coin = drops->SpawnLoot(LootType::Coin_1);
-    coin->colliderObj->layer = LayerMask::NameToLayer("Default");
+    coin->colliderObj->SetLayer(LayerMask::NameToLayer("Default"));
     coin->SingleSpawn({1.0f, 0.0f, 0.0f}, nullptr, false);
     RunToNextCheck();
     EXPECT_TRUE(CanBePickedUp(*coin));

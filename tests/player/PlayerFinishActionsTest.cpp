@@ -62,9 +62,9 @@ class PlayerFinishActionsTest : public SceneFixture {
             for (int number = 1; number <= 3; ++number) {
                 GameObject* world = s.CreateObject("World" + std::to_string(number), worlds);
                 GameObject* floor = s.CreateObject("Floor", world);
-                floor->layer = LayerMask::NameToLayer("Ground");
+                floor->SetLayer(LayerMask::NameToLayer("Ground"));
                 floor->transform.SetPosition({0.0f, -0.5f, 0.0f});
-                floor->AddComponent<BoxCollider>()->size = {40.0f, 1.0f, 40.0f};
+                floor->AddComponent<BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
                 world->SetActive(number == 1);
             }
             LevelSceneBuilder::AttachWorlds(*worlds);

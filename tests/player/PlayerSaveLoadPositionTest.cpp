@@ -60,7 +60,7 @@ class PlayerSaveLoadPositionTest : public SceneFixture {
         world->navigationController = navigation;
         GameObject* floor = s.CreateObject("Floor", &worldObject);
         floor->transform.SetPosition({0.0f, -0.5f, 0.0f});
-        floor->AddComponent<BoxCollider>()->size = {20.0f, 1.0f, 20.0f};
+        floor->AddComponent<BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
     }
 
     // Paced frames until the world's rebuild is done, so that the navigation worker can finish.

@@ -40,7 +40,7 @@ class CharacterBuilderTest : public SceneFixture {
 
 TEST_F(CharacterBuilderTest, TheBodyStandsOnItsLayerWithTheSharedStateMachineAndRigs) {
     const CharacterBuilder::Parts character = Make(CharacterLook{});
-    EXPECT_EQ(character.root->layer, LayerMask::NameToLayer("Enemy"));
+    EXPECT_EQ(character.root->layer(), LayerMask::NameToLayer("Enemy"));
     ASSERT_NE(character.anims, nullptr);
     EXPECT_EQ(character.anims->GetCurrentStateInfo(CharacterStateMachine::kFallLayer).name, "Empty");
     EXPECT_EQ(character.rig->anims, character.anims);
@@ -69,8 +69,8 @@ TEST_F(CharacterBuilderTest, TheLookPaintsAndSizesTheBody) {
     EXPECT_FLOAT_EQ(shapes.at("Head")->transform().localScale().x, 1.2f);
     EXPECT_FLOAT_EQ(character.rig->hips->localPosition().y, 0.95f * 2.0f);
     const auto* capsule = character.root->GetComponent<CapsuleCollider>();
-    EXPECT_FLOAT_EQ(capsule->height, 4.0f);
-    EXPECT_FLOAT_EQ(capsule->radius, 0.8f);
+    EXPECT_FLOAT_EQ(capsule->height(), 4.0f);
+    EXPECT_FLOAT_EQ(capsule->radius(), 0.8f);
 }
 
 TEST_F(CharacterBuilderTest, ALookWithoutLegsOrGunLeavesThemOutAndStillPoses) {

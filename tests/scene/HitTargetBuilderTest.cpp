@@ -17,7 +17,7 @@ TEST_F(HitTargetBuilderTest, MakesAFullTargetOnTheEnemyLayerWithItsAimPointAndAH
     settings.hitPointHeight = 1.5f;
     HitTarget target = BuildTarget(settings);
     GameObject& object = *target.hitable->gameObject;
-    EXPECT_EQ(object.layer, LayerMask::NameToLayer("Enemy"));
+    EXPECT_EQ(object.layer(), LayerMask::NameToLayer("Enemy"));
     EXPECT_EQ(object.tag, "Turret");
     EXPECT_FLOAT_EQ(target.hitable->hitTransform->position().y, 1.5f);
     EXPECT_FLOAT_EQ(target.health->currHealth, 60.0f);

@@ -221,9 +221,9 @@ TEST_F(RoomSceneBuilderTest, PropsStandInTheStaticPiecesAndOnlySolidOnesCollideA
     ASSERT_EQ(props.size(), 2u);
     const BoxCollider* box = props[0]->GetComponent<BoxCollider>();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->size, glm::vec3(6.0f, 1.0f, 1.0f));
-    EXPECT_FALSE(box->isTrigger);
-    EXPECT_EQ(props[0]->layer, LayerMask::NameToLayer("Obstacle"));
+    EXPECT_EQ(box->size(), glm::vec3(6.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(box->isTrigger());
+    EXPECT_EQ(props[0]->layer(), LayerMask::NameToLayer("Obstacle"));
     EXPECT_NEAR(props[0]->transform.eulerAngles().y, 30.0f, 1e-3f);
     EXPECT_EQ(props[1]->GetComponent<BoxCollider>(), nullptr);
     MeshRenderer* sphere = props[1]->transform.Find("Model")->gameObject->GetComponent<MeshRenderer>();

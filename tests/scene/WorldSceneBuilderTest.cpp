@@ -161,20 +161,20 @@ TEST_F(WorldSceneBuilderTest, FloorsCollideOnTheGroundLayerAndWallsAsObstacles) 
     const auto floors =
         Group("Yard_Room_1", WorldSceneBuilder::kFloorColliders).GetComponentsInChildren<BoxCollider>();
     ASSERT_EQ(floors.size(), 1u);
-    EXPECT_EQ(floors[0]->gameObject->layer, LayerMask::NameToLayer("Ground"));
+    EXPECT_EQ(floors[0]->gameObject->layer(), LayerMask::NameToLayer("Ground"));
     EXPECT_EQ(floors[0]->transform().position(), glm::vec3(0.0f, -0.25f, 0.0f));
-    EXPECT_EQ(floors[0]->size, glm::vec3(10.0f, 0.5f, 10.0f));
-    EXPECT_FALSE(floors[0]->isTrigger);
+    EXPECT_EQ(floors[0]->size(), glm::vec3(10.0f, 0.5f, 10.0f));
+    EXPECT_FALSE(floors[0]->isTrigger());
 
     const GameObject& pieces = Group("Yard_Room_1", WorldSceneBuilder::kStaticObjects);
     const auto walls = pieces.GetComponentsInChildren<BoxCollider>();
     ASSERT_EQ(walls.size(), 1u) << "the floor tiles are drawn only";
-    EXPECT_EQ(walls[0]->gameObject->layer, LayerMask::NameToLayer("Obstacle"));
+    EXPECT_EQ(walls[0]->gameObject->layer(), LayerMask::NameToLayer("Obstacle"));
     EXPECT_EQ(walls[0]->transform().position(), glm::vec3(-1.5f, 0.35f, 4.75f));
-    EXPECT_EQ(walls[0]->size, glm::vec3(7.0f, 1.7f, 0.5f));
+    EXPECT_EQ(walls[0]->size(), glm::vec3(7.0f, 1.7f, 0.5f));
     const auto* drawnWall = walls[0]->gameObject->GetComponentInChildren<MeshRenderer>();
     ASSERT_NE(drawnWall, nullptr);
-    EXPECT_EQ(drawnWall->transform().lossyScale(), walls[0]->size);
+    EXPECT_EQ(drawnWall->transform().lossyScale(), walls[0]->size());
     EXPECT_GT(drawnWall->sharedMaterial->outlineWidth, 0.0f);
     EXPECT_TRUE(Group("Yard_Room_2", WorldSceneBuilder::kStaticObjects)
                     .GetComponentsInChildren<BoxCollider>()

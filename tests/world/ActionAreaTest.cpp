@@ -36,8 +36,8 @@ class ActionAreaTest : public PhysicsTestScene {
         area->anims = anims;
         GameObject* trigger = Object(ActionArea::kTag, {0, 0, 0}, 0, root);
         auto* box = trigger->AddComponent<BoxCollider>();
-        box->isTrigger = true;
-        box->size = {2, 2, 2};
+        box->SetIsTrigger(true);
+        box->SetSize({2, 2, 2});
         area->colliderObj = trigger;
         filler = scene->CreateObject("Filler", root);
         area->fillerObj = filler;
@@ -186,7 +186,7 @@ TEST_F(ActionAreaTest, ZonesWithAnotherTagOrWithoutAZoneOnTheColliderAreIgnored)
     GameObject* holder = scene->CreateObject("Holder");
     holder->AddComponent<TriggerEnterZone>()->onAgentEnter.AddListener(
         [this] { journal.push_back("holder"); });
-    Object(TriggerEnterZone::kTag, {0, 0, -10}, 0, holder)->AddComponent<BoxCollider>()->isTrigger = true;
+    Object(TriggerEnterZone::kTag, {0, 0, -10}, 0, holder)->AddComponent<BoxCollider>()->SetIsTrigger(true);
     WalkTo({0, 0, 10});
     WalkTo({0, 0, -10});
     EXPECT_TRUE(journal.empty());

@@ -78,8 +78,8 @@ class RoomTest : public SceneFixture {
         room->dynamicObjects = s.CreateObject("Dynamic", object);
         room->floorCollides = s.CreateObject("Floor", object);
         auto* floor = room->floorCollides->AddComponent<BoxCollider>();
-        floor->size = {10.0f, 1.0f, 10.0f};
-        floor->center = {0.0f, -0.5f, 0.0f};
+        floor->SetSize({10.0f, 1.0f, 10.0f});
+        floor->SetCenter({0.0f, -0.5f, 0.0f});
         room->borderColliders = s.CreateObject("Borders", object);
         room->onRoomSpawned.AddListener([this, index] { ++spawned[index]; });
         return room;
@@ -307,7 +307,7 @@ TEST_F(RoomTest, TheCheckerFollowsTheFloorUnderThePlayerAndKeepsTheLastRoomOutsi
     scene->CreateObject("Player");
     checker = scene->Find("Player")->AddComponent<RoomChecker>();
     corridor = scene->CreateObject("Corridor");
-    corridor->AddComponent<BoxCollider>()->size = {2.0f, 1.0f, 2.0f};
+    corridor->AddComponent<BoxCollider>()->SetSize({2.0f, 1.0f, 2.0f});
     corridor->transform.SetPosition({10.0f, -0.5f, 0.0f});
     Physics::SyncTransforms();
     RunFrames(1);

@@ -15,7 +15,7 @@
 namespace {
 
 bool IsSolid(const Collider& collider, LayerMask layerMask) {
-    return collider.enabled() && !collider.isTrigger && layerMask.Contains(collider.gameObject->layer);
+    return collider.enabled() && !collider.isTrigger() && layerMask.Contains(collider.gameObject->layer());
 }
 
 bool IsFinite(const glm::vec3& point) {
@@ -53,35 +53,35 @@ NavMeshGeometry NavMeshGeometryCollector::Collect(const GameObject& root, LayerM
 void NavMeshGeometryCollector::Add(const BoxCollider& box) {
     const glm::mat4 toWorld = box.transform().localToWorldMatrix();
     const glm::mat3 linear(toWorld);
-    const glm::mat3 halfAxes(linear[0] * box.size.x * 0.5f, linear[1] * box.size.y * 0.5f,
-                             linear[2] * box.size.z * 0.5f);
-    AddBox(glm::vec3(toWorld * glm::vec4(box.center, 1.0f)), halfAxes);
+    const glm::mat3 halfAxes(linear[0] * box.size().x * 0.5f, linear[1] * box.size().y * 0.5f,
+                             linear[2] * box.size().z * 0.5f);
+    AddBox(glm::vec3(toWorld * glm::vec4(box.center(), 1.0f)), halfAxes);
 }
 
 void NavMeshGeometryCollector::Add(const SphereCollider& sphere) {
     const Transform& transform = sphere.transform();
     const glm::vec3 scale = AbsoluteScale(transform);
-    const float radius = std::abs(sphere.radius) * std::max({scale.x, scale.y, scale.z});
-    AddBox(transform.TransformPoint(sphere.center), RotationAxes(transform) * radius);
+    const float radius = std::abs(sphere.radius()) * std::max({scale.x, scale.y, scale.z});
+    AddBox(transform.TransformPoint(sphere.center()), RotationAxes(transform) * radius);
 }
 
 void NavMeshGeometryCollector::Add(const CapsuleCollider& capsule) {
     const Transform& transform = capsule.transform();
     const glm::vec3 scale = AbsoluteScale(transform);
-    const int axis = std::clamp(capsule.direction, 0, 2);
+    const int axis = std::clamp(capsule.direction(), 0, 2);
     const int across1 = (axis + 1) % 3;
     const int across2 = (axis + 2) % 3;
-    const float radius = std::abs(capsule.radius) * std::max(scale[across1], scale[across2]);
-    const float halfLength = std::max(std::abs(capsule.height) * 0.5f * scale[axis], radius);
+    const float radius = std::abs(capsule.radius()) * std::max(scale[across1], scale[across2]);
+    const float halfLength = std::max(std::abs(capsule.height()) * 0.5f * scale[axis], radius);
     glm::mat3 halfAxes = RotationAxes(transform);
     halfAxes[axis] *= halfLength;
     halfAxes[across1] *= radius;
     halfAxes[across2] *= radius;
-    AddBox(transform.TransformPoint(capsule.center), halfAxes);
+    AddBox(transform.TransformPoint(capsule.center()), halfAxes);
 }
 
 void NavMeshGeometryCollector::Add(const MeshCollider& meshCollider) {
-    const Mesh* mesh = meshCollider.sharedMesh.get();
+    const Mesh* mesh = meshCollider.sharedMesh().get();
     if (!mesh)
         return;
     const glm::mat4 toWorld = meshCollider.transform().localToWorldMatrix();

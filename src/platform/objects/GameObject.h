@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/objects/Component.h"
+#include "platform/objects/ObjectWatcher.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/WeakRef.h"
 
@@ -25,8 +26,20 @@ class GameObject {
 
     std::string name;
     std::string tag = "Untagged";
-    int32_t layer = 0;
     Transform transform{*this};
+
+    int32_t layer() const { return layer_; }
+    void SetLayer(int32_t layer) {
+        if (layer == layer_)
+            return;
+        layer_ = layer;
+        if (watcher_)
+            watcher_->LayerChanged(*this);
+    }
+    // The one watcher told of this object's pose and layer changes (the physics world of its colliders),
+    // or nullptr.
+    ObjectWatcher* watcher() const { return watcher_; }
+    void SetWatcher(ObjectWatcher* watcher) { watcher_ = watcher; }
 
     Scene& scene() const { return *scene_; }
     bool activeSelf() const { return activeSelf_; }
@@ -139,6 +152,8 @@ class GameObject {
 
     Scene* scene_;
     GameObject* parent_ = nullptr;
+    ObjectWatcher* watcher_ = nullptr;
+    int32_t layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;

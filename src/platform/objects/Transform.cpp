@@ -20,6 +20,8 @@ void Transform::PoseChanged() {
         return;
     stale_ = true;
     poseVersion_ = ++lastPoseVersion_;
+    if (gameObject->watcher_)
+        gameObject->watcher_->PoseStale(*gameObject);
     for (const auto& child : gameObject->children_)
         child->transform.PoseChanged();
 }

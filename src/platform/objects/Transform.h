@@ -83,8 +83,8 @@ class Transform {
     // Changes whenever this transform's world pose may have changed: its own local values, an
     // ancestor's, or its parent. Readers that copy world poses (physics) compare it to skip the unchanged.
     uint64_t poseVersion() const { return poseVersion_; }
-    // Forgets the cached world pose of this transform and of everything below it; the local setters and
-    // the scene (when the object changes parent) call it.
+    // Forgets the cached world pose of this transform and of everything below it, telling each one's
+    // object watcher; the local setters and the scene (when the object changes parent) call it.
     void PoseChanged();
 
   private:

@@ -26,6 +26,11 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::ConfigurationChanged() {
+    if (world_)
+        world_->ColliderChanged(*this);
+}
+
 void Collider::OnEnable() {
     world_ = &gameObject->scene().service<PhysicsWorld>();
     world_->AddCollider(*this);

@@ -13,8 +13,9 @@ struct Mesh;
 // blocking. The shape sits on its object's transform; the object's tag and layer are the collider's.
 //
 // A collider is in the physics world while it is enabled on an active object: it enters in OnEnable and
-// leaves in OnDisable (hiding, disabling and destruction all pass through OnDisable). Its fields and its
-// transform are read again before every physics step, so changing them at run time takes effect then.
+// leaves in OnDisable (hiding, disabling and destruction all pass through OnDisable). The setters, its
+// object's layer and its transform tell the world of a change, which takes effect before the next
+// physics step; the world reads nothing of a collider that did not change.
 class Collider : public Component {
   public:
     // What the physics world builds from a collider, in the collider's own (unscaled) frame.
@@ -30,7 +31,8 @@ class Collider : public Component {
         bool operator==(const Shape&) const = default;
     };
 
-    bool isTrigger = false;
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool isTrigger) { Configure(isTrigger_, isTrigger); }
 
     virtual Shape shape() const = 0;
 
@@ -41,6 +43,19 @@ class Collider : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
+  protected:
+    // Sets a field the shape depends on, telling the world when the value differs.
+    template <class T>
+    void Configure(T& field, const T& value) {
+        if (field == value)
+            return;
+        field = value;
+        ConfigurationChanged();
+    }
+
   private:
+    void ConfigurationChanged();
+
     PhysicsWorld* world_ = nullptr;  // the world this collider is registered with, while it is
+    bool isTrigger_ = false;
 };

@@ -10,7 +10,11 @@
 // The triangles are read when the mesh is assigned: to change them, assign a new mesh.
 class MeshCollider : public Collider {
   public:
-    std::shared_ptr<const Mesh> sharedMesh;
+    const std::shared_ptr<const Mesh>& sharedMesh() const { return sharedMesh_; }
+    void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { Configure(sharedMesh_, mesh); }
 
-    Shape shape() const override { return {.kind = Shape::Kind::Mesh, .mesh = sharedMesh.get()}; }
+    Shape shape() const override { return {.kind = Shape::Kind::Mesh, .mesh = sharedMesh_.get()}; }
+
+  private:
+    std::shared_ptr<const Mesh> sharedMesh_;
 };

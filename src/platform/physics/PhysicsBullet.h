@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsChangedColliders.h"
 #include "platform/physics/PhysicsDispatcher.h"
 #include "platform/physics/PhysicsDynamicsWorld.h"
 #include "platform/physics/PhysicsGeometry.h"
+#include "platform/physics/PhysicsObjectWatch.h"
 #include "platform/physics/PhysicsTriggerEvents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -78,7 +80,8 @@ struct PhysicsColliderEntry {
     uint64_t id = 0;  // grows with every registration, so that a pair never outlives its colliders
     size_t slot = 0;  // index in PhysicsWorld::Impl::colliders
     PhysicsColliderConfig config;
-    bool placed = false;  // placement matches config and body
+    bool placed = false;   // placement matches config and body
+    bool changed = false;  // listed in PhysicsChangedColliders, to be read at the next sync
     bool shapeBuilt = false;
     PhysicsShape shape;
     btTransform local = btTransform::getIdentity();  // the shape's pose relative to its Bullet object
@@ -132,6 +135,8 @@ class PhysicsWorld::Impl {
     // Registration (PhysicsWorldImpl.cpp). Additions take effect at the next sync; removals at once.
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    // The collider's configuration changed: it is read again at the next sync.
+    void ColliderChanged(const Collider& collider);
     void AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
     PhysicsBodyEntry* FindBody(const Rigidbody& rigidbody) const;
@@ -157,6 +162,8 @@ class PhysicsWorld::Impl {
 
   private:
     void ApplyLayerMatrix();
+    void Watch(PhysicsColliderEntry& entry);
+    void Unwatch(PhysicsColliderEntry& entry);
     void ReadBodySettings(PhysicsBodyEntry& body);
     void SyncPlacement(PhysicsColliderEntry& entry);
     void Place(PhysicsColliderEntry& entry);
@@ -185,9 +192,12 @@ class PhysicsWorld::Impl {
     std::unordered_map<const Collider*, PhysicsColliderEntry*> colliderLookup_;
     std::vector<std::unique_ptr<PhysicsBodyEntry>> bodies_;
     std::unordered_map<const Rigidbody*, PhysicsBodyEntry*> bodyLookup_;
+    PhysicsChangedColliders changed_;
+    std::unordered_map<const GameObject*, std::unique_ptr<PhysicsObjectWatch>> watches_;
     PhysicsTriggerEvents triggerEvents_;
     uint64_t nextColliderId_ = 0;
-    uint64_t bodiesVersion_ = 1;  // changes whenever a body joins or leaves
+    uint64_t bodiesVersion_ = 1;        // changes whenever a body joins or leaves
+    uint64_t placedBodiesVersion_ = 0;  // bodiesVersion_ when every collider last looked for its body
     uint64_t appliedLayerVersion_ = 0;
     bool needsSync_ = false;
 };

@@ -38,6 +38,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     impl_->RemoveCollider(collider);
 }
 
+void PhysicsWorld::ColliderChanged(const Collider& collider) {
+    impl_->ColliderChanged(collider);
+}
+
 void PhysicsWorld::AddBody(Rigidbody& body) {
     impl_->AddBody(body);
 }

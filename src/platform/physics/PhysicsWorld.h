@@ -18,10 +18,11 @@ class Rigidbody;
 //
 // Stepping: Simulate(seconds) runs exactly one Bullet step of that length, with no fixed internal step
 // and no substeps, because the game advances physics once per rendered frame with a variable step.
-// Before the step the world reads every collider's and body's fields and transforms: kinematic bodies
-// and static colliders move to their transforms; a dynamic body whose transform code has moved is
-// teleported there and keeps its velocity. After the step, dynamic bodies write their poses back to their
-// transforms, then trigger contacts are reported.
+// Before the step the world reads the colliders that changed since the last step (their objects' watcher
+// hears of pose and layer changes, their setters of the rest) and every body's fields and transform:
+// kinematic bodies and static colliders move to their transforms; a dynamic body whose transform code
+// has moved is teleported there and keeps its velocity. After the step, dynamic bodies write their poses back
+// to their transforms, then trigger contacts are reported.
 //
 // Bodies and shapes: a Rigidbody's body is made of the solid colliders on its object and on descendants
 // that have no enabled Rigidbody of their own; it collides physically by the layer of its own object.
@@ -75,6 +76,7 @@ class PhysicsWorld {
 
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    void ColliderChanged(const Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     // The body's velocity while Bullet simulates it; nullopt before its first sync.

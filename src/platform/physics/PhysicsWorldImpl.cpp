@@ -91,8 +91,8 @@ PhysicsColliderConfig ReadConfig(PhysicsColliderEntry& entry) {
     }
     return {.shape = collider.shape(),
             .scale = scale,
-            .layer = ValidLayer(collider.gameObject->layer),
-            .isTrigger = collider.isTrigger};
+            .layer = ValidLayer(collider.gameObject->layer()),
+            .isTrigger = collider.isTrigger()};
 }
 
 btVector3 FreeAxes(const Rigidbody::Constraints constraints, int firstFlagBit) {
@@ -138,6 +138,8 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
     entry->id = ++nextColliderId_;
     entry->slot = colliders_.size();
     colliderLookup_[&collider] = entry.get();
+    Watch(*entry);
+    changed_.Add(*entry);
     colliders_.push_back(std::move(entry));
     needsSync_ = true;
 }
@@ -148,9 +150,31 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider) {
         return;
     PhysicsColliderEntry& entry = *found->second;
     Unplace(entry);
+    Unwatch(entry);
+    changed_.Remove(entry);
     colliderLookup_.erase(found);
     SwapRemove(colliders_, entry.slot);
     needsSync_ = true;
+}
+
+void PhysicsWorld::Impl::ColliderChanged(const Collider& collider) {
+    auto found = colliderLookup_.find(&collider);
+    if (found != colliderLookup_.end())
+        changed_.Add(*found->second);
+}
+
+void PhysicsWorld::Impl::Watch(PhysicsColliderEntry& entry) {
+    GameObject& object = *entry.collider->gameObject;
+    std::unique_ptr<PhysicsObjectWatch>& watch = watches_[&object];
+    if (!watch)
+        watch = std::make_unique<PhysicsObjectWatch>(object, changed_);
+    watch->Add(entry);
+}
+
+void PhysicsWorld::Impl::Unwatch(PhysicsColliderEntry& entry) {
+    auto found = watches_.find(entry.collider->gameObject);
+    if (found->second->Remove(entry))
+        watches_.erase(found);
 }
 
 void PhysicsWorld::Impl::AddBody(Rigidbody& rigidbody) {
@@ -218,20 +242,36 @@ void PhysicsWorld::Impl::Sync() {
     ApplyLayerMatrix();
     for (auto& body : bodies_)
         ReadBodySettings(*body);
-    // One pass over the colliders: a standalone one takes its pose right after its placement; the parts
-    // of bodies follow their bodies below.
-    for (auto& entry : colliders_) {
-        SyncPlacement(*entry);
-        if (entry->placement == PhysicsColliderEntry::Placement::Standalone)
-            SyncStandalonePose(*entry);
+    if (placedBodiesVersion_ != bodiesVersion_) {
+        // A body joined or left: any collider may belong to another body now.
+        for (auto& entry : colliders_)
+            changed_.Add(*entry);
+        placedBodiesVersion_ = bodiesVersion_;
+    }
+    changed_.SortBySlot();
+    // Only the changed colliders are read: a standalone one takes its pose right after its placement;
+    // the parts of bodies follow their bodies below.
+    for (size_t index = 0; index < changed_.size(); ++index) {
+        PhysicsColliderEntry& entry = changed_[index];
+        SyncPlacement(entry);
+        if (entry.placement == PhysicsColliderEntry::Placement::Standalone)
+            SyncStandalonePose(entry);
     }
     for (auto& body : bodies_) {
         if (body->dirty)
             RebuildBody(*body);
         SyncBodyPose(*body);
-        for (PhysicsColliderEntry* part : body->parts)
-            SyncPartPose(*part);
     }
+    for (size_t index = 0; index < changed_.size(); ++index) {
+        PhysicsColliderEntry& entry = changed_[index];
+        if (entry.placement == PhysicsColliderEntry::Placement::Part)
+            SyncPartPose(entry);
+        // A transform tells its watcher only when its cached pose goes stale. Every placed collider's pose
+        // has been read by now; reading it here covers those without a shape too, so that no change of a
+        // listed collider can go unheard.
+        entry.collider->transform().position();
+    }
+    changed_.Clear();
     needsSync_ = false;
 }
 
@@ -276,7 +316,7 @@ void PhysicsWorld::Impl::ReadBodySettings(PhysicsBodyEntry& body) {
                      .gravity = pulled ? Physics::gravity : glm::vec3(0.0f),
                      .isKinematic = rigidbody.isKinematic,
                      .constraints = rigidbody.constraints,
-                     .layer = ValidLayer(rigidbody.gameObject->layer)};
+                     .layer = ValidLayer(rigidbody.gameObject->layer())};
     if (!body.body || !(body.settings == body.applied))
         body.dirty = true;
 }
@@ -487,10 +527,13 @@ void PhysicsWorld::Impl::WriteBackBodies() {
         ReadPose(transform, body->synced.position, body->synced.rotation);
         body->synced.version = transform.poseVersion();
     }
-    // Triggers riding on dynamic bodies follow them now, so that queries see them where the body is.
-    for (auto& entry : colliders_) {
-        if (entry->placement == PhysicsColliderEntry::Placement::Standalone && entry->body &&
-            !entry->body->applied.isKinematic)
-            SyncStandalonePose(*entry);
+    // Triggers riding on dynamic bodies follow them now, so that queries see them where the body is;
+    // they stay listed as changed for the next sync.
+    changed_.SortBySlot();
+    for (size_t index = 0; index < changed_.size(); ++index) {
+        PhysicsColliderEntry& entry = changed_[index];
+        if (entry.placement == PhysicsColliderEntry::Placement::Standalone && entry.body &&
+            !entry.body->applied.isKinematic)
+            SyncStandalonePose(entry);
     }
 }

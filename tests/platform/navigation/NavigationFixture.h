@@ -40,7 +40,7 @@ class NavigationFixture : public SceneFixture {
                               const glm::vec3& size) {
         GameObject* box = s.CreateObject(std::move(name), parent);
         box->transform.SetPosition(center);
-        box->AddComponent<BoxCollider>()->size = size;
+        box->AddComponent<BoxCollider>()->SetSize(size);
         return box;
     }
 

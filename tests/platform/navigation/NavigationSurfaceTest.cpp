@@ -70,8 +70,8 @@ TEST_F(NavigationGeometry, ABoxIsTwelveOutwardTrianglesAtItsWorldCorners) {
         GameObject* box = s.CreateObject("box", &r);
         box->transform.SetLocalScale({2, 1, 1});
         auto* collider = box->AddComponent<BoxCollider>();
-        collider->center = {0, 1, 0};
-        collider->size = {1, 2, 3};
+        collider->SetCenter({0, 1, 0});
+        collider->SetSize({1, 2, 3});
     });
     const NavMeshGeometry geometry = Collect();
     ASSERT_EQ(geometry.triangleCount(), 12);
@@ -96,13 +96,13 @@ TEST_F(NavigationGeometry, SpheresAndCapsulesBecomeTheirBoundingBoxes) {
         GameObject* ball = s.CreateObject("ball", &r);
         ball->transform.SetPosition({0, 1, 0});
         ball->transform.SetLocalScale({1, 3, 1});
-        ball->AddComponent<SphereCollider>()->radius = 0.5f;
+        ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
         GameObject* pill = s.CreateObject("pill", &r);
         pill->transform.SetPosition({10, 0, 0});
         auto* capsule = pill->AddComponent<CapsuleCollider>();
-        capsule->direction = 0;
-        capsule->radius = 0.5f;
-        capsule->height = 4.0f;
+        capsule->SetDirection(0);
+        capsule->SetRadius(0.5f);
+        capsule->SetHeight(4.0f);
     });
     const NavMeshGeometry geometry = Collect();
     ASSERT_EQ(geometry.triangleCount(), 24);
@@ -125,7 +125,7 @@ TEST_F(NavigationGeometry, MeshCollidersGiveTheirTrianglesFrontUpByTheirNormals)
     Make([&](Scene& s, GameObject& r) {
         GameObject* ramp = s.CreateObject("ramp", &r);
         ramp->transform.SetPosition({0, 2, 0});
-        ramp->AddComponent<MeshCollider>()->sharedMesh = mesh;
+        ramp->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
         s.CreateObject("empty", &r)->AddComponent<MeshCollider>();
     });
     const NavMeshGeometry geometry = Collect();
@@ -151,7 +151,7 @@ TEST_P(NavigationGeometryExclusion, LeavesTheColliderOut) {
     Make([&](Scene& s, GameObject& r) {
         s.CreateObject("floor", &r)->AddComponent<BoxCollider>();
         wall = s.CreateObject("wall", &r);
-        wall->layer = 3;
+        wall->SetLayer(3);
         wallCollider = wall->AddComponent<BoxCollider>();
         s.CreateObject("outside")->AddComponent<BoxCollider>();  // not below the root: never counted
     });
@@ -163,7 +163,7 @@ TEST_P(NavigationGeometryExclusion, LeavesTheColliderOut) {
 INSTANTIATE_TEST_SUITE_P(
     Colliders, NavigationGeometryExclusion,
     ::testing::Values(
-        ExclusionCase{"Trigger", [](GameObject&, BoxCollider& c) { c.isTrigger = true; }, 0xFFFFFFFFu},
+        ExclusionCase{"Trigger", [](GameObject&, BoxCollider& c) { c.SetIsTrigger(true); }, 0xFFFFFFFFu},
         ExclusionCase{"Disabled", [](GameObject&, BoxCollider& c) { c.SetEnabled(false); }, 0xFFFFFFFFu},
         ExclusionCase{"HiddenObject", [](GameObject& w, BoxCollider&) { w.SetActive(false); }, 0xFFFFFFFFu},
         ExclusionCase{"LayerOutsideTheMask", [](GameObject&, BoxCollider&) {}, ~(1u << 3)}),

@@ -125,4 +125,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, TransformReparent,
                                            ReparentCase{"LocalPoseStays", false, {0, 5, 2}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Counts what a watched object hears.
+class CountingWatcher : public ObjectWatcher {
+  public:
+    void PoseStale(GameObject&) override { ++staleCount; }
+    void LayerChanged(GameObject&) override { ++layerCount; }
+    int staleCount = 0;
+    int layerCount = 0;
+};
+
+TEST_F(TransformPose, AWatcherHearsEachTimeItsObjectsPoseGoesStaleWhereverTheChangeCameFrom) {
+    CountingWatcher watcher;
+    grandchild->SetWatcher(&watcher);
+    parent->transform.SetLocalPosition({1, 2, 3});
+    EXPECT_EQ(watcher.staleCount, 1) << "an ancestor's move reaches a watched descendant";
+    child->transform.SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(watcher.staleCount, 1) << "a pose already stale is not reported again";
+    grandchild->transform.position();
+    child->transform.SetLocalScale({2, 2, 2});
+    EXPECT_EQ(watcher.staleCount, 2) << "once read, the next change is heard";
+    grandchild->transform.position();
+    grandchild->transform.SetParent(&sibling->transform);
+    EXPECT_EQ(watcher.staleCount, 3) << "a new parent is a pose change";
+    grandchild->transform.position();
+    other = scene.CreateObject("other");
+    other->transform.SetLocalPosition({5, 5, 5});
+    sibling->transform.position();
+    EXPECT_EQ(watcher.staleCount, 3) << "unrelated objects are not reported";
+    grandchild->SetWatcher(nullptr);
+    sibling->transform.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(watcher.staleCount, 3) << "a removed watcher hears nothing";
+}
+
+TEST_F(TransformPose, AWatcherHearsLayerChangesThatChangeTheLayer) {
+    CountingWatcher watcher;
+    child->SetWatcher(&watcher);
+    child->SetLayer(3);
+    child->SetLayer(3);
+    EXPECT_EQ(child->layer(), 3);
+    EXPECT_EQ(watcher.layerCount, 1) << "setting the layer it already has changes nothing";
+    parent->SetLayer(4);
+    EXPECT_EQ(watcher.layerCount, 1) << "layers are per object";
+    EXPECT_EQ(watcher.staleCount, 0);
+}
+
 }  // namespace

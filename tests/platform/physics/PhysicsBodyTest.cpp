@@ -36,8 +36,8 @@ TEST_F(PhysicsBody, CastsFindAFallingBodyAndTheTriggerItCarriesWhereTheStepLeftT
     Rigidbody* ball = BallBody("Ball", {0, 3, 0}, 0.5f, false);
     GameObject* sensor = Object("Sensor", {0, 3, 0}, LayerMask::NameToLayer("Trigger"), ball->gameObject);
     auto* trigger = sensor->AddComponent<SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = 0.2f;
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(0.2f);
     Step(kOneSecond / 2);
     const float y = Y(ball);
     ASSERT_LT(y, 2.0f);
@@ -74,7 +74,7 @@ TEST_F(PhysicsBody, WritingTheVelocityMovesTheBodyAndReadsBack) {
 
 TEST_F(PhysicsBody, AKinematicBodyIsNotPushedByADynamicOne) {
     Rigidbody* wall = Object("Wall", {3, 0, 0})->AddComponent<Rigidbody>();
-    wall->gameObject->AddComponent<BoxCollider>()->size = {1, 4, 4};
+    wall->gameObject->AddComponent<BoxCollider>()->SetSize({1, 4, 4});
     wall->isKinematic = true;
     Rigidbody* ball = BallBody("Ball", {0, 0, 0}, 0.5f, false, false);
     ball->mass = 100.0f;
@@ -118,7 +118,7 @@ class PhysicsBodyTipping : public PhysicsBody, public ::testing::WithParamInterf
 TEST_P(PhysicsBodyTipping, FrozenRotationKeepsTheBodyUpright) {
     Box("Ledge", {-5, -0.5f, 0}, {10, 1, 10});  // its right edge is at x = 0
     Rigidbody* post = Object("Post", {0.2f, 1.5f, 0})->AddComponent<Rigidbody>();
-    post->gameObject->AddComponent<BoxCollider>()->size = {0.5f, 3, 0.5f};
+    post->gameObject->AddComponent<BoxCollider>()->SetSize({0.5f, 3, 0.5f});
     post->constraints = GetParam().constraints;
     Step(kOneSecond);
     const float uprightness = glm::dot(post->transform().up(), glm::vec3(0, 1, 0));
@@ -168,7 +168,7 @@ TEST_F(PhysicsBody, IgnoredLayersFallThroughEachOther) {
     const int32_t loot = LayerMask::NameToLayer("Loot");
     Floor(ground);
     Rigidbody* coin = BallBody("Coin", {0, 1, 0}, 0.25f, false);
-    coin->gameObject->layer = loot;
+    coin->gameObject->SetLayer(loot);
     Physics::IgnoreLayerCollision(ground, loot);
     Step(kOneSecond);
     Physics::IgnoreLayerCollision(ground, loot, false);
@@ -231,14 +231,14 @@ TEST_F(PhysicsBody, BadValuesNeverCrashTheWorld) {
     Rigidbody* ball = BallBody("Ball", {0, 1, 0}, 0.5f, false);
     ball->mass = nan;
     Rigidbody* flat = Object("Flat", {0, 2, 0})->AddComponent<Rigidbody>();
-    flat->gameObject->AddComponent<BoxCollider>()->size = {0, 0, 0};
+    flat->gameObject->AddComponent<BoxCollider>()->SetSize({0, 0, 0});
     flat->gameObject->transform.SetLocalScale({0, 1, 1});
     Box("Smudge", {-3, 1, 0}, {1, 1, 1})->transform().SetLocalScale({nan, 1, 1});
     Rigidbody* lost = BallBody("Lost", {0, 0, 0}, -1.0f, false);
     lost->transform().SetPosition({nan, nan, nan});
     auto* capsule = Object("Capsule", {3, 1, 0})->AddComponent<CapsuleCollider>();
-    capsule->height = -5.0f;
-    capsule->direction = 7;
+    capsule->SetHeight(-5.0f);
+    capsule->SetDirection(7);
     Rigidbody* empty = Object("Empty", {5, 5, 5})->AddComponent<Rigidbody>();
     world().Simulate(nan);
     world().Simulate(-1.0f);

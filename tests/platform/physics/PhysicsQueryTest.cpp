@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Gaps, PhysicsSphereCastGap,
 TEST_F(PhysicsQuery, SphereCastReportsWhereTheSphereTouchesEachShapeKind) {
     Box("Box", {0, 0, 10}, {2, 2, 2});
     auto* capsule = Object("Capsule", {20, 0, 0})->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.5f;
-    capsule->height = 3.0f;
-    capsule->direction = 0;  // lies along x: its end faces a cast coming along x
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(3.0f);
+    capsule->SetDirection(0);  // lies along x: its end faces a cast coming along x
     Ball("Ball", {0, 20, 0}, 1.0f);
     struct Case {
         glm::vec3 origin;
@@ -193,7 +193,7 @@ TEST_F(PhysicsQuery, OverlapSphereFindsTouchingCollidersByTheirShapeNotTheirBoun
 
 TEST_F(PhysicsQuery, OffsetScaledAndTurnedCollidersAreWhereTheirTransformsPutThem) {
     BoxCollider* box = Box("Box", {0, 0, 10}, {1, 1, 1});
-    box->center = {0, 0, 1};                      // 2 units along local z once scaled
+    box->SetCenter({0, 0, 1});                    // 2 units along local z once scaled
     box->transform().SetLocalScale({2, 2, 2});    // a 2 x 2 x 2 box centred 2 further on
     box->transform().SetEulerAngles({0, 90, 0});  // local z turns to world x
     RaycastHit hit;
@@ -205,7 +205,7 @@ TEST_F(PhysicsQuery, OffsetScaledAndTurnedCollidersAreWhereTheirTransformsPutThe
 
 TEST_F(PhysicsQuery, MeshCollidersAnswerRaysSphereCastsAndOverlaps) {
     auto* floor = Object("Ground", {0, 1, 0})->AddComponent<MeshCollider>();
-    floor->sharedMesh = Quad(5);
+    floor->SetSharedMesh(Quad(5));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({1, 5, 1}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider, floor);
@@ -255,12 +255,12 @@ TEST_F(PhysicsQuery, ChangedColliderFieldsTakeEffectAtTheNextSync) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 4.5f, kTolerance);
-    box->size = {3, 3, 3};
-    box->gameObject->layer = LayerMask::NameToLayer("Obstacle");
+    box->SetSize({3, 3, 3});
+    box->gameObject->SetLayer(LayerMask::NameToLayer("Obstacle"));
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 10.0f, LayerMask::GetMask({"Obstacle"})));
     EXPECT_NEAR(hit.distance, 3.5f, kTolerance);
-    box->isTrigger = true;
+    box->SetIsTrigger(true);
     Physics::SyncTransforms();
     EXPECT_FALSE(
         Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
@@ -313,7 +313,7 @@ TEST_F(PhysicsQuery, BadInputFindsNothingAndNeverCrashes) {
     Box("Flat", {0, 0, 8}, {0, 0, 0});
     Ball("Dot", {0, 0, 9}, 0.0f);
     auto* mesh = Object("Broken", {0, 0, 12})->AddComponent<MeshCollider>();
-    mesh->sharedMesh = std::make_shared<Mesh>(Mesh{.vertices = {{0, 0, 0}}, .indices = {0, 7, 9}});
+    mesh->SetSharedMesh(std::make_shared<Mesh>(Mesh{.vertices = {{0, 0, 0}}, .indices = {0, 7, 9}}));
     Object("Empty", {0, 0, 13})->AddComponent<MeshCollider>();
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));

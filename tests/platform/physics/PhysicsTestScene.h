@@ -31,7 +31,7 @@ class PhysicsTestScene : public SceneFixture {
                        GameObject* parent = nullptr) {
         GameObject* object = scene->CreateObject(name, parent);
         object->tag = name;
-        object->layer = layer;
+        object->SetLayer(layer);
         object->transform.SetPosition(position);
         return object;
     }
@@ -39,20 +39,20 @@ class PhysicsTestScene : public SceneFixture {
     BoxCollider* Box(const std::string& name, const glm::vec3& position, const glm::vec3& size,
                      int32_t layer = 0) {
         auto* box = Object(name, position, layer)->AddComponent<BoxCollider>();
-        box->size = size;
+        box->SetSize(size);
         return box;
     }
 
     BoxCollider* TriggerBox(const std::string& name, const glm::vec3& position, const glm::vec3& size) {
         BoxCollider* box = Box(name, position, size);
-        box->isTrigger = true;
+        box->SetIsTrigger(true);
         return box;
     }
 
     SphereCollider* Ball(const std::string& name, const glm::vec3& position, float radius,
                          int32_t layer = 0) {
         auto* ball = Object(name, position, layer)->AddComponent<SphereCollider>();
-        ball->radius = radius;
+        ball->SetRadius(radius);
         return ball;
     }
 

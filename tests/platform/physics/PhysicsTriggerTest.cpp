@@ -132,7 +132,7 @@ TEST_F(PhysicsTrigger, ATriggerOnABodyReportsStaticCollidersButNotItsOwnBody) {
     player->AddComponent<SphereCollider>();
     Listen(player);
     GameObject* sensor = Object("Sensor", {0, 0, 0}, 0, player);
-    sensor->AddComponent<SphereCollider>()->isTrigger = true;
+    sensor->AddComponent<SphereCollider>()->SetIsTrigger(true);
     EXPECT_EQ(StepAndTake(), (Journal{"Player.Enter:Wall"}));
 }
 
@@ -140,8 +140,8 @@ TEST_F(PhysicsTrigger, IgnoredLayersReportNothing) {
     ZoneAndPlayer();
     const int32_t playerLayer = LayerMask::NameToLayer("Player");
     const int32_t triggerLayer = LayerMask::NameToLayer("Trigger");
-    player->gameObject->layer = playerLayer;
-    zone->gameObject->layer = triggerLayer;
+    player->gameObject->SetLayer(playerLayer);
+    zone->gameObject->SetLayer(triggerLayer);
     Physics::IgnoreLayerCollision(playerLayer, triggerLayer);
     MovePlayer({0, 0, 0});
     const Journal ignored = StepAndTake();
@@ -236,19 +236,19 @@ class PhysicsTriggerOverlap : public PhysicsTrigger, public ::testing::WithParam
         Collider* collider = nullptr;
         if (shape == ZoneShape::Box || shape == ZoneShape::TurnedBox) {
             collider = object->AddComponent<BoxCollider>();
-            static_cast<BoxCollider*>(collider)->size = {2, 2, 2};
+            static_cast<BoxCollider*>(collider)->SetSize({2, 2, 2});
             if (shape == ZoneShape::TurnedBox)  // a corner now points along x, at sqrt(2)
                 object->transform.SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
         } else if (shape == ZoneShape::Ball) {
             collider = object->AddComponent<SphereCollider>();
-            static_cast<SphereCollider*>(collider)->radius = 1.0f;
+            static_cast<SphereCollider*>(collider)->SetRadius(1.0f);
         } else {
             auto* capsule = object->AddComponent<CapsuleCollider>();
-            capsule->radius = 1.0f;
-            capsule->height = 4.0f;
+            capsule->SetRadius(1.0f);
+            capsule->SetHeight(4.0f);
             collider = capsule;
         }
-        collider->isTrigger = true;
+        collider->SetIsTrigger(true);
         Listen(object);
         return collider;
     }
@@ -257,10 +257,10 @@ class PhysicsTriggerOverlap : public PhysicsTrigger, public ::testing::WithParam
         GameObject* object = Object("Player", {x, 0, 0});
         if (capsule) {
             auto* shape = object->AddComponent<CapsuleCollider>();
-            shape->radius = 0.5f;
-            shape->height = 2.0f;
+            shape->SetRadius(0.5f);
+            shape->SetHeight(2.0f);
         } else {
-            object->AddComponent<SphereCollider>()->radius = 0.5f;
+            object->AddComponent<SphereCollider>()->SetRadius(0.5f);
         }
         object->AddComponent<Rigidbody>()->isKinematic = true;
     }

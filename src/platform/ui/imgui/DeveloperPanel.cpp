@@ -119,7 +119,7 @@ void DeveloperPanel::DrawSelection() {
     bool active = object->activeSelf();
     if (ImGui::Checkbox(object->name.c_str(), &active))
         object->SetActive(active);
-    ImGui::Text("tag %s, layer %d", object->tag.c_str(), object->layer);
+    ImGui::Text("tag %s, layer %d", object->tag.c_str(), object->layer());
     ImGuiFieldPanel fields;
     if (ImGui::CollapsingHeader("Transform", ImGuiTreeNodeFlags_DefaultOpen))
         InspectTransform(object->transform, fields);
