@@ -183,7 +183,7 @@ BENCHMARK(CrowdFrame)
     ->Unit(benchmark::kMicrosecond);
 
 // The crowd's cost per agent as the crowd grows in the same ten rooms (3, 30 and 100 agents a room),
-// with the avoidance agents have by default.
+// with the avoidance agents have by default, in wall time.
 void CrowdScaling(benchmark::State& state) {
     const auto agents = static_cast<int>(state.range(0));
     RoomsWorld world(agents);
@@ -192,7 +192,28 @@ void CrowdScaling(benchmark::State& state) {
     state.counters["us_per_agent"] = benchmark::Counter(
         agents * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(CrowdScaling)->ArgName("agents")->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdScaling)
+    ->ArgName("agents")
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();  // the crowd's helper threads work beside the timed one
+
+// A thousand agents' frame by the number of threads the crowd's update shares its work out to.
+void CrowdThreads(benchmark::State& state) {
+    RoomsWorld world(1000);
+    world.navigation().SetCrowdThreads(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        world.RunFrame();
+}
+BENCHMARK(CrowdThreads)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 void GeometrySnapshot(benchmark::State& state) {
     RoomsWorld world(0);

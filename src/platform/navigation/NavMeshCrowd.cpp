@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshCrowdStep.h"
 #include "platform/navigation/NavMeshObstacle.h"
 
 namespace {
@@ -19,6 +20,15 @@ constexpr AvoidanceQuality kAvoidanceQualities[] = {{5, 2, 1}, {5, 2, 2}, {7, 2,
 
 // An agent that gathered this many neighbours to steer around counts as crowded.
 constexpr int kCrowdedNeighbours = 2;
+
+// Search nodes of the update's own mesh query.
+constexpr int kQueryNodes = 512;
+// How many polygons of a path ahead of its member are checked every update.
+constexpr int kCheckedPathPolygons = 10;
+// A path ending short of its destination is planned again after this many seconds.
+constexpr float kPartialReplanDelay = 1.0f;
+// How long a member waits at least between two straightenings of its path topology, in seconds.
+constexpr float kTopologyInterval = 0.5f;
 
 // A corridor's polygons, kept aside while it is changed.
 struct SavedPolygons {
@@ -55,6 +65,11 @@ std::unique_ptr<NavMeshCrowd> NavMeshCrowd::Create(std::shared_ptr<const NavMesh
         dtFreeCrowd(crowd);
         return nullptr;
     }
+    auto query = std::make_unique<dtNavMeshQuery>();
+    if (dtStatusFailed(query->init(mesh->detourMesh(), kQueryNodes))) {
+        dtFreeCrowd(crowd);
+        return nullptr;
+    }
     for (int quality = 0; quality < static_cast<int>(std::size(kAvoidanceQualities)); ++quality) {
         dtObstacleAvoidanceParams params = *crowd->getObstacleAvoidanceParams(quality);
         params.adaptiveDivs = kAvoidanceQualities[quality].divisions;
@@ -62,12 +77,20 @@ std::unique_ptr<NavMeshCrowd> NavMeshCrowd::Create(std::shared_ptr<const NavMesh
         params.adaptiveDepth = kAvoidanceQualities[quality].depth;
         crowd->setObstacleAvoidanceParams(quality, &params);
     }
-    return std::unique_ptr<NavMeshCrowd>(new NavMeshCrowd(std::move(mesh), crowd, capacity, maxAgentRadius));
+    auto step = std::make_unique<NavMeshCrowdStep>(*crowd, *mesh->detourMesh());
+    return std::unique_ptr<NavMeshCrowd>(new NavMeshCrowd(std::move(mesh), crowd, std::move(query),
+                                                          std::move(step), capacity, maxAgentRadius));
 }
 
-NavMeshCrowd::NavMeshCrowd(std::shared_ptr<const NavMeshData> mesh, dtCrowd* crowd, int capacity,
-                           float maxAgentRadius)
-    : mesh_(std::move(mesh)), crowd_(crowd), capacity_(capacity), maxAgentRadius_(maxAgentRadius) {}
+NavMeshCrowd::NavMeshCrowd(std::shared_ptr<const NavMeshData> mesh, dtCrowd* crowd,
+                           std::unique_ptr<dtNavMeshQuery> query, std::unique_ptr<NavMeshCrowdStep> step,
+                           int capacity, float maxAgentRadius)
+    : mesh_(std::move(mesh)),
+      crowd_(crowd),
+      query_(std::move(query)),
+      step_(std::move(step)),
+      capacity_(capacity),
+      maxAgentRadius_(maxAgentRadius) {}
 
 NavMeshCrowd::~NavMeshCrowd() {
     dtFreeCrowd(crowd_);
@@ -129,7 +152,10 @@ void NavMeshCrowd::SetParams(int index, const dtCrowdAgentParams& params) {
 }
 
 bool NavMeshCrowd::SetTarget(int index, const NavMeshData::Location& target) {
-    dtCrowdAgent& member = EditableMember(index);
+    return PlanPath(EditableMember(index), target);
+}
+
+bool NavMeshCrowd::PlanPath(dtCrowdAgent& member, const NavMeshData::Location& target) {
     const NavMeshData::Location start{member.corridor.getFirstPoly(), ToVec3(member.npos)};
     const auto corridor = mesh_->FindCorridor(start, target, kCorridorPolygons);
     if (!corridor)
@@ -184,8 +210,90 @@ void NavMeshCrowd::Place(int index, dtPolyRef polygon, const glm::vec3& position
     SetVelocity(index, velocity);
 }
 
-void NavMeshCrowd::Update(float deltaTime) {
-    crowd_->update(deltaTime, nullptr);
+void NavMeshCrowd::Update(float deltaTime, NavMeshCrowdWorkers& workers) {
+    members_.resize(capacity_);
+    members_.resize(crowd_->getActiveAgents(members_.data(), capacity_));
+    for (dtCrowdAgent* member : members_) {
+        if (NavMeshCrowdStep::IsWalking(*member))
+            KeepPathValid(*member, deltaTime);
+    }
+    OptimizeOneTopology(deltaTime);
+    step_->Run(members_, deltaTime, workers);
+}
+
+void NavMeshCrowd::KeepPathValid(dtCrowdAgent& member, float deltaTime) {
+    member.targetReplanTime += deltaTime;
+    const dtQueryFilter* filter = crowd_->getFilter(member.params.queryFilterType);
+    bool replan = false;
+    if (!query_->isValidPolyRef(member.corridor.getFirstPoly(), filter)) {
+        const auto ground = NearestPolygon(ToVec3(member.npos), filter);
+        if (!ground) {
+            member.corridor.reset(0, member.npos);
+            member.partial = false;
+            member.boundary.reset();
+            member.state = DT_CROWDAGENT_STATE_INVALID;
+            return;
+        }
+        // The rest of the path stays for the new plan to start from.
+        member.corridor.fixPathStart(ground->polygon, &ground->position.x);
+        member.boundary.reset();
+        SetVec3(member.npos, ground->position);
+        replan = true;
+    }
+    if (!NavMeshCrowdStep::FollowsPath(member))
+        return;
+    if (member.targetState != DT_CROWDAGENT_TARGET_FAILED &&
+        !query_->isValidPolyRef(member.targetRef, filter)) {
+        const auto target = NearestPolygon(ToVec3(member.targetPos), filter);
+        if (!target) {
+            member.corridor.reset(member.corridor.getFirstPoly(), member.npos);
+            member.partial = false;
+            member.targetState = DT_CROWDAGENT_TARGET_NONE;
+            return;
+        }
+        member.targetRef = target->polygon;
+        SetVec3(member.targetPos, target->position);
+        replan = true;
+    }
+    const bool brokenAhead = !member.corridor.isValid(kCheckedPathPolygons, query_.get(), filter);
+    const bool endsShort = member.targetState == DT_CROWDAGENT_TARGET_VALID &&
+                           member.targetReplanTime > kPartialReplanDelay &&
+                           member.corridor.getPathCount() < kCheckedPathPolygons &&
+                           member.corridor.getLastPoly() != member.targetRef;
+    if (replan || brokenAhead || endsShort)
+        Replan(member);
+}
+
+void NavMeshCrowd::Replan(dtCrowdAgent& member) {
+    if (!PlanPath(member, {member.targetRef, ToVec3(member.targetPos)}))
+        member.targetState = DT_CROWDAGENT_TARGET_FAILED;
+}
+
+std::optional<NavMeshData::Location> NavMeshCrowd::NearestPolygon(const glm::vec3& point,
+                                                                  const dtQueryFilter* filter) const {
+    NavMeshData::Location found{0, point};
+    query_->findNearestPoly(&point.x, crowd_->getQueryHalfExtents(), filter, &found.polygon,
+                            &found.position.x);
+    if (!found.polygon)
+        return std::nullopt;
+    return found;
+}
+
+void NavMeshCrowd::OptimizeOneTopology(float deltaTime) {
+    dtCrowdAgent* due = nullptr;
+    for (dtCrowdAgent* member : members_) {
+        if (!NavMeshCrowdStep::IsWalking(*member) || !NavMeshCrowdStep::FollowsPath(*member) ||
+            !(member->params.updateFlags & DT_CROWD_OPTIMIZE_TOPO))
+            continue;
+        member->topologyOptTime += deltaTime;
+        if (member->topologyOptTime >= kTopologyInterval &&
+            (!due || member->topologyOptTime > due->topologyOptTime))
+            due = member;
+    }
+    if (!due)
+        return;
+    due->corridor.optimizePathTopology(query_.get(), crowd_->getFilter(due->params.queryFilterType));
+    due->topologyOptTime = 0.0f;
 }
 
 glm::vec3 NavMeshCrowd::Position(int index) const {

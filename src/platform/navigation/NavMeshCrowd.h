@@ -6,16 +6,21 @@
 
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshPath.h"
 
 class NavMeshAgent;
+class NavMeshCrowdStep;
+class NavMeshCrowdWorkers;
 class NavMeshObstacle;
 
 // A Detour crowd on one navigation mesh: the agents' steering, local avoidance and movement. Members are
-// addressed by the index Add returns.
+// addressed by the index Add returns. Detour's crowd holds the members; an update is our own: it keeps
+// their paths valid, planning again at once where one broke, straightens one member's path topology,
+// then moves them all with NavMeshCrowdStep, its per-member passes shared out to worker threads.
 class NavMeshCrowd {
   public:
     enum class Request { None, Pending, Valid, Failed };
@@ -57,7 +62,7 @@ class NavMeshCrowd {
     void SetVelocity(int index, const glm::vec3& velocity);
     // Puts an obstacle at `position` over the mesh polygon `polygon`, moving at `velocity`.
     void Place(int index, dtPolyRef polygon, const glm::vec3& position, const glm::vec3& velocity);
-    void Update(float deltaTime);
+    void Update(float deltaTime, NavMeshCrowdWorkers& workers);
 
     glm::vec3 Position(int index) const;
     glm::vec3 Velocity(int index) const;
@@ -73,13 +78,31 @@ class NavMeshCrowd {
     std::vector<glm::vec3> Corners(int index) const;
 
   private:
-    NavMeshCrowd(std::shared_ptr<const NavMeshData> mesh, dtCrowd* crowd, int capacity, float maxAgentRadius);
+    NavMeshCrowd(std::shared_ptr<const NavMeshData> mesh, dtCrowd* crowd,
+                 std::unique_ptr<dtNavMeshQuery> query, std::unique_ptr<NavMeshCrowdStep> step, int capacity,
+                 float maxAgentRadius);
     const dtCrowdAgent& Member(int index) const;
     void SetValidTarget(dtCrowdAgent& member, const NavMeshData::Location& target);
     dtCrowdAgent& EditableMember(int index);
+    // Plans the member's path to `target` at once; false, with nothing changed, when there is none.
+    bool PlanPath(dtCrowdAgent& member, const NavMeshData::Location& target);
+    // Puts a walking member back on the mesh if its polygon went (it stops walking when there is no mesh
+    // near), finds its destination again if that polygon went, and plans again when its path broke
+    // just ahead or has ended short of the destination for a second.
+    void KeepPathValid(dtCrowdAgent& member, float deltaTime);
+    // Plans again to the member's destination; the request fails when no path leads there.
+    void Replan(dtCrowdAgent& member);
+    // The polygon nearest `point` within the crowd's placement box, and the point on it.
+    std::optional<NavMeshData::Location> NearestPolygon(const glm::vec3& point,
+                                                        const dtQueryFilter* filter) const;
+    // The path topology of the member that waited longest for it since its last, at most one a step.
+    void OptimizeOneTopology(float deltaTime);
 
     std::shared_ptr<const NavMeshData> mesh_;  // kept alive while Detour's crowd points into it
     dtCrowd* crowd_;
+    std::unique_ptr<dtNavMeshQuery> query_;  // the update's checks and replans, on the calling thread
+    std::unique_ptr<NavMeshCrowdStep> step_;
+    std::vector<dtCrowdAgent*> members_;  // the active ones, gathered each update
     int capacity_;
     float maxAgentRadius_;
 };

@@ -12,6 +12,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshCrowd.h"
+#include "platform/navigation/NavMeshCrowdWorkers.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavMeshSteeringFocus.h"
 #include "platform/navigation/NavMeshTileSet.h"
@@ -41,7 +42,8 @@ float PathLength(const std::vector<glm::vec3>& corners) {
 
 }  // namespace
 
-NavigationWorld::NavigationWorld() = default;
+NavigationWorld::NavigationWorld()
+    : crowdWorkers_(std::make_unique<NavMeshCrowdWorkers>(NavMeshCrowdWorkers::DefaultThreadCount())) {}
 
 NavigationWorld::~NavigationWorld() = default;
 
@@ -91,9 +93,13 @@ void NavigationWorld::Step(float deltaTime) {
         focusPosition_ = focus_->transform().position();
     for (NavMeshAgent* agent : agents_)
         SyncAgent(*agent);
-    crowd_->Update(deltaTime);
+    crowd_->Update(deltaTime, *crowdWorkers_);
     for (NavMeshAgent* agent : agents_)
         WriteBack(*agent, deltaTime);
+}
+
+void NavigationWorld::SetCrowdThreads(int threads) {
+    crowdWorkers_ = std::make_unique<NavMeshCrowdWorkers>(threads);
 }
 
 void NavigationWorld::WaitForBuilds() const {

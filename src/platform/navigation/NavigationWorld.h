@@ -15,6 +15,7 @@
 
 class NavMeshAgent;
 class NavMeshCrowd;
+class NavMeshCrowdWorkers;
 class NavMeshObstacle;
 class NavMeshSteeringFocus;
 class NavMeshSurface;
@@ -47,6 +48,9 @@ class NavigationWorld {
     void StepOncePerFrame();
     // Swaps in finished builds, then moves the crowd by `deltaTime` seconds and writes the agents back.
     void Step(float deltaTime);
+    // Threads the crowd's update shares its per-agent work out to, the calling one included (at least
+    // one); a few by default. Agents move the same for any number.
+    void SetCrowdThreads(int threads);
     // The mesh in use; nullptr before the first build and when nothing is walkable.
     const NavMeshData* mesh() const { return mesh_.get(); }
     // Blocks until every build started has finished on the worker (they are put in use by the next Step).
@@ -113,6 +117,7 @@ class NavigationWorld {
     std::shared_ptr<NavMeshData> mesh_;
     const NavMeshSurface* meshSurface_ = nullptr;  // the surface mesh_ was built for
     std::unique_ptr<NavMeshCrowd> crowd_;
+    std::unique_ptr<NavMeshCrowdWorkers> crowdWorkers_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
     NavMeshSteeringFocus* focus_ = nullptr;
