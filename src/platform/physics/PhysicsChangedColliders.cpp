@@ -25,5 +25,7 @@ void PhysicsChangedColliders::Clear() {
 }
 
 void PhysicsChangedColliders::SortBySlot() {
-    std::ranges::sort(entries_, {}, &PhysicsColliderEntry::slot);
+    // Not std::ranges::sort: the browser build's standard library lacks it.
+    std::sort(entries_.begin(), entries_.end(),
+              [](const PhysicsColliderEntry* a, const PhysicsColliderEntry* b) { return a->slot < b->slot; });
 }
