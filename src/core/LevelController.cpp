@@ -42,8 +42,11 @@ void LevelController::LoadWorldNum() {
     worldNum = SavedWorldNum(worldsCount);
 }
 
+// An outdated save is cleared as the game starts, so its world number is not the one that will be
+// played: the scene, built before the clear, once put the character at the first world's start over
+// another world's ground, with nothing below it.
 int32_t LevelController::SavedWorldNum(int32_t worldsCount) {
-    const int32_t saved = PreferenceStore::GetInt(kWorldNumKey, 1);
+    const int32_t saved = GameController::SaveIsOutdated() ? 1 : PreferenceStore::GetInt(kWorldNumKey, 1);
     return std::clamp(saved, 1, std::max(worldsCount, 1));
 }
 

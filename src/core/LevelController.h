@@ -31,7 +31,7 @@ class LevelController : public Component, public SingleInstance<LevelController>
     // Advances to the next world, or back to world 1 after the last, and saves the number.
     void AddLvl();
     // The saved world number clamped into 1..worldsCount (a damaged save, or a build with fewer worlds),
-    // so that there is always a world to play.
+    // so that there is always a world to play; 1 for a save the start-up will clear.
     static int32_t SavedWorldNum(int32_t worldsCount);
 
   private:

@@ -7,7 +7,6 @@
 #include <limits>
 #include <memory>
 
-#include "core/GameController.h"
 #include "core/LevelController.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/objects/GameObject.h"
@@ -193,13 +192,9 @@ void AddPlayerStart(Scene& scene, GameObject& world, const WorldContent& content
 BuiltRooms WorldSceneBuilder::Build(Scene& scene, const std::vector<WorldContent>& worlds) {
     GameObject* controller = scene.CreateObject(kWorldsObject);
     // Only the world to be played is built in full; the others stand as empty world objects, which the
-    // world set-up counts and then destroys. An outdated save is cleared once the scene starts, so its
-    // world number is not the one that will be played: building that world put the character at the
-    // first world's start over another world's ground, with nothing below it.
+    // world set-up counts and then destroys.
     const auto played =
-        GameController::SaveIsOutdated()
-            ? size_t{1}
-            : static_cast<size_t>(LevelController::SavedWorldNum(static_cast<int32_t>(worlds.size())));
+        static_cast<size_t>(LevelController::SavedWorldNum(static_cast<int32_t>(worlds.size())));
     BuiltRooms rooms;
     for (size_t index = 0; index < worlds.size(); ++index) {
         if (index + 1 == played)
