@@ -51,9 +51,10 @@ class NavMeshNeighbourGrid {
     // A search reaching more squares than this looks at every member once instead.
     static constexpr int kMaxSearchedSquares = 49;
 
-    // Buckets a member's worth of squares of the crowd's bounds may take up, and squares any crowd may.
+    // Buckets a member's worth of squares of the crowd's bounds may take up, and squares any crowd may:
+    // few, as a small crowd clears and sums every bucket each step.
     static constexpr size_t kSquaresPerMember = 8;
-    static constexpr size_t kSquaresAlways = 4096;
+    static constexpr size_t kSquaresAlways = 64;
 
     // Sets the buckets up for squares from (lowX, lowZ) to (highX, highZ); returns how many there are.
     uint32_t ChooseBuckets(int lowX, int highX, int lowZ, int highZ, size_t members);
