@@ -36,6 +36,17 @@ PhysicsContact MakeContact(const PhysicsColliderEntry& first, const PhysicsColli
 
 std::vector<PhysicsContact> PhysicsWorld::Impl::CollectTriggerContacts() const {
     std::vector<PhysicsContact> contacts;
+    const auto add = [&contacts](const btCollisionObject* objectA, int childA,
+                                 const btCollisionObject* objectB, int childB) {
+        // A body's contact names the part of its compound that touched.
+        const PhysicsColliderEntry* a = PartOf(objectA, childA);
+        const PhysicsColliderEntry* b = PartOf(objectB, childB);
+        if (a && b && a != b && Physics::LayersCollide(a->config.layer, b->config.layer))
+            contacts.push_back(MakeContact(*a, *b));
+    };
+    for (const PhysicsTriggerTouch& touch : dispatcher_.triggerTouches())
+        add(touch.objectA, touch.childA, touch.objectB, touch.childB);
+    // Trigger pairs that Bullet's own algorithms handle (meshes) leave their contacts in manifolds.
     const int manifoldCount = dispatcher_.getNumManifolds();
     for (int manifoldIndex = 0; manifoldIndex < manifoldCount; ++manifoldIndex) {
         const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(manifoldIndex);
@@ -45,13 +56,8 @@ std::vector<PhysicsContact> PhysicsWorld::Impl::CollectTriggerContacts() const {
             continue;
         for (int pointIndex = 0; pointIndex < manifold->getNumContacts(); ++pointIndex) {
             const btManifoldPoint& point = manifold->getContactPoint(pointIndex);
-            if (point.getDistance() > kTouchDistance)
-                continue;
-            // A body's contact names the part of its compound that touched.
-            const PhysicsColliderEntry* a = PartOf(objectA, point.m_index0);
-            const PhysicsColliderEntry* b = PartOf(objectB, point.m_index1);
-            if (a && b && a != b && Physics::LayersCollide(a->config.layer, b->config.layer))
-                contacts.push_back(MakeContact(*a, *b));
+            if (point.getDistance() <= kTouchDistance)
+                add(objectA, point.m_index0, objectB, point.m_index1);
         }
     }
     std::sort(contacts.begin(), contacts.end());

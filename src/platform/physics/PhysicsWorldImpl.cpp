@@ -284,6 +284,7 @@ void PhysicsWorld::Impl::Step(float seconds) {
     Sync();
     if (!(seconds > 0.0f) || !std::isfinite(seconds))
         return;
+    dispatcher_.ClearTriggerTouches();
     // One variable step: the game advances physics exactly once per rendered frame.
     world_.stepSimulation(seconds, 0);
     WriteBackBodies();
