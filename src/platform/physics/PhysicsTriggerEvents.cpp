@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsTriggerEvents.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/objects/GameObject.h"
@@ -41,10 +42,16 @@ void PhysicsTriggerEvents::Notify(Phase phase, const WeakRef<GameObject>& target
     GameObject* object = target.get();
     if (!object || !other)
         return;
+    const auto& components = object->components();
+    const auto hears = [](const auto& component) { return component->hearsTriggers(); };
+    const auto count = std::count_if(components.begin(), components.end(), hears);
+    if (count == 0)
+        return;
     // A handler may add or remove components of this object, so the listeners are copied first.
     std::vector<WeakRef<Component>> listeners;
-    for (const auto& component : object->components()) {
-        if (component->hearsTriggers())
+    listeners.reserve(static_cast<size_t>(count));
+    for (const auto& component : components) {
+        if (hears(component))
             listeners.emplace_back(component.get());
     }
     for (const WeakRef<Component>& listener : listeners) {
