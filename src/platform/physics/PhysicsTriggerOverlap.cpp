@@ -19,13 +19,15 @@ bool IsConvexOrConvexCompound(const btCollisionShape& shape) {
     return true;
 }
 
-// Calls `visit(shape, worldPose, childIndex)` for each convex part of the wrapped object.
+// Calls `visit(shape, worldPose, childIndex)` for each convex part of the wrapped object. A wrapper of one
+// shape may itself stand for a part: a compound's child (Bullet's compound algorithm gives a body's parts
+// to a mesh trigger one by one) or a mesh's triangle, whose index it carries.
 template <class Visit>
 void ForEachPart(const btCollisionObjectWrapper* wrapper, Visit&& visit) {
     const btCollisionShape& shape = *wrapper->getCollisionShape();
     const btTransform& pose = wrapper->getWorldTransform();
     if (!shape.isCompound()) {
-        visit(static_cast<const btConvexShape&>(shape), pose, -1);
+        visit(static_cast<const btConvexShape&>(shape), pose, wrapper->m_index);
         return;
     }
     const auto& compound = static_cast<const btCompoundShape&>(shape);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsTestScene.h"
+#include "platform/render/Mesh.h"
 
 namespace {
 
@@ -271,6 +274,22 @@ TEST_F(PhysicsTrigger, EveryPartOfABodyInsideATriggerIsReportedAndOnlyThose) {
     }
     EXPECT_EQ(StepAndTake(), (Journal{"Zone.Enter:Link1", "Zone.Enter:Link2", "Zone.Enter:Link3",
                                       "Zone.Enter:Link4", "Zone.Enter:Link5", "Zone.Enter:Link6"}));
+}
+
+TEST_F(PhysicsTrigger, AMeshTriggerReportsABodyWhileItTouchesTheMesh) {
+    auto quad = std::make_shared<Mesh>();
+    quad->vertices = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}};
+    quad->indices = {0, 2, 1, 0, 3, 2};
+    auto* sheet = Object("Sheet", {0, 0, 0})->AddComponent<MeshCollider>();
+    sheet->SetSharedMesh(quad);
+    sheet->SetIsTrigger(true);
+    Listen(sheet->gameObject);
+    player = BallBody("Player", {0, 2, 0}, 0.5f, true);
+    EXPECT_TRUE(StepAndTake().empty());
+    MovePlayer({1, 0.3f, 1});
+    EXPECT_EQ(StepAndTake(), (Journal{"Sheet.Enter:Player"}));
+    MovePlayer({1, 2, 1});
+    EXPECT_EQ(StepAndTake(), (Journal{"Sheet.Exit:Player"}));
 }
 
 // Trigger shapes against a body shape, placed at a distance along x from the trigger's centre.
