@@ -10,8 +10,9 @@
 #include "platform/physics/PhysicsTriggerOverlap.h"
 #include "platform/physics/PhysicsTriggerTouch.h"
 
-// Bullet's dispatcher, except that trigger pairs of convex shapes (or compounds of them) get the
-// overlap-only narrow phase, which writes what it finds to the touches below instead of manifolds.
+// Bullet's dispatcher, except that trigger pairs of convex shapes (or compounds of them, or a mesh
+// trigger's triangles) get the overlap-only narrow phase, which writes what it finds to the touches below
+// instead of manifolds.
 class PhysicsDispatcher : public btCollisionDispatcher {
   public:
     using btCollisionDispatcher::btCollisionDispatcher;
