@@ -18,6 +18,7 @@
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshGeometryCollector.h"
 #include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/NavMeshTileCache.h"
 #include "platform/navigation/NavMeshTileSet.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/objects/GameObject.h"
@@ -249,13 +250,24 @@ BENCHMARK(MeshAssembly)->Unit(benchmark::kMicrosecond);
 void WorkerRebuildOfOneRoom(benchmark::State& state) {
     RoomsWorld world(0);
     const NavMeshBuildSettings& settings = world.surface().settings;
-    const auto before = NavMeshBuilder::Build(world.Snapshot(), settings, nullptr);
+    const NavMeshGeometry first = world.Snapshot();
     world.MoveOneCrate();
     const NavMeshGeometry geometry = world.Snapshot();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            NavMeshData::Create(NavMeshBuilder::Build(geometry, settings, before.get())));
-    const auto after = NavMeshBuilder::Build(geometry, settings, before.get());
+    // Each rebuild starts from a store holding only the first build's tiles.
+    const auto storeOfFirstBuild = [&] {
+        auto tiles = std::make_unique<NavMeshTileCache>(settings);
+        NavMeshBuilder::Build(first, settings, tiles.get());
+        return tiles;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto tiles = storeOfFirstBuild();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(NavMeshData::Create(NavMeshBuilder::Build(geometry, settings, tiles.get())));
+    }
+    const auto tiles = storeOfFirstBuild();
+    const auto before = NavMeshBuilder::Build(first, settings, tiles.get());
+    const auto after = NavMeshBuilder::Build(geometry, settings, tiles.get());
     int rebuilt = 0;
     for (const auto& [at, tile] : after->tiles())
         rebuilt += tile != before->Find(at) ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "core/GameController.h"
 #include "core/LevelController.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshGeometryCollector.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
@@ -346,6 +347,34 @@ TEST_P(DefaultWorldTest, EverythingToReachIsReachableFromTheStartOnceTheRoomsAre
         EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete)
             << world.worldName << " to " << place.x << ", " << place.z;
     }
+}
+
+// The navigation tiles of a room the player can open next are built ahead from the geometry its opening
+// is assumed to leave; they are of use only if that is the geometry the rebuild then meets, a frame
+// after the opening.
+TEST_P(DefaultWorldTest, EachRoomOpensToTheGeometryItsTilesWereBuiltAheadFor) {
+    const int worldNum = GetParam();
+    const WorldContent& world = ContentLoader::Embedded()->worlds.at(static_cast<size_t>(worldNum - 1));
+    PreferenceStore::SetInt("Ver_1.0.0", 1);
+    PreferenceStore::SetInt("worldNum", worldNum);
+    Build(GameSceneBuilder::Build);
+    ASSERT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
+    const GameObject& root = Child(Worlds(), world.worldName);
+    const NavMeshSurface& surface = *root.GetComponent<NavMeshSurface>();
+    int opened = 0;
+    for (::Room* room : root.GetComponentsInChildren<::Room>()) {
+        if (room->isOpen)
+            continue;
+        const NavMeshGeometry assumed =
+            NavMeshGeometryCollector::Collect(root, surface.layerMask, NavigationController::OnceOpen(*room));
+        room->OpenRoom();
+        RunFrames(1);
+        const NavMeshGeometry opening = NavMeshGeometryCollector::Collect(root, surface.layerMask);
+        EXPECT_EQ(assumed.vertices, opening.vertices) << room->roomName;
+        EXPECT_EQ(assumed.triangles, opening.triangles) << room->roomName;
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
 }
 
 // The first room is safe and empty of enemies, the last one has a boss, and world n fights kinds of

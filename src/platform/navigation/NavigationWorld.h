@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/application/TakeableWork.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshGeometry.h"
@@ -19,12 +20,14 @@ class NavMeshCrowdWorkers;
 class NavMeshObstacle;
 class NavMeshSteeringFocus;
 class NavMeshSurface;
+class NavMeshTileCache;
 
 // The scene's navigation service: the navigation mesh in use, its rebuilds and the crowd of agents and
 // obstacles on it.
 //
-// A rebuild runs on a worker thread from a geometry snapshot: it builds again only the mesh tiles whose
-// triangles changed and makes the whole mesh ready to use. The main thread polls it at the start of each
+// A rebuild runs on a worker thread from a geometry snapshot: it builds only the mesh tiles whose
+// triangles no earlier build (or build made ahead) of the surface met, and makes the whole mesh ready to
+// use. The main thread polls it at the start of each
 // step, between frames: a rebuild of the surface in use replaces just the changed tiles in the mesh in
 // use, under the crowd, and only agents whose path crossed them plan again; a first mesh (or another
 // surface's) comes in whole with the crowd made again on it, every agent where it stood, at its velocity,
@@ -42,6 +45,11 @@ class NavigationWorld {
     // in use.
     std::shared_ptr<AsyncOperation> StartBuild(const NavMeshSurface& surface, NavMeshGeometry geometry,
                                                const NavMeshBuildSettings& settings);
+    // Builds ahead, in the background, the tiles of `geometry` that no build of `surface` has made, for a
+    // later build that meets the same triangles to take ready: a guess at geometry to come. Puts nothing
+    // in use. Does nothing where there are no threads.
+    void PrepareBuild(const NavMeshSurface& surface, NavMeshGeometry geometry,
+                      const NavMeshBuildSettings& settings);
     // A destroyed surface takes its mesh with it; its builds still running are dropped (and done).
     void Forget(const NavMeshSurface& surface);
     // Steps with this frame's time, once per frame however many components ask.
@@ -53,7 +61,8 @@ class NavigationWorld {
     void SetCrowdThreads(int threads);
     // The mesh in use; nullptr before the first build and when nothing is walkable.
     const NavMeshData* mesh() const { return mesh_.get(); }
-    // Blocks until every build started has finished on the worker (they are put in use by the next Step).
+    // Blocks until every build started has finished (they are put in use by the next Step). A build no
+    // worker has begun yet is run here, on the caller's thread: it is waited for anyway.
     void WaitForBuilds() const;
     // Builds started whose results have not been collected yet.
     size_t runningBuildCount() const { return builds_.size(); }
@@ -76,14 +85,19 @@ class NavigationWorld {
     float RemainingDistance(const NavMeshAgent& agent) const;
 
   private:
+    using BuildWork = TakeableWork<std::unique_ptr<NavMeshData>>;
     struct Build {
-        std::future<std::unique_ptr<NavMeshData>> result;
+        BuildWork work;
         std::shared_ptr<AsyncOperation> operation;
         uint64_t sequence;
         const NavMeshSurface* surface;  // nullptr once the surface is gone
     };
 
     void InstallFinishedBuilds();
+    // The tiles built for `surface` with `settings`; a fresh store for another surface or settings.
+    std::shared_ptr<NavMeshTileCache> TileCacheFor(const NavMeshSurface& surface,
+                                                   const NavMeshBuildSettings& settings);
+    void DropFinishedPreparations();
     void Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface);
     // After tiles changed under the crowd: agents whose path crossed them (or ended short of its
     // destination) join again where they stand and plan anew; the others walk on untouched.
@@ -123,6 +137,9 @@ class NavigationWorld {
     NavMeshSteeringFocus* focus_ = nullptr;
     glm::vec3 focusPosition_{0.0f};  // read once a step
     std::vector<Build> builds_;
+    std::vector<std::future<void>> preparations_;  // builds made ahead, still running
+    std::shared_ptr<NavMeshTileCache> tileCache_;
+    const NavMeshSurface* tileCacheSurface_ = nullptr;
     struct StandingAnswer {
         glm::vec3 point;
         std::optional<NavMeshData::Location> found;

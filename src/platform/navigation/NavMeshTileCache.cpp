@@ -1,0 +1,27 @@
+#include "platform/navigation/NavMeshTileCache.h"
+
+#include <algorithm>
+
+NavMeshTileCache::Claim NavMeshTileCache::ClaimTile(NavMeshTileSet::Coordinate at,
+                                                    std::vector<float> triangles) {
+    const std::lock_guard lock(mutex_);
+    std::vector<Entry>& here = entries_[at];
+    // Triangles are set before a tile is shared and never change, so they are read here while it builds.
+    const auto same = std::find_if(here.begin(), here.end(),
+                                   [&](const Entry& entry) { return entry.tile->triangles == triangles; });
+    if (same != here.end())
+        return Claim{same->tile, same->built, std::nullopt};
+    Job job{at, std::make_shared<NavMeshTileSet::Tile>(), std::promise<void>()};
+    job.tile->triangles = std::move(triangles);
+    Entry entry{job.tile, job.built.get_future().share()};
+    here.push_back(entry);
+    return Claim{entry.tile, entry.built, std::move(job)};
+}
+
+size_t NavMeshTileCache::size() const {
+    const std::lock_guard lock(mutex_);
+    size_t count = 0;
+    for (const auto& [at, here] : entries_)
+        count += here.size();
+    return count;
+}
