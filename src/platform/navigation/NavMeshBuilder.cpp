@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/application/BackgroundWork.h"
-#include "platform/application/ThreadPriority.h"
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshTileCache.h"
 #include "platform/navigation/NavMeshTileSet.h"
@@ -232,28 +231,28 @@ std::optional<TileTriangles> SortIntoTiles(const NavMeshGeometry& geometry,
     return tiles;
 }
 
-// Builds the tiles on up to kMaxBuildThreads threads, this one included (the helpers at lowered
-// priority, this one at the priority it has), and tells the waiters of each as it is done. Each tile is
+// Builds the tiles on up to kMaxBuildThreads threads, this one included (helpers take the priority of
+// the thread that starts them: lowered on the build worker, not on a main thread that took the build
+// over), each unless another build has begun it, and tells the waiters of each as it is done. Each tile is
 // built from its own triangles alone, so the result is the same however the tiles are shared out.
-void BuildTiles(std::vector<NavMeshTileCache::Job>& jobs, const NavMeshBuildSettings& settings) {
+void BuildTiles(const std::vector<std::shared_ptr<NavMeshTileCache::Job>>& jobs,
+                const NavMeshBuildSettings& settings) {
     const size_t cores =
         BackgroundWork::kThreadsAvailable ? std::max(std::thread::hardware_concurrency(), 2u) - 1 : 1;
     const size_t threads = std::min({kMaxBuildThreads, cores, jobs.size()});
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
-            NavMeshTileSet::Tile& tile = *jobs[i].tile;
-            tile.data = BuildTile(jobs[i].at, tile.triangles, settings);
-            jobs[i].built.set_value();
+            NavMeshTileCache::Job& job = *jobs[i];
+            if (!job.Begin())
+                continue;
+            job.tile->data = BuildTile(job.at, job.tile->triangles, settings);
+            job.built.set_value();
         }
     };
     std::vector<std::thread> helpers;
-    for (size_t helper = 1; helper < threads; ++helper) {
-        helpers.emplace_back([&] {
-            LowerThisThreadsPriority();
-            work();
-        });
-    }
+    for (size_t helper = 1; helper < threads; ++helper)
+        helpers.emplace_back(work);
     work();
     for (std::thread& helper : helpers)
         helper.join();
@@ -287,17 +286,17 @@ std::shared_ptr<const NavMeshTileSet> NavMeshBuilder::Build(const NavMeshGeometr
     NavMeshTileCache ownTiles(requested);
     NavMeshTileCache& tiles = cache && cache->settings() == requested ? *cache : ownTiles;
     std::vector<std::pair<Coordinate, NavMeshTileCache::Claim>> claims;
-    std::vector<NavMeshTileCache::Job> jobs;
+    std::vector<std::shared_ptr<NavMeshTileCache::Job>> unbegun;
     for (auto& [at, triangles] : *sorted) {
         NavMeshTileCache::Claim claim = tiles.ClaimTile(at, std::move(triangles));
-        if (claim.job)
-            jobs.push_back(*std::move(claim.job));
+        if (!claim.job->begun)
+            unbegun.push_back(claim.job);
         claims.emplace_back(at, std::move(claim));
     }
-    BuildTiles(jobs, settings);
+    BuildTiles(unbegun, settings);
     auto built = std::make_shared<NavMeshTileSet>(settings);
     for (const auto& [at, claim] : claims) {
-        claim.built.get();  // a tile another build makes may still be under way
+        claim.built.get();  // a tile another build began may still be under way
         built->Put(at, claim.tile);
     }
     if (!built->HasWalkableTile())

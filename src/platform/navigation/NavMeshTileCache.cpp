@@ -7,15 +7,17 @@ NavMeshTileCache::Claim NavMeshTileCache::ClaimTile(NavMeshTileSet::Coordinate a
     const std::lock_guard lock(mutex_);
     std::vector<Entry>& here = entries_[at];
     // Triangles are set before a tile is shared and never change, so they are read here while it builds.
-    const auto same = std::find_if(here.begin(), here.end(),
-                                   [&](const Entry& entry) { return entry.tile->triangles == triangles; });
+    const auto same = std::find_if(here.begin(), here.end(), [&](const Entry& entry) {
+        return entry.job->tile->triangles == triangles;
+    });
     if (same != here.end())
-        return Claim{same->tile, same->built, std::nullopt};
-    Job job{at, std::make_shared<NavMeshTileSet::Tile>(), std::promise<void>()};
-    job.tile->triangles = std::move(triangles);
-    Entry entry{job.tile, job.built.get_future().share()};
-    here.push_back(entry);
-    return Claim{entry.tile, entry.built, std::move(job)};
+        return Claim{same->job->tile, same->built, same->job};
+    auto job = std::make_shared<Job>();
+    job->at = at;
+    job->tile = std::make_shared<NavMeshTileSet::Tile>();
+    job->tile->triangles = std::move(triangles);
+    here.push_back(Entry{job->built.get_future().share(), job});
+    return Claim{job->tile, here.back().built, job};
 }
 
 size_t NavMeshTileCache::size() const {

@@ -51,9 +51,15 @@ std::shared_ptr<AsyncOperation> NavigationWorld::StartBuild(const NavMeshSurface
                                                             NavMeshGeometry geometry,
                                                             const NavMeshBuildSettings& settings) {
     auto operation = std::make_shared<AsyncOperation>();
-    auto work = [geometry = std::move(geometry), settings, tiles = TileCacheFor(surface, settings)] {
-        const auto built = NavMeshBuilder::Build(geometry, settings, tiles.get());
-        return built ? NavMeshData::Create(built) : nullptr;
+    // A rebuild of the surface in use goes into the mesh in use tile by tile; any other build comes in
+    // whole, and the worker makes that mesh ready too.
+    const bool comesInWhole = !mesh_ || meshSurface_ != &surface;
+    auto work = [geometry = std::move(geometry), settings, tiles = TileCacheFor(surface, settings),
+                 comesInWhole] {
+        Built built{NavMeshBuilder::Build(geometry, settings, tiles.get()), nullptr};
+        if (built.tiles && comesInWhole)
+            built.whole = NavMeshData::Create(built.tiles);
+        return built;
     };
     builds_.push_back(Build{BuildWork::Start(std::move(work), LowerThisThreadsPriority), operation,
                             ++buildsStarted_, &surface});
@@ -99,7 +105,7 @@ void NavigationWorld::Forget(const NavMeshSurface& surface) {
         tileCacheSurface_ = nullptr;
     }
     if (meshSurface_ == &surface)
-        Install(nullptr, nullptr);
+        Install(Built{}, nullptr);
 }
 
 void NavigationWorld::StepOncePerFrame() {
@@ -141,7 +147,7 @@ void NavigationWorld::InstallFinishedBuilds() {
             ++build;
             continue;
         }
-        std::unique_ptr<NavMeshData> built = build->work.Get();
+        Built built = build->work.Get();
         if (build->surface && build->sequence > installedSequence_) {
             installedSequence_ = build->sequence;
             Install(std::move(built), build->surface);
@@ -151,15 +157,17 @@ void NavigationWorld::InstallFinishedBuilds() {
     }
 }
 
-void NavigationWorld::Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface) {
+void NavigationWorld::Install(Built built, const NavMeshSurface* surface) {
     lastStanding_.reset();
     // A rebuild of the mesh in use changes only its tiles that changed, under the crowd.
-    if (mesh && mesh_ && meshSurface_ == surface && mesh->settings() == mesh_->settings()) {
-        if (mesh_->Update(mesh->tiles()))
+    if (built.tiles && mesh_ && meshSurface_ == surface && built.tiles->settings() == mesh_->settings()) {
+        if (mesh_->Update(built.tiles))
             CarryCrowdOntoChangedTiles();
         return;
     }
-    mesh_ = std::move(mesh);
+    if (built.tiles && !built.whole)  // the mesh it was to go into has gone meanwhile
+        built.whole = NavMeshData::Create(built.tiles);
+    mesh_ = std::move(built.whole);
     meshSurface_ = surface;
     RemakeCrowd();
 }

@@ -85,7 +85,13 @@ class NavigationWorld {
     float RemainingDistance(const NavMeshAgent& agent) const;
 
   private:
-    using BuildWork = TakeableWork<std::unique_ptr<NavMeshData>>;
+    // What a build gives: its tiles (nullptr when nothing is walkable) and, for a mesh that is to come in
+    // whole, that mesh.
+    struct Built {
+        std::shared_ptr<const NavMeshTileSet> tiles;
+        std::unique_ptr<NavMeshData> whole;
+    };
+    using BuildWork = TakeableWork<Built>;
     struct Build {
         BuildWork work;
         std::shared_ptr<AsyncOperation> operation;
@@ -98,7 +104,7 @@ class NavigationWorld {
     std::shared_ptr<NavMeshTileCache> TileCacheFor(const NavMeshSurface& surface,
                                                    const NavMeshBuildSettings& settings);
     void DropFinishedPreparations();
-    void Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface);
+    void Install(Built built, const NavMeshSurface* surface);
     // After tiles changed under the crowd: agents whose path crossed them (or ended short of its
     // destination) join again where they stand and plan anew; the others walk on untouched.
     void CarryCrowdOntoChangedTiles();
