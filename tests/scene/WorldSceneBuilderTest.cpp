@@ -328,15 +328,23 @@ std::vector<glm::vec3> PlacesToReach(const WorldContent& world) {
     return places;
 }
 
-class DefaultWorldTest : public GameSceneBuilderTest, public ::testing::WithParamInterface<int> {};
+class DefaultWorldTest : public GameSceneBuilderTest, public ::testing::WithParamInterface<int> {
+  protected:
+    // The game on the parameter's world of the default content, with its start-up mesh in use.
+    const WorldContent& PlayTheWorld() {
+        const int worldNum = GetParam();
+        const WorldContent& world = ContentLoader::Embedded()->worlds.at(static_cast<size_t>(worldNum - 1));
+        PreferenceStore::SetInt("Ver_1.0.0", 1);
+        PreferenceStore::SetInt("worldNum", worldNum);
+        Build(GameSceneBuilder::Build);
+        EXPECT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
+        return world;
+    }
+};
 
 TEST_P(DefaultWorldTest, EverythingToReachIsReachableFromTheStartOnceTheRoomsAreOpen) {
-    const int worldNum = GetParam();
-    const WorldContent& world = ContentLoader::Embedded()->worlds.at(static_cast<size_t>(worldNum - 1));
-    PreferenceStore::SetInt("Ver_1.0.0", 1);
-    PreferenceStore::SetInt("worldNum", worldNum);
-    Build(GameSceneBuilder::Build);
-    ASSERT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
+    const WorldContent& world = PlayTheWorld();
+    ASSERT_FALSE(HasFailure());
     for (::Room* room : Child(Worlds(), world.worldName).GetComponentsInChildren<::Room>())
         room->OpenRoom();
     RunFrames(2);  // the rebuild each opening asks for starts a frame later
@@ -353,12 +361,8 @@ TEST_P(DefaultWorldTest, EverythingToReachIsReachableFromTheStartOnceTheRoomsAre
 // is assumed to leave; they are of use only if that is the geometry the rebuild then meets, a frame
 // after the opening.
 TEST_P(DefaultWorldTest, EachRoomOpensToTheGeometryItsTilesWereBuiltAheadFor) {
-    const int worldNum = GetParam();
-    const WorldContent& world = ContentLoader::Embedded()->worlds.at(static_cast<size_t>(worldNum - 1));
-    PreferenceStore::SetInt("Ver_1.0.0", 1);
-    PreferenceStore::SetInt("worldNum", worldNum);
-    Build(GameSceneBuilder::Build);
-    ASSERT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
+    const WorldContent& world = PlayTheWorld();
+    ASSERT_FALSE(HasFailure());
     const GameObject& root = Child(Worlds(), world.worldName);
     const NavMeshSurface& surface = *root.GetComponent<NavMeshSurface>();
     int opened = 0;

@@ -18,7 +18,7 @@ class TakeableWork {
     // Starts `work` on a new thread, which first runs `onWorker` (such as lowering its priority) and then
     // the work, unless it was taken meanwhile.
     template <class Work, class OnWorker>
-    static TakeableWork Start(Work work, OnWorker onWorker) {
+    static TakeableWork Start(Work work, [[maybe_unused]] OnWorker onWorker) {
         TakeableWork started(std::packaged_task<Result()>(std::move(work)));
         if constexpr (BackgroundWork::kThreadsAvailable) {
             // The thread keeps the work alive however long it takes to get a core; it is left to end on
