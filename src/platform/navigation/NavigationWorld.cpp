@@ -61,8 +61,8 @@ std::shared_ptr<AsyncOperation> NavigationWorld::StartBuild(const NavMeshSurface
             built.whole = NavMeshData::Create(built.tiles);
         return built;
     };
-    builds_.push_back(Build{BuildWork::Start(std::move(work), LowerThisThreadsPriority), operation,
-                            ++buildsStarted_, &surface});
+    builds_.push_back(
+        Build{BuildWork::Start(std::move(work), WorkerPriority()), operation, ++buildsStarted_, &surface});
     return operation;
 }
 
@@ -71,11 +71,16 @@ void NavigationWorld::PrepareBuild(const NavMeshSurface& surface, NavMeshGeometr
     if (!BackgroundWork::kThreadsAvailable)
         return;  // it would hold up the frame that asked for it
     DropFinishedPreparations();
-    auto work = [geometry = std::move(geometry), settings, tiles = TileCacheFor(surface, settings)] {
-        LowerThisThreadsPriority();
+    auto work = [geometry = std::move(geometry), settings, tiles = TileCacheFor(surface, settings),
+                 setPriority = WorkerPriority()] {
+        setPriority();
         NavMeshBuilder::Build(geometry, settings, tiles.get());
     };
     preparations_.push_back(BackgroundWork::Start(std::move(work)));
+}
+
+NavigationWorld::PrioritySetter NavigationWorld::WorkerPriority() const {
+    return buildsYieldToFrames_ ? LowerThisThreadsPriority : [] {};
 }
 
 std::shared_ptr<NavMeshTileCache> NavigationWorld::TileCacheFor(const NavMeshSurface& surface,

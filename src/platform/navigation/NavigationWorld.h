@@ -50,6 +50,10 @@ class NavigationWorld {
     // in use. Does nothing where there are no threads.
     void PrepareBuild(const NavMeshSurface& surface, NavMeshGeometry geometry,
                       const NavMeshBuildSettings& settings);
+    // Whether build workers run at lowered priority, leaving the cores to the frames (so by default). A
+    // run whose every frame waits for the builds under way has nothing to leave them to: its builds are
+    // better off at the frames' own priority, out of reach of other programs' work.
+    void SetBuildsYieldToFrames(bool yield) { buildsYieldToFrames_ = yield; }
     // A destroyed surface takes its mesh with it; its builds still running are dropped (and done).
     void Forget(const NavMeshSurface& surface);
     // Steps with this frame's time, once per frame however many components ask.
@@ -104,6 +108,9 @@ class NavigationWorld {
     std::shared_ptr<NavMeshTileCache> TileCacheFor(const NavMeshSurface& surface,
                                                    const NavMeshBuildSettings& settings);
     void DropFinishedPreparations();
+    // What a build worker runs first, to set its priority.
+    using PrioritySetter = void (*)();
+    PrioritySetter WorkerPriority() const;
     void Install(Built built, const NavMeshSurface* surface);
     // After tiles changed under the crowd: agents whose path crossed them (or ended short of its
     // destination) join again where they stand and plan anew; the others walk on untouched.
@@ -144,6 +151,7 @@ class NavigationWorld {
     glm::vec3 focusPosition_{0.0f};  // read once a step
     std::vector<Build> builds_;
     std::vector<std::future<void>> preparations_;  // builds made ahead, still running
+    bool buildsYieldToFrames_ = true;
     std::shared_ptr<NavMeshTileCache> tileCache_;
     const NavMeshSurface* tileCacheSurface_ = nullptr;
     struct StandingAnswer {
