@@ -26,13 +26,12 @@ class NavMeshTileCache;
 // obstacles on it.
 //
 // A rebuild runs on a worker thread from a geometry snapshot: it builds only the mesh tiles whose
-// triangles no earlier build (or build made ahead) of the surface met, and makes the whole mesh ready to
-// use. The main thread polls it at the start of each
-// step, between frames: a rebuild of the surface in use replaces just the changed tiles in the mesh in
-// use, under the crowd, and only agents whose path crossed them plan again; a first mesh (or another
-// surface's) comes in whole with the crowd made again on it, every agent where it stood, at its velocity,
-// heading for its destination, so walking carries on.
-// Builds replace each other in the order they were started: one that finishes after a later one is
+// triangles no earlier build (or build made ahead) of the surface met, and for a mesh that comes in whole
+// makes that mesh ready to use. The main thread polls it at the start of each step, between frames: a rebuild
+// of the surface in use replaces just the changed tiles in the mesh in use, under the crowd, and only agents
+// whose path crossed them plan again; a first mesh (or another surface's) comes in whole with the crowd made
+// again on it, every agent where it stood, at its velocity, heading for its destination, so walking carries
+// on. Builds replace each other in the order they were started: one that finishes after a later one is
 // dropped (its operation is still marked done).
 class NavigationWorld {
   public:
