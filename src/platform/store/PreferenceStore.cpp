@@ -458,6 +458,11 @@ struct PreferenceStore::State {
         clearPending = true;
     }
 
+    void DiscardChanges() {
+        dirtyKeys.clear();
+        clearPending = false;
+    }
+
     bool Commit() {
         if (dirtyKeys.empty() && !clearPending) {
             return persistent;
@@ -567,6 +572,10 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 
 void PreferenceStore::DeleteAll() {
     state().DeleteAll();
+}
+
+void PreferenceStore::DiscardChanges() {
+    state().DiscardChanges();
 }
 
 bool PreferenceStore::CommitFrame() {
