@@ -10,6 +10,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/StoreTool.h"
 #include "app/WindowRunner.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/store/PreferenceStore.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (parsed.exitStatus)
         return *parsed.exitStatus;
     parsed.options.launchedAt = launchedAt;
+    AudioClips::StartMaking();
     ContentForRun::Reading reading = ContentForRun::Start(parsed.options.contentDir);
     GameSession::OpenSave(parsed.options);  // meanwhile, on this thread, which alone uses the store
     // A headless run builds its scene while the worlds are still being proved winnable, and plays only
