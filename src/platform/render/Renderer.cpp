@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
@@ -53,17 +54,32 @@ void InstanceAttribute(GLuint location, GLint floats, GLsizei stride, size_t off
     glVertexAttribDivisor(location, 1);
 }
 
-// Points mesh instance attributes 4..10 at the instances that start `first` instances into the buffer.
+// A mesh instance as the shaders read it: the placement's top three rows (its bottom row is always
+// 0 0 0 1), so that every vertex fetches one vector fewer.
+struct GpuMeshInstance {
+    glm::vec4 modelRows[3];
+    glm::vec4 color;
+    glm::vec4 outlineColor;
+    glm::vec4 params;
+
+    explicit GpuMeshInstance(const MeshInstance& instance)
+        : modelRows{glm::row(instance.model, 0), glm::row(instance.model, 1), glm::row(instance.model, 2)},
+          color(instance.color),
+          outlineColor(instance.outlineColor),
+          params(instance.params) {}
+};
+
+// Points mesh instance attributes 4..9 at the instances that start `first` instances into the buffer.
 void BindMeshInstances(GLuint buffer, size_t first) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const size_t base = first * sizeof(MeshInstance);
-    const GLsizei stride = sizeof(MeshInstance);
-    for (GLuint column = 0; column < 4; ++column)
-        InstanceAttribute(4 + column, 4, stride,
-                          base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
-    InstanceAttribute(8, 4, stride, base + offsetof(MeshInstance, color));
-    InstanceAttribute(9, 4, stride, base + offsetof(MeshInstance, outlineColor));
-    InstanceAttribute(10, 4, stride, base + offsetof(MeshInstance, params));
+    const size_t base = first * sizeof(GpuMeshInstance);
+    const GLsizei stride = sizeof(GpuMeshInstance);
+    for (GLuint row = 0; row < 3; ++row)
+        InstanceAttribute(4 + row, 4, stride,
+                          base + offsetof(GpuMeshInstance, modelRows) + row * sizeof(glm::vec4));
+    InstanceAttribute(8, 4, stride, base + offsetof(GpuMeshInstance, color));
+    InstanceAttribute(9, 4, stride, base + offsetof(GpuMeshInstance, outlineColor));
+    InstanceAttribute(10, 4, stride, base + offsetof(GpuMeshInstance, params));
 }
 
 GLuint MakeAtlasTexture() {
@@ -149,13 +165,14 @@ void Renderer::Gpu::Clear(glm::vec4 color, glm::ivec2 viewport) {
 
 std::vector<size_t> Renderer::Gpu::UploadMeshInstances(const RenderList& list) {
     std::vector<size_t> firsts;
-    std::vector<MeshInstance> all;
+    std::vector<GpuMeshInstance> all;
     all.reserve(list.meshInstanceCount());
     for (const MeshBatch& batch : list.batches()) {
         firsts.push_back(all.size());
-        all.insert(all.end(), batch.instances.begin(), batch.instances.end());
+        for (const MeshInstance& instance : batch.instances)
+            all.emplace_back(instance);
     }
-    meshInstances.Fill(all.data(), all.size() * sizeof(MeshInstance));
+    meshInstances.Fill(all.data(), all.size() * sizeof(GpuMeshInstance));
     return firsts;
 }
 

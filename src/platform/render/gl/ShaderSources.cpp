@@ -11,10 +11,10 @@ precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aSmoothNormal;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
+// The placement's top three rows: its bottom row is always 0 0 0 1.
+layout(location = 4) in vec4 aModelRow0;
+layout(location = 5) in vec4 aModelRow1;
+layout(location = 6) in vec4 aModelRow2;
 layout(location = 8) in vec4 aColor;
 layout(location = 9) in vec4 aOutlineColor;
 layout(location = 10) in vec4 aParams;
@@ -24,7 +24,7 @@ out float vFillCut;
 #endif
 
 mat4 Model() {
-    return mat4(aModel0, aModel1, aModel2, aModel3);
+    return transpose(mat4(aModelRow0, aModelRow1, aModelRow2, vec4(0.0, 0.0, 0.0, 1.0)));
 }
 
 // Through the inverse scale, so that stretched shapes keep their normals square.
@@ -44,22 +44,21 @@ void PassFillCut() {
 const std::string kMeshVertexText = kMeshInputs + R"(
 uniform vec3 uCameraPosition;
 out vec3 vNormal;
-out vec3 vToEye;
+// xyz: towards the eye; w: how far the flat colour replaces the shading. One interpolated value fewer
+// than the two apart, which a software driver sets up for every triangle.
+out vec4 vToEyeAndEmission;
 // Both the same at every corner of a triangle. Declared flat they cost llvmpipe's vertex thread more,
 // not less (about 2 ms a frame in bench_render).
 out vec4 vColor;
-// How far the flat colour replaces the shading.
-out float vEmission;
 
 void main() {
     mat4 model = Model();
     vec4 world = model * vec4(aPosition, 1.0);
     // Linear across a triangle, so interpolating it gives each pixel its own exact direction to the eye.
-    vToEye = uCameraPosition - world.xyz;
+    vToEyeAndEmission = vec4(uCameraPosition - world.xyz, clamp(aParams.y, 0.0, 1.0));
     PassFillCut();
     vNormal = WorldNormal(mat3(model), aNormal);
     vColor = aColor;
-    vEmission = clamp(aParams.y, 0.0, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -97,9 +96,8 @@ const char* const ShaderSources::kHullVertex = kHullVertexText.c_str();
 const char* const ShaderSources::kMeshFragment = R"(
 precision highp float;
 in vec3 vNormal;
-in vec3 vToEye;
+in vec4 vToEyeAndEmission;
 in vec4 vColor;
-in float vEmission;
 #ifdef FILL_CUT
 in float vFillCut;
 #endif
@@ -115,12 +113,12 @@ void main() {
     if (!gl_FrontFacing) normal = -normal;
     float lit = smoothstep(-0.08, 0.22, dot(normal, uTowardSun));
     vec3 light = mix(uShadowColor, uSunColor, lit) * (0.87 + 0.15 * normal.y);
-    float facingEye = clamp(dot(normal, normalize(vToEye)), 0.0, 1.0);
+    float facingEye = clamp(dot(normal, normalize(vToEyeAndEmission.xyz)), 0.0, 1.0);
     // The fourth power by two squarings: software drivers make pow() an exp2 of a log2 per pixel.
     float edge = (1.0 - facingEye) * (1.0 - facingEye);
     float rim = edge * edge * 0.22 * lit;
     vec3 shaded = vColor.rgb * light + vec3(rim);
-    fragColor = vec4(mix(shaded, vColor.rgb, vEmission), vColor.a);
+    fragColor = vec4(mix(shaded, vColor.rgb, vToEyeAndEmission.w), vColor.a);
 }
 )";
 
