@@ -10,7 +10,8 @@ struct Mesh;
 // Meshes uploaded to the GPU, one vertex array each, made the first time a mesh is drawn and dropped
 // once the mesh itself is gone. Vertex attributes 0..2 are position, normal and outline normal. Each
 // upload holds the mesh's own triangles and, after as many indices again, its outline hull: the same
-// triangles wound the other way round (see ShaderSources).
+// triangles wound the other way round over the mesh's vertices welded where they sit together and
+// agree on their outline normal (see ShaderSources).
 class GpuMeshCache {
   public:
     struct Entry {
