@@ -75,7 +75,9 @@ TEST_P(DamagedSavedValues, TheGamePlaysOnAndKeepsEveryOtherKey) {
         (damaged.type == "string" ? GetParam().onString : GetParam().onInt)(damaged.key);
         PreferenceStore::Close();
 
-        ProgramResult run = RunProgram({"--headless", "--seconds", "20", "--save", save});
+        // Five seconds: the world loads and reads its keys within the first, and the saves made as it
+        // plays (the position, the time, the chests' timer) come round every one or two seconds.
+        ProgramResult run = RunProgram({"--headless", "--seconds", "5", "--save", save});
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         PreferenceStore::Open(save);
         for (const StoreEntry& other : entries_) {
