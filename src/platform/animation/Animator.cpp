@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kNoState = -1;
+constexpr Animator::ParameterId kNoParameter = -1;
 
 float FiniteOrZero(float value) {
     return std::isfinite(value) ? value : 0.0f;
@@ -30,14 +31,21 @@ void Animator::AddState(int layer, State state) {
     Layer* target = FindLayer(layer);
     if (!target || FindState(*target, state.name) != kNoState)
         return;
+    target->speedParameters.push_back(state.speedParameter.empty() ? kNoParameter
+                                                                   : FindParameter(state.speedParameter));
     target->states.push_back(std::move(state));
     if (target->current.state == kNoState)
         target->current = {static_cast<int>(target->states.size()) - 1, 0.0f};
 }
 
 void Animator::AddTransition(int layer, Transition transition) {
-    if (Layer* target = FindLayer(layer))
-        target->transitions.push_back(std::move(transition));
+    Layer* target = FindLayer(layer);
+    if (!target)
+        return;
+    std::vector<ParameterId>& parameters = target->conditionParameters.emplace_back();
+    for (const Condition& condition : transition.conditions)
+        parameters.push_back(FindParameter(condition.parameter));
+    target->transitions.push_back(std::move(transition));
 }
 
 int Animator::GetLayerIndex(std::string_view name) const {
@@ -53,8 +61,19 @@ bool Animator::HasState(int layer, std::string_view state) const {
     return target && FindState(*target, state) != kNoState;
 }
 
+Animator::ParameterId Animator::FindParameter(const std::string& name) {
+    const auto [found, added] = parameterIds_.try_emplace(name, static_cast<ParameterId>(parameters_.size()));
+    if (added)
+        parameters_.emplace_back();
+    return found->second;
+}
+
+float Animator::GetFloat(ParameterId id) const {
+    return ParameterValue(id, ParameterKind::Float);
+}
+
 void Animator::SetBool(const std::string& name, bool value) {
-    parameters_[name] = {ParameterKind::Bool, value ? 1.0f : 0.0f};
+    SetParameter(name, {ParameterKind::Bool, value ? 1.0f : 0.0f});
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -62,7 +81,7 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    parameters_[name] = {ParameterKind::Float, FiniteOrZero(value)};
+    SetParameter(name, {ParameterKind::Float, FiniteOrZero(value)});
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -70,11 +89,11 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    parameters_[name] = {ParameterKind::Trigger, 1.0f};
+    SetParameter(name, {ParameterKind::Trigger, 1.0f});
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    parameters_[name] = {ParameterKind::Trigger, 0.0f};
+    SetParameter(name, {ParameterKind::Trigger, 0.0f});
 }
 
 bool Animator::IsTriggerSet(const std::string& name) const {
@@ -168,13 +187,25 @@ float Animator::NormalizedTime(const State* state, const Playing& playing) {
 }
 
 float Animator::ParameterValue(const std::string& name, ParameterKind kind) const {
-    const auto found = parameters_.find(name);
-    return found != parameters_.end() && found->second.kind == kind ? found->second.value : 0.0f;
+    const auto found = parameterIds_.find(name);
+    return found != parameterIds_.end() ? ParameterValue(found->second, kind) : 0.0f;
 }
 
-float Animator::StateSpeed(const State& state) const {
-    const float multiplier = state.speedParameter.empty() ? 1.0f : GetFloat(state.speedParameter);
-    return state.speed * multiplier;
+float Animator::ParameterValue(ParameterId id, ParameterKind kind) const {
+    const bool known = id >= 0 && static_cast<size_t>(id) < parameters_.size();
+    return known && parameters_[static_cast<size_t>(id)].kind == kind
+               ? parameters_[static_cast<size_t>(id)].value
+               : 0.0f;
+}
+
+void Animator::SetParameter(const std::string& name, Parameter value) {
+    parameters_[static_cast<size_t>(FindParameter(name))] = value;
+}
+
+float Animator::StateSpeed(const Layer& layer, int state) const {
+    const ParameterId speedParameter = layer.speedParameters[static_cast<size_t>(state)];
+    const float multiplier = speedParameter == kNoParameter ? 1.0f : GetFloat(speedParameter);
+    return layer.states[static_cast<size_t>(state)].speed * multiplier;
 }
 
 void Animator::StepLayer(Layer& layer, float seconds) {
@@ -191,26 +222,28 @@ void Animator::StepLayer(Layer& layer, float seconds) {
 
 void Animator::Advance(const Layer& layer, Playing& playing, float seconds) const {
     if (playing.state != kNoState)
-        playing.time += seconds * StateSpeed(layer.states[playing.state]);
+        playing.time += seconds * StateSpeed(layer, playing.state);
 }
 
-bool Animator::ConditionHolds(const Condition& condition) const {
+bool Animator::ConditionHolds(const Condition& condition, ParameterId parameter) const {
     switch (condition.mode) {
         case Condition::Mode::If:
-            return GetBool(condition.parameter) || IsTriggerSet(condition.parameter);
+            return ParameterValue(parameter, ParameterKind::Bool) != 0.0f ||
+                   ParameterValue(parameter, ParameterKind::Trigger) != 0.0f;
         case Condition::Mode::IfNot:
-            return !GetBool(condition.parameter);
+            return ParameterValue(parameter, ParameterKind::Bool) == 0.0f;
         case Condition::Mode::Greater:
-            return GetFloat(condition.parameter) > condition.threshold;
+            return GetFloat(parameter) > condition.threshold;
         case Condition::Mode::Less:
-            return GetFloat(condition.parameter) < condition.threshold;
+            return GetFloat(parameter) < condition.threshold;
     }
     return false;
 }
 
 // Reads the current state in place rather than through Describe: this runs for every transition of
 // every animator each frame, and a described state is a copy of its name.
-bool Animator::CanFire(const Layer& layer, const Transition& transition) const {
+bool Animator::CanFire(const Layer& layer, size_t index) const {
+    const Transition& transition = layer.transitions[index];
     const State* current = layer.current.state == kNoState ? nullptr : &layer.states[layer.current.state];
     const std::string_view currentName = current ? std::string_view(current->name) : std::string_view();
     const bool leavesCurrent =
@@ -220,8 +253,9 @@ bool Animator::CanFire(const Layer& layer, const Transition& transition) const {
         return false;
     if (hasExitTime && NormalizedTime(current, layer.current) < transition.exitTime)
         return false;
-    for (const Condition& condition : transition.conditions) {
-        if (!ConditionHolds(condition))
+    const std::vector<ParameterId>& parameters = layer.conditionParameters[index];
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (!ConditionHolds(transition.conditions[i], parameters[i]))
             return false;
     }
     return FindState(layer, transition.to) != kNoState;
@@ -229,9 +263,9 @@ bool Animator::CanFire(const Layer& layer, const Transition& transition) const {
 
 void Animator::FireFirstReadyTransition(Layer& layer) {
     for (bool anyState : {true, false}) {
-        for (const Transition& transition : layer.transitions) {
-            if (transition.from.empty() == anyState && CanFire(layer, transition)) {
-                Fire(layer, transition);
+        for (size_t i = 0; i < layer.transitions.size(); ++i) {
+            if (layer.transitions[i].from.empty() == anyState && CanFire(layer, i)) {
+                Fire(layer, layer.transitions[i]);
                 return;
             }
         }
