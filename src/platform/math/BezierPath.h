@@ -57,8 +57,14 @@ class BezierPath {
     // The point at `distance` from the path's start, searched among the samples first..last.
     glm::vec3 PointAtDistance(float distance, int firstSample, int lastSample) const;
 
+    void PlaceIn(const glm::mat4& localToWorld);
+
     std::vector<Anchor> anchors_;
     glm::mat4 localToWorld_{1.0f};
+    // Its inverse, for anchors moved in the world: flights move anchors every frame, the placement
+    // seldom changes. `placementIsFlat_` when it has none.
+    glm::mat4 worldToLocal_{1.0f};
+    bool placementIsFlat_ = false;
 
     // Derived from the anchors and placement: four world control points per segment and the path length
     // up to each sample (kSamplesPerSegment per segment, plus the start).
