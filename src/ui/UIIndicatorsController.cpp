@@ -38,7 +38,7 @@ void UIIndicatorsController::SpreadArrows() {
     for (const UIIndicator* arrow : shown_)
         angles_.push_back(arrow->ringAngle);
     const float radius = std::max(std::min(xDist, yDist) / pixelsPerUnit, 1.0f);
-    RingSpread::Spread(angles_, arrowSpacing / radius);
+    spread_.Spread(angles_, arrowSpacing / radius);
     for (size_t i = 0; i < shown_.size(); ++i)
         if (angles_[i] != shown_[i]->ringAngle)
             shown_[i]->PlaceOnRing(angles_[i]);

@@ -8,6 +8,7 @@
 #include "platform/objects/Prefab.h"
 #include "platform/objects/SingleInstance.h"
 #include "platform/objects/WeakRef.h"
+#include "ui/RingSpread.h"
 
 class Camera;
 class Canvas;
@@ -61,4 +62,5 @@ class UIIndicatorsController : public Component, public SingleInstance<UIIndicat
     // The showing arrows and their angles, refilled every frame in the same storage.
     std::vector<UIIndicator*> shown_;
     std::vector<float> angles_;
+    RingSpread spread_;
 };
