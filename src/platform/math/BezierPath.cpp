@@ -123,6 +123,22 @@ void BezierPath::RebuildTableIfStale() const {
     if (!tableIsStale_) {
         return;
     }
+    PlaceControlPoints();
+    tableIsStale_ = false;
+    for (const MeasuredShape& shape : measuredShapes_) {
+        if (shape.controlPoints == worldControlPoints_) {
+            lengthAtSample_ = shape.lengthAtSample;
+            return;
+        }
+    }
+    MeasureLengths();
+    MeasuredShape& kept = measuredShapes_[nextMeasuredShape_];
+    nextMeasuredShape_ = (nextMeasuredShape_ + 1) % kMeasuredShapes;
+    kept.controlPoints = worldControlPoints_;
+    kept.lengthAtSample = lengthAtSample_;
+}
+
+void BezierPath::PlaceControlPoints() const {
     worldControlPoints_.clear();
     for (int segment = 0; segment < SegmentCount(); ++segment) {
         const Anchor& start = anchors_[segment];
@@ -131,12 +147,17 @@ void BezierPath::RebuildTableIfStale() const {
             worldControlPoints_.push_back(ToWorld(control));
         }
     }
+}
+
+void BezierPath::MeasureLengths() const {
     const auto& weights = SampleWeights<kSamplesPerSegment>();
     lengthAtSample_.resize(static_cast<size_t>(SegmentCount() * kSamplesPerSegment + 1));
     lengthAtSample_[0] = 0.0f;
     float* length = lengthAtSample_.data();
     for (int segment = 0; segment < SegmentCount(); ++segment) {
-        const glm::vec3* controls = &worldControlPoints_[static_cast<size_t>(segment) * 4];
+        // Copied out of the member so that the writes to the table below cannot change them.
+        const auto first = worldControlPoints_.begin() + static_cast<std::ptrdiff_t>(segment) * 4;
+        const glm::vec3 controls[4] = {first[0], first[1], first[2], first[3]};
         glm::vec3 previous = CubicBezier(controls, weights[0]);
         for (int step = 1; step <= kSamplesPerSegment; ++step) {
             const glm::vec3 point = CubicBezier(controls, weights[static_cast<size_t>(step)]);
@@ -145,7 +166,6 @@ void BezierPath::RebuildTableIfStale() const {
             previous = point;
         }
     }
-    tableIsStale_ = false;
 }
 
 glm::vec3 BezierPath::SegmentPoint(int segment, float u) const {

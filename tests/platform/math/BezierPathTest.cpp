@@ -187,3 +187,27 @@ TEST(BezierPath, FlightsTakingTurnsOnOnePathEachReadTheirOwnCurve) {
     ExpectNear(shared.GetAnchorPoint(1), {1, 2, 3}, 1e-5f);
     ExpectNear(shared.anchors()[1].position, {1, -3, 3}, 1e-5f);
 }
+
+// More flights than shapes a path remembers, each coming back to its shape in turn, and a placement
+// change between rounds: every read still follows the path's own anchors and placement.
+TEST(BezierPath, ManyFlightsTakingTurnsReadTheirOwnCurveAfterEveryChange) {
+    BezierPath shared = UnevenTwoSegmentPath();
+    for (int round = 0; round < 3; ++round) {
+        const glm::mat4 placement =
+            glm::translate(MoveTurnAndDouble(), glm::vec3(0, static_cast<float>(round), 0));
+        shared.SetLocalToWorld(placement);
+        for (int flight = 0; flight < 11; ++flight) {
+            const glm::vec3 start(static_cast<float>(flight), 1, -static_cast<float>(flight));
+            const glm::vec3 landing(4, 0, static_cast<float>(flight * flight) * 0.5f);
+            BezierPath own = UnevenTwoSegmentPath();
+            own.SetLocalToWorld(placement);
+            for (BezierPath* path : {&shared, &own}) {
+                path->SetAnchorPoint(0, start);
+                path->SetAnchorPoint(1, landing);
+            }
+            for (float t : {0.1f, 0.5f, 0.9f})
+                ExpectNear(shared.GetPointBetweenAnchors(0, t), own.GetPointBetweenAnchors(0, t), 1e-4f);
+            EXPECT_NEAR(shared.Length(), own.Length(), 1e-3f);
+        }
+    }
+}
