@@ -68,10 +68,6 @@ Animator::ParameterId Animator::FindParameter(const std::string& name) {
     return found->second;
 }
 
-float Animator::GetFloat(ParameterId id) const {
-    return ParameterValue(id, ParameterKind::Float);
-}
-
 void Animator::SetBool(const std::string& name, bool value) {
     SetParameter(name, {ParameterKind::Bool, value ? 1.0f : 0.0f});
 }
@@ -103,11 +99,6 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 void Animator::SetLayerWeight(int layer, float weight) {
     if (Layer* target = FindLayer(layer))
         target->weight = MathUtil::Clamp01(weight);
-}
-
-float Animator::GetLayerWeight(int layer) const {
-    const Layer* target = FindLayer(layer);
-    return target ? target->weight : 0.0f;
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -157,10 +148,6 @@ void Animator::LateUpdate() {
     Step(Time::deltaTime());
 }
 
-const Animator::Layer* Animator::FindLayer(int layer) const {
-    return layer >= 0 && layer < layerCount() ? &layers_[layer] : nullptr;
-}
-
 Animator::Layer* Animator::FindLayer(int layer) {
     return layer >= 0 && layer < layerCount() ? &layers_[layer] : nullptr;
 }
@@ -189,13 +176,6 @@ float Animator::NormalizedTime(const State* state, const Playing& playing) {
 float Animator::ParameterValue(const std::string& name, ParameterKind kind) const {
     const auto found = parameterIds_.find(name);
     return found != parameterIds_.end() ? ParameterValue(found->second, kind) : 0.0f;
-}
-
-float Animator::ParameterValue(ParameterId id, ParameterKind kind) const {
-    const bool known = id >= 0 && static_cast<size_t>(id) < parameters_.size();
-    return known && parameters_[static_cast<size_t>(id)].kind == kind
-               ? parameters_[static_cast<size_t>(id)].value
-               : 0.0f;
 }
 
 void Animator::SetParameter(const std::string& name, Parameter value) {

@@ -74,7 +74,7 @@ class Animator : public Component {
     // still reads as unknown (false or 0) until it is set.
     using ParameterId = int;
     ParameterId FindParameter(const std::string& name);
-    float GetFloat(ParameterId id) const;
+    float GetFloat(ParameterId id) const { return ParameterValue(id, ParameterKind::Float); }
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
@@ -86,7 +86,10 @@ class Animator : public Component {
 
     // Weights are kept in [0, 1]; an unknown layer reads 0 and ignores writes.
     void SetLayerWeight(int layer, float weight);
-    float GetLayerWeight(int layer) const;
+    float GetLayerWeight(int layer) const {
+        const Layer* target = FindLayer(layer);
+        return target ? target->weight : 0.0f;
+    }
 
     // Jumps to the state at once, at the given normalised time, ending any cross-fade.
     void Play(std::string_view state, int layer = kBaseLayer, float normalizedTime = 0.0f);
@@ -135,14 +138,22 @@ class Animator : public Component {
         float fadeElapsed = 0.0f;
     };
 
-    const Layer* FindLayer(int layer) const;
+    // Inline with the getters above: poses read several layers of several animators every frame.
+    const Layer* FindLayer(int layer) const {
+        return layer >= 0 && layer < layerCount() ? &layers_[static_cast<size_t>(layer)] : nullptr;
+    }
     Layer* FindLayer(int layer);
     static int FindState(const Layer& layer, std::string_view name);
     StateInfo Describe(const Layer& layer, const Playing& playing) const;
     // How far into `state` the playing copy is, in lengths of it; 0 without a state.
     static float NormalizedTime(const State* state, const Playing& playing);
     float ParameterValue(const std::string& name, ParameterKind kind) const;
-    float ParameterValue(ParameterId id, ParameterKind kind) const;
+    float ParameterValue(ParameterId id, ParameterKind kind) const {
+        const bool known = id >= 0 && static_cast<size_t>(id) < parameters_.size();
+        return known && parameters_[static_cast<size_t>(id)].kind == kind
+                   ? parameters_[static_cast<size_t>(id)].value
+                   : 0.0f;
+    }
     void SetParameter(const std::string& name, Parameter value);
     float StateSpeed(const Layer& layer, int state) const;
     void StepLayer(Layer& layer, float seconds);

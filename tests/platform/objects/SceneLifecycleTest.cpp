@@ -277,3 +277,34 @@ TEST_F(SceneLifecycle, ReparentingUnderAHiddenObjectDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CounterService {
+    int count = 0;
+};
+struct NameService {
+    std::string name;
+};
+
+}  // namespace
+
+// A service is made once per scene and per type, whatever order the types are first asked for in, and
+// lives on across reloads.
+TEST_F(SceneLifecycle, EachSceneHasOneServiceOfEachType) {
+    Build([](Scene&) {});
+    Scene other;
+    other.service<NameService>().name = "other";
+    scene->service<CounterService>().count = 3;
+    scene->service<NameService>().name = "main";
+    ++scene->service<CounterService>().count;
+    EXPECT_EQ(scene->service<CounterService>().count, 4);
+    EXPECT_EQ(other.service<CounterService>().count, 0);
+    EXPECT_EQ(other.service<NameService>().name, "other");
+    EXPECT_EQ(scene->service<NameService>().name, "main");
+    EXPECT_NE(static_cast<void*>(&scene->service<CounterService>()),
+              static_cast<void*>(&scene->service<NameService>()));
+    scene->Load();
+    RunFrames(1);
+    EXPECT_EQ(scene->service<CounterService>().count, 4);
+}
