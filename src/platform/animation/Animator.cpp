@@ -33,6 +33,13 @@ void Animator::AddState(int layer, State state) {
         return;
     target->speedParameters.push_back(state.speedParameter.empty() ? kNoParameter
                                                                    : FindParameter(state.speedParameter));
+    const int added = static_cast<int>(target->states.size());
+    for (size_t i = 0; i < target->transitions.size(); ++i) {
+        if (target->transitions[i].from == state.name)
+            target->transitionFrom[i] = added;
+        if (target->transitions[i].to == state.name)
+            target->transitionTo[i] = added;
+    }
     target->states.push_back(std::move(state));
     if (target->current.state == kNoState)
         target->current = {static_cast<int>(target->states.size()) - 1, 0.0f};
@@ -45,6 +52,9 @@ void Animator::AddTransition(int layer, Transition transition) {
     std::vector<ParameterId>& parameters = target->conditionParameters.emplace_back();
     for (const Condition& condition : transition.conditions)
         parameters.push_back(FindParameter(condition.parameter));
+    target->transitionFrom.push_back(transition.from.empty() ? kNoState
+                                                             : FindState(*target, transition.from));
+    target->transitionTo.push_back(FindState(*target, transition.to));
     target->transitions.push_back(std::move(transition));
 }
 
@@ -225,9 +235,12 @@ bool Animator::ConditionHolds(const Condition& condition, ParameterId parameter)
 bool Animator::CanFire(const Layer& layer, size_t index) const {
     const Transition& transition = layer.transitions[index];
     const State* current = layer.current.state == kNoState ? nullptr : &layer.states[layer.current.state];
-    const std::string_view currentName = current ? std::string_view(current->name) : std::string_view();
-    const bool leavesCurrent =
-        transition.from.empty() ? transition.to != currentName : transition.from == currentName;
+    const int from = layer.transitionFrom[index];
+    const int to = layer.transitionTo[index];
+    // A transition from any state needs a destination other than the current state; one from a named
+    // state needs that state to be the current one.
+    const bool leavesCurrent = transition.from.empty() ? to == kNoState || to != layer.current.state
+                                                       : from != kNoState && from == layer.current.state;
     const bool hasExitTime = transition.exitTime >= 0.0f;
     if (!leavesCurrent || (!hasExitTime && transition.conditions.empty()))
         return false;
@@ -238,7 +251,7 @@ bool Animator::CanFire(const Layer& layer, size_t index) const {
         if (!ConditionHolds(transition.conditions[i], parameters[i]))
             return false;
     }
-    return FindState(layer, transition.to) != kNoState;
+    return to != kNoState;
 }
 
 void Animator::FireFirstReadyTransition(Layer& layer) {

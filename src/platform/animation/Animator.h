@@ -132,6 +132,10 @@ class Animator : public Component {
         // parameters of each transition's conditions.
         std::vector<ParameterId> speedParameters;
         std::vector<std::vector<ParameterId>> conditionParameters;
+        // Each transition's states by index (kNoState while its layer has no state of that name), kept
+        // up to date as states are added.
+        std::vector<int> transitionFrom;
+        std::vector<int> transitionTo;
         Playing current;
         Playing previous;
         float fadeDuration = 0.0f;

@@ -225,6 +225,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{"LessAtThreshold", {Mode::Less, "Speed", 0.5f}, false, 0.5f, false}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(AnimatorTest, TransitionsFindStatesAddedAfterThemAndNeverLeadToMissingOnes) {
+    const int late = animator->AddLayer("Late");
+    animator->AddTransition(
+        late, {.from = "Rest", .to = "Wave", .duration = 0.0f, .conditions = {{Mode::If, "Go"}}});
+    animator->AddTransition(
+        late, {.from = "Wave", .to = "Nowhere", .duration = 0.0f, .conditions = {{Mode::If, "Go"}}});
+    animator->AddTransition(late, {.to = "Missing", .duration = 0.0f, .conditions = {{Mode::If, "Go"}}});
+    animator->AddState(late, {.name = "Rest"});
+    animator->AddState(late, {.name = "Wave"});
+    animator->SetBool("Go", true);
+    RunFrames(1);
+    EXPECT_EQ(Current(late), "Wave");
+    RunFrames(3);
+    EXPECT_EQ(Current(late), "Wave") << "no state to go to";
+}
+
 TEST_F(AnimatorTest, ExitTimeTransitionReturnsAfterTheStateHasPlayed) {
     animator->AddTransition(upper, {.from = "Shoot", .to = "Empty", .duration = 0.1f, .exitTime = 1.0f});
     animator->CrossFadeInFixedTime("Shoot", 0.05f, upper);
