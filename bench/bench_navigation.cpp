@@ -1,12 +1,14 @@
 // Navigation costs on a world of ten 16 x 16 rooms (two rows of five, joined by doorways, with crates):
 // one frame of a crowd of 300 agents (30 a room) wandering between random points, per avoidance quality; one
-// surface rebuild (the main thread's snapshot, the worker's build); and the main thread's frames while a
-// rebuild runs on the worker, beside the frame that swaps the new mesh in.
+// surface rebuild (the main thread's snapshot, the worker's build, with and without its tiles built ahead);
+// and the main thread's frames while a rebuild runs on the worker, beside the frame that swaps the new mesh
+// in.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <glm/geometric.hpp>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshGeometryCollector.h"
 #include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/NavMeshTileCache.h"
 #include "platform/navigation/NavMeshTileSet.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/objects/GameObject.h"
@@ -245,23 +248,49 @@ void MeshAssembly(benchmark::State& state) {
 }
 BENCHMARK(MeshAssembly)->Unit(benchmark::kMicrosecond);
 
-// The worker's rebuild after one crate moved: only the tiles it reaches are built again.
+// A store of tiles holding those the builds of `geometries` made.
+std::unique_ptr<NavMeshTileCache> StoreAfter(const NavMeshBuildSettings& settings,
+                                             std::initializer_list<const NavMeshGeometry*> geometries) {
+    auto tiles = std::make_unique<NavMeshTileCache>(settings);
+    for (const NavMeshGeometry* geometry : geometries)
+        NavMeshBuilder::Build(*geometry, settings, tiles.get());
+    return tiles;
+}
+
+// The worker's rebuild after one crate moved, from a store holding the tiles of the builds `ahead`
+// names: 0, the mesh before only (the tiles the crate reaches are built again); 1, also those of the
+// geometry after, built ahead (nothing is built again).
 void WorkerRebuildOfOneRoom(benchmark::State& state) {
     RoomsWorld world(0);
     const NavMeshBuildSettings& settings = world.surface().settings;
-    const auto before = NavMeshBuilder::Build(world.Snapshot(), settings, nullptr);
+    const NavMeshGeometry first = world.Snapshot();
     world.MoveOneCrate();
     const NavMeshGeometry geometry = world.Snapshot();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            NavMeshData::Create(NavMeshBuilder::Build(geometry, settings, before.get())));
-    const auto after = NavMeshBuilder::Build(geometry, settings, before.get());
-    int rebuilt = 0;
+    const bool builtAhead = state.range(0) == 1;
+    const auto store = [&] {
+        return builtAhead ? StoreAfter(settings, {&first, &geometry}) : StoreAfter(settings, {&first});
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto tiles = store();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(NavMeshBuilder::Build(geometry, settings, tiles.get()));
+    }
+    const auto tiles = StoreAfter(settings, {});
+    const auto before = NavMeshBuilder::Build(first, settings, tiles.get());
+    const size_t held = tiles->size();
+    if (builtAhead)
+        NavMeshBuilder::Build(geometry, settings, tiles.get());
+    const size_t heldAhead = tiles->size();
+    const auto after = NavMeshBuilder::Build(geometry, settings, tiles.get());
+    int changed = 0;
     for (const auto& [at, tile] : after->tiles())
-        rebuilt += tile != before->Find(at) ? 1 : 0;
-    state.counters["tiles_rebuilt"] = rebuilt;
+        changed += tile != before->Find(at) ? 1 : 0;
+    state.counters["tiles_changed"] = changed;
+    state.counters["tiles_built_by_rebuild"] = static_cast<double>(tiles->size() - heldAhead);
+    state.counters["tiles_built_ahead"] = static_cast<double>(heldAhead - held);
 }
-BENCHMARK(WorkerRebuildOfOneRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorkerRebuildOfOneRoom)->ArgName("built_ahead")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The main thread's share of a rebuild's swap with the 300-agent crowd walking: the new mesh put in use
 // and every agent carried onto it (the worker's build is waited for outside the timing).

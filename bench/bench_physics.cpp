@@ -1,12 +1,13 @@
 // Cost of the physics queries the game makes every frame, in a world of rooms: radar rays, bullet and
-// floor sphere casts, pick-up sweeps and overlap spheres, each measured per 1,000 queries; and one step,
-// of the room world; and the sync of a world where nothing moved.
+// floor sphere casts, pick-up sweeps and overlap spheres, each measured per 1,000 queries; one step of the
+// room world; one step of a level as the game plays it; and the sync of a world where nothing moved.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>
 #include <vector>
 
+#include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -202,6 +203,83 @@ void BM_SimulateStep(benchmark::State& state) {
         physics.Simulate(1.0f / 60.0f);
 }
 
+// Hears the character's trigger events, as the game's room checker does.
+class TriggerListener : public Component {
+  public:
+    void OnTriggerStay(Collider&) override { ++stays; }
+    int stays = 0;
+};
+
+// A level as the game plays it: rooms of static floors, walls, crates and trigger areas; the character, a
+// dynamic capsule off its object's origin with its rotation frozen, walking across a floor inside a
+// trigger area; and enemies, static capsules that code moves every frame around the character.
+struct LevelWorld {
+    static constexpr int kEnemies = 4;
+
+    LevelWorld()
+        : scene([this](Scene& s) {
+              for (int x = 0; x < kRoomsPerSide; ++x) {
+                  for (int z = 0; z < kRoomsPerSide; ++z)
+                      AddRoom(s, glm::vec3(x * kRoomSize, 0, z * kRoomSize), random);
+              }
+              GameObject* area = s.CreateObject("area");
+              area->SetLayer(LayerMask::NameToLayer("Trigger"));
+              area->AddComponent<BoxCollider>()->SetSize({kRoomSize, 2, kRoomSize});
+              area->GetComponent<BoxCollider>()->SetIsTrigger(true);
+              area->transform.SetPosition({0, 1, 0});
+              character = Character(s, "Player", {0, 0, 0});
+              character->AddComponent<Rigidbody>()->constraints = Rigidbody::Constraints::FreezeRotation;
+              listener = character->AddComponent<TriggerListener>();
+              for (int i = 0; i < kEnemies; ++i)
+                  enemies.push_back(Character(s, "Enemy", {2.0f + i, 0, 2.0f}));
+          }) {
+        // Five seconds of play, so that the character stands on the floor and the broadphase has settled.
+        for (int i = 0; i < 300; ++i)
+            Frame();
+    }
+
+    static GameObject* Character(Scene& s, const char* layer, const glm::vec3& position) {
+        GameObject* object = s.CreateObject(layer);
+        object->SetLayer(LayerMask::NameToLayer(layer));
+        object->transform.SetPosition(position);
+        auto* capsule = object->AddComponent<CapsuleCollider>();
+        capsule->SetCenter({0, 1, 0});
+        capsule->SetRadius(0.4f);
+        capsule->SetHeight(2.0f);
+        return object;
+    }
+
+    // The character walks to and fro along x; the enemies circle it.
+    void Frame() {
+        ++frame;
+        const float time = static_cast<float>(frame) / 60.0f;
+        character->GetComponent<Rigidbody>()->SetVelocity({3.0f * std::sin(time), 0, 0});
+        const glm::vec3 centre = character->transform.position();
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            const float angle = time + static_cast<float>(i) * 1.5707963f;
+            enemies[i]->transform.SetPosition(centre +
+                                              glm::vec3(3.0f * std::cos(angle), 0, 3.0f * std::sin(angle)));
+        }
+        scene.service<PhysicsWorld>().Simulate(1.0f / 60.0f);
+    }
+
+    std::mt19937 random{12345};
+    GameObject* character = nullptr;
+    TriggerListener* listener = nullptr;
+    std::vector<GameObject*> enemies;
+    int frame = 0;
+    Scene scene;
+};
+
+void BM_SimulateLevelStep(benchmark::State& state) {
+    LevelWorld world;
+    const int staysBefore = world.listener->stays;
+    for (auto _ : state)
+        world.Frame();
+    state.counters["stays each"] =
+        static_cast<double>(world.listener->stays - staysBefore) / static_cast<double>(state.iterations());
+}
+
 // The sync of a frame where nothing moved: a floor and `state.range(0)` static boxes and triggers on a
 // grid. The sync reads only colliders that changed, so it should cost the same whatever their number.
 void BM_SyncNothingMoved(benchmark::State& state) {
@@ -227,6 +305,7 @@ BENCHMARK(BM_SphereCastFloor1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SphereCastAllLoot1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlapSphere1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulateStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimulateLevelStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SyncNothingMoved)->Arg(174)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

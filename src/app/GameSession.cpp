@@ -65,6 +65,7 @@ void GameSession::BeginFrame(double unscaledSeconds) {
 
 void GameSession::FinishNavigationBuilds() {
     NavigationWorld& navigation = scene_->service<NavigationWorld>();
+    navigation.SetBuildsYieldToFrames(false);  // the frames wait for them
     const auto waitStart = std::chrono::steady_clock::now();
     navigation.WaitForBuilds();
     navigationWaitMicroseconds_ =

@@ -11,6 +11,7 @@
 #include "core/GameController.h"
 #include "core/LevelController.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshGeometryCollector.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/objects/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
@@ -327,15 +328,23 @@ std::vector<glm::vec3> PlacesToReach(const WorldContent& world) {
     return places;
 }
 
-class DefaultWorldTest : public GameSceneBuilderTest, public ::testing::WithParamInterface<int> {};
+class DefaultWorldTest : public GameSceneBuilderTest, public ::testing::WithParamInterface<int> {
+  protected:
+    // The game on the parameter's world of the default content, with its start-up mesh in use.
+    const WorldContent& PlayTheWorld() {
+        const int worldNum = GetParam();
+        const WorldContent& world = ContentLoader::Embedded()->worlds.at(static_cast<size_t>(worldNum - 1));
+        PreferenceStore::SetInt("Ver_1.0.0", 1);
+        PreferenceStore::SetInt("worldNum", worldNum);
+        Build(GameSceneBuilder::Build);
+        EXPECT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
+        return world;
+    }
+};
 
 TEST_P(DefaultWorldTest, EverythingToReachIsReachableFromTheStartOnceTheRoomsAreOpen) {
-    const int worldNum = GetParam();
-    const WorldContent& world = ContentLoader::Embedded()->worlds.at(static_cast<size_t>(worldNum - 1));
-    PreferenceStore::SetInt("Ver_1.0.0", 1);
-    PreferenceStore::SetInt("worldNum", worldNum);
-    Build(GameSceneBuilder::Build);
-    ASSERT_TRUE(RunUntilNavigationIsBuilt(world.worldName));
+    const WorldContent& world = PlayTheWorld();
+    ASSERT_FALSE(HasFailure());
     for (::Room* room : Child(Worlds(), world.worldName).GetComponentsInChildren<::Room>())
         room->OpenRoom();
     RunFrames(2);  // the rebuild each opening asks for starts a frame later
@@ -346,6 +355,30 @@ TEST_P(DefaultWorldTest, EverythingToReachIsReachableFromTheStartOnceTheRoomsAre
         EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete)
             << world.worldName << " to " << place.x << ", " << place.z;
     }
+}
+
+// The navigation tiles of a room the player can open next are built ahead from the geometry its opening
+// is assumed to leave; they are of use only if that is the geometry the rebuild then meets, a frame
+// after the opening.
+TEST_P(DefaultWorldTest, EachRoomOpensToTheGeometryItsTilesWereBuiltAheadFor) {
+    const WorldContent& world = PlayTheWorld();
+    ASSERT_FALSE(HasFailure());
+    const GameObject& root = Child(Worlds(), world.worldName);
+    const NavMeshSurface& surface = *root.GetComponent<NavMeshSurface>();
+    int opened = 0;
+    for (::Room* room : root.GetComponentsInChildren<::Room>()) {
+        if (room->isOpen)
+            continue;
+        const NavMeshGeometry assumed =
+            NavMeshGeometryCollector::Collect(root, surface.layerMask, NavigationController::OnceOpen(*room));
+        room->OpenRoom();
+        RunFrames(1);
+        const NavMeshGeometry opening = NavMeshGeometryCollector::Collect(root, surface.layerMask);
+        EXPECT_EQ(assumed.vertices, opening.vertices) << room->roomName;
+        EXPECT_EQ(assumed.triangles, opening.triangles) << room->roomName;
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
 }
 
 // The first room is safe and empty of enemies, the last one has a boss, and world n fights kinds of

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/application/BackgroundWork.h"
-#include "platform/application/ThreadPriority.h"
 #include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/NavMeshTileCache.h"
 #include "platform/navigation/NavMeshTileSet.h"
 
 namespace {
@@ -231,22 +231,24 @@ std::optional<TileTriangles> SortIntoTiles(const NavMeshGeometry& geometry,
     return tiles;
 }
 
-struct PendingTile {
-    Coordinate at;
-    NavMeshTileSet::Tile* tile;
-};
-
-// Builds the tiles on up to kMaxBuildThreads threads, this one included. Each tile is built from its own
-// triangles alone, so the result is the same however the tiles are shared out.
-void BuildTiles(std::vector<PendingTile>& pending, const NavMeshBuildSettings& settings) {
+// Builds the tiles on up to kMaxBuildThreads threads, this one included (helpers take the priority of
+// the thread that starts them: lowered on the build worker, not on a main thread that took the build
+// over), each unless another build has begun it, and tells the waiters of each as it is done. Each tile is
+// built from its own triangles alone, so the result is the same however the tiles are shared out.
+void BuildTiles(const std::vector<std::shared_ptr<NavMeshTileCache::Job>>& jobs,
+                const NavMeshBuildSettings& settings) {
     const size_t cores =
         BackgroundWork::kThreadsAvailable ? std::max(std::thread::hardware_concurrency(), 2u) - 1 : 1;
-    const size_t threads = std::min({kMaxBuildThreads, cores, pending.size()});
+    const size_t threads = std::min({kMaxBuildThreads, cores, jobs.size()});
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        LowerThisThreadsPriority();
-        for (size_t i = next++; i < pending.size(); i = next++)
-            pending[i].tile->data = BuildTile(pending[i].at, pending[i].tile->triangles, settings);
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            NavMeshTileCache::Job& job = *jobs[i];
+            if (!job.Begin())
+                continue;
+            job.tile->data = BuildTile(job.at, job.tile->triangles, settings);
+            job.built.set_value();
+        }
     };
     std::vector<std::thread> helpers;
     for (size_t helper = 1; helper < threads; ++helper)
@@ -274,28 +276,29 @@ bool NavMeshBuilder::FitsOneMesh(const glm::vec3& low, const glm::vec3& high,
 
 std::shared_ptr<const NavMeshTileSet> NavMeshBuilder::Build(const NavMeshGeometry& geometry,
                                                             const NavMeshBuildSettings& requested,
-                                                            const NavMeshTileSet* previous) {
+                                                            NavMeshTileCache* cache) {
     if (geometry.triangleCount() == 0)
         return nullptr;
     const NavMeshBuildSettings settings = Sanitized(requested);
     std::optional<TileTriangles> sorted = SortIntoTiles(geometry, settings);
     if (!sorted)
         return nullptr;
-    const bool reusable = previous && previous->settings() == settings;
-    auto built = std::make_shared<NavMeshTileSet>(settings);
-    std::vector<PendingTile> pending;
+    NavMeshTileCache ownTiles(requested);
+    NavMeshTileCache& tiles = cache && cache->settings() == requested ? *cache : ownTiles;
+    std::vector<std::pair<Coordinate, NavMeshTileCache::Claim>> claims;
+    std::vector<std::shared_ptr<NavMeshTileCache::Job>> unbegun;
     for (auto& [at, triangles] : *sorted) {
-        auto earlier = reusable ? previous->Find(at) : nullptr;
-        if (earlier && earlier->triangles == triangles) {
-            built->Put(at, std::move(earlier));
-            continue;
-        }
-        auto tile = std::make_shared<NavMeshTileSet::Tile>();
-        tile->triangles = std::move(triangles);
-        pending.push_back({at, tile.get()});
-        built->Put(at, std::move(tile));
+        NavMeshTileCache::Claim claim = tiles.ClaimTile(at, std::move(triangles));
+        if (!claim.job->begun)
+            unbegun.push_back(claim.job);
+        claims.emplace_back(at, std::move(claim));
     }
-    BuildTiles(pending, settings);
+    BuildTiles(unbegun, settings);
+    auto built = std::make_shared<NavMeshTileSet>(settings);
+    for (const auto& [at, claim] : claims) {
+        claim.built.get();  // a tile another build began may still be under way
+        built->Put(at, claim.tile);
+    }
     if (!built->HasWalkableTile())
         return nullptr;
     return built;

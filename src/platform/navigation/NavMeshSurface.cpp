@@ -1,12 +1,16 @@
 #include "platform/navigation/NavMeshSurface.h"
 
-#include "platform/navigation/NavMeshGeometryCollector.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/objects/Scene.h"
 
 std::shared_ptr<AsyncOperation> NavMeshSurface::UpdateNavMesh() {
     return gameObject->scene().service<NavigationWorld>().StartBuild(
         *this, NavMeshGeometryCollector::Collect(*gameObject, layerMask), settings);
+}
+
+void NavMeshSurface::PrepareNavMesh(const NavMeshGeometryCollector::Assumed& assumed) {
+    gameObject->scene().service<NavigationWorld>().PrepareBuild(
+        *this, NavMeshGeometryCollector::Collect(*gameObject, layerMask, assumed), settings);
 }
 
 void NavMeshSurface::OnDestroy() {

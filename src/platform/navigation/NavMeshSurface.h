@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/navigation/NavMeshBuildSettings.h"
+#include "platform/navigation/NavMeshGeometryCollector.h"
 #include "platform/objects/AsyncOperation.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/LayerMask.h"
@@ -19,6 +20,10 @@ class NavMeshSurface : public Component {
     // Snapshots the geometry now and rebuilds the scene's navigation mesh from it on the worker thread.
     // The operation is done once the new mesh is in use, at the start of a later frame's navigation step.
     std::shared_ptr<AsyncOperation> UpdateNavMesh();
+    // Builds ahead, on the worker, the tiles the mesh would have with `assumed` applied (a room about to
+    // open), so that a later UpdateNavMesh meeting the same triangles there takes them ready. Changes
+    // nothing in use.
+    void PrepareNavMesh(const NavMeshGeometryCollector::Assumed& assumed);
 
     // Drives the navigation step, so that rebuilds are swapped in even while no agent is about.
     void LateUpdate() override;

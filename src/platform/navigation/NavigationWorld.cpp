@@ -15,7 +15,7 @@
 #include "platform/navigation/NavMeshCrowdWorkers.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavMeshSteeringFocus.h"
-#include "platform/navigation/NavMeshTileSet.h"
+#include "platform/navigation/NavMeshTileCache.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -51,16 +51,51 @@ std::shared_ptr<AsyncOperation> NavigationWorld::StartBuild(const NavMeshSurface
                                                             NavMeshGeometry geometry,
                                                             const NavMeshBuildSettings& settings) {
     auto operation = std::make_shared<AsyncOperation>();
-    // The surface's tiles in use: those whose triangles did not change are not built again.
-    std::shared_ptr<const NavMeshTileSet> previous =
-        mesh_ && meshSurface_ == &surface ? mesh_->tiles() : nullptr;
-    auto work = [geometry = std::move(geometry), settings, previous = std::move(previous)] {
-        LowerThisThreadsPriority();
-        const auto tiles = NavMeshBuilder::Build(geometry, settings, previous.get());
-        return tiles ? NavMeshData::Create(tiles) : nullptr;
+    // A rebuild of the surface in use goes into the mesh in use tile by tile; any other build comes in
+    // whole, and the worker makes that mesh ready too.
+    const bool comesInWhole = !mesh_ || meshSurface_ != &surface;
+    auto work = [geometry = std::move(geometry), settings, tiles = TileCacheFor(surface, settings),
+                 comesInWhole] {
+        Built built{NavMeshBuilder::Build(geometry, settings, tiles.get()), nullptr};
+        if (built.tiles && comesInWhole)
+            built.whole = NavMeshData::Create(built.tiles);
+        return built;
     };
-    builds_.push_back(Build{BackgroundWork::Start(std::move(work)), operation, ++buildsStarted_, &surface});
+    builds_.push_back(
+        Build{BuildWork::Start(std::move(work), WorkerPriority()), operation, ++buildsStarted_, &surface});
     return operation;
+}
+
+void NavigationWorld::PrepareBuild(const NavMeshSurface& surface, NavMeshGeometry geometry,
+                                   const NavMeshBuildSettings& settings) {
+    if (!BackgroundWork::kThreadsAvailable)
+        return;  // it would hold up the frame that asked for it
+    DropFinishedPreparations();
+    auto work = [geometry = std::move(geometry), settings, tiles = TileCacheFor(surface, settings),
+                 setPriority = WorkerPriority()] {
+        setPriority();
+        NavMeshBuilder::Build(geometry, settings, tiles.get());
+    };
+    preparations_.push_back(BackgroundWork::Start(std::move(work)));
+}
+
+NavigationWorld::PrioritySetter NavigationWorld::WorkerPriority() const {
+    return buildsYieldToFrames_ ? LowerThisThreadsPriority : [] {};
+}
+
+std::shared_ptr<NavMeshTileCache> NavigationWorld::TileCacheFor(const NavMeshSurface& surface,
+                                                                const NavMeshBuildSettings& settings) {
+    if (!tileCache_ || tileCacheSurface_ != &surface || tileCache_->settings() != settings) {
+        tileCache_ = std::make_shared<NavMeshTileCache>(settings);
+        tileCacheSurface_ = &surface;
+    }
+    return tileCache_;
+}
+
+void NavigationWorld::DropFinishedPreparations() {
+    std::erase_if(preparations_, [](const std::future<void>& preparation) {
+        return preparation.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 void NavigationWorld::Forget(const NavMeshSurface& surface) {
@@ -70,8 +105,12 @@ void NavigationWorld::Forget(const NavMeshSurface& surface) {
         build.surface = nullptr;
         build.operation->MarkDone();  // its result will never be used: nobody is to wait for it
     }
+    if (tileCacheSurface_ == &surface) {
+        tileCache_.reset();  // builds still under way keep it until they end
+        tileCacheSurface_ = nullptr;
+    }
     if (meshSurface_ == &surface)
-        Install(nullptr, nullptr);
+        Install(Built{}, nullptr);
 }
 
 void NavigationWorld::StepOncePerFrame() {
@@ -104,16 +143,16 @@ void NavigationWorld::SetCrowdThreads(int threads) {
 
 void NavigationWorld::WaitForBuilds() const {
     for (const Build& build : builds_)
-        build.result.wait();
+        build.work.RunHereOrWait();
 }
 
 void NavigationWorld::InstallFinishedBuilds() {
     for (auto build = builds_.begin(); build != builds_.end();) {
-        if (build->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!build->work.isReady()) {
             ++build;
             continue;
         }
-        std::unique_ptr<NavMeshData> built = build->result.get();
+        Built built = build->work.Get();
         if (build->surface && build->sequence > installedSequence_) {
             installedSequence_ = build->sequence;
             Install(std::move(built), build->surface);
@@ -123,15 +162,17 @@ void NavigationWorld::InstallFinishedBuilds() {
     }
 }
 
-void NavigationWorld::Install(std::unique_ptr<NavMeshData> mesh, const NavMeshSurface* surface) {
+void NavigationWorld::Install(Built built, const NavMeshSurface* surface) {
     lastStanding_.reset();
     // A rebuild of the mesh in use changes only its tiles that changed, under the crowd.
-    if (mesh && mesh_ && meshSurface_ == surface && mesh->settings() == mesh_->settings()) {
-        if (mesh_->Update(mesh->tiles()))
+    if (built.tiles && mesh_ && meshSurface_ == surface && built.tiles->settings() == mesh_->settings()) {
+        if (mesh_->Update(built.tiles))
             CarryCrowdOntoChangedTiles();
         return;
     }
-    mesh_ = std::move(mesh);
+    if (built.tiles && !built.whole)  // the mesh it was to go into has gone meanwhile
+        built.whole = NavMeshData::Create(built.tiles);
+    mesh_ = std::move(built.whole);
     meshSurface_ = surface;
     RemakeCrowd();
 }

@@ -62,6 +62,8 @@ class Component {
     virtual void Inspect(FieldPanel&) {}
 
     const LifeToken& lifeToken() const { return life_; }
+    // Whether the class handles any of OnTriggerEnter / Stay / Exit: trigger events skip the others.
+    bool hearsTriggers() const { return hearsTriggers_; }
 
   private:
     friend class ExecutionList;
@@ -78,6 +80,7 @@ class Component {
     // Whether the class has its own Update / LateUpdate: only those join the scene's per-frame passes.
     bool updates_ = false;
     bool lateUpdates_ = false;
+    bool hearsTriggers_ = false;
     int executionOrder_ = 0;  // ExecutionOrder(), read once when enabled, for sorting the scene's lists
     // Slots in the scene's lists (ExecutionList::Slot order), -1 when not in one.
     std::array<int, 3> executionSlots_{-1, -1, -1};

@@ -59,6 +59,10 @@ class GameObject {
         // A class that declares no Update of its own names Component's: it is left out of the pass.
         added->updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         added->lateUpdates_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        using TriggerHandler = void (Component::*)(Collider&);
+        added->hearsTriggers_ = !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHandler> ||
+                                !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHandler> ||
+                                !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHandler>;
         Attach(std::move(component));
         return added;
     }

@@ -6,14 +6,6 @@
 
 namespace {
 
-// Bullet keeps contact points a little apart from touching; only touching or overlapping ones count.
-constexpr float kTouchDistance = 0.0f;
-
-bool IsTrigger(const btCollisionObject* object) {
-    return object->getUserIndex() == static_cast<int>(PhysicsObjectKind::Collider) &&
-           static_cast<const PhysicsColliderEntry*>(object->getUserPointer())->config.isTrigger;
-}
-
 GameObject* BodyObject(const PhysicsColliderEntry& entry) {
     return entry.body ? entry.body->rigidbody->gameObject : nullptr;
 }
@@ -36,23 +28,12 @@ PhysicsContact MakeContact(const PhysicsColliderEntry& first, const PhysicsColli
 
 std::vector<PhysicsContact> PhysicsWorld::Impl::CollectTriggerContacts() const {
     std::vector<PhysicsContact> contacts;
-    const int manifoldCount = dispatcher_.getNumManifolds();
-    for (int manifoldIndex = 0; manifoldIndex < manifoldCount; ++manifoldIndex) {
-        const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(manifoldIndex);
-        const btCollisionObject* objectA = manifold->getBody0();
-        const btCollisionObject* objectB = manifold->getBody1();
-        if (!IsTrigger(objectA) && !IsTrigger(objectB))
-            continue;
-        for (int pointIndex = 0; pointIndex < manifold->getNumContacts(); ++pointIndex) {
-            const btManifoldPoint& point = manifold->getContactPoint(pointIndex);
-            if (point.getDistance() > kTouchDistance)
-                continue;
-            // A body's contact names the part of its compound that touched.
-            const PhysicsColliderEntry* a = PartOf(objectA, point.m_index0);
-            const PhysicsColliderEntry* b = PartOf(objectB, point.m_index1);
-            if (a && b && a != b && Physics::LayersCollide(a->config.layer, b->config.layer))
-                contacts.push_back(MakeContact(*a, *b));
-        }
+    for (const PhysicsTriggerTouch& touch : dispatcher_.triggerTouches()) {
+        // A body's contact names the part of its compound that touched.
+        const PhysicsColliderEntry* a = PartOf(touch.objectA, touch.childA);
+        const PhysicsColliderEntry* b = PartOf(touch.objectB, touch.childB);
+        if (a && b && a != b && Physics::LayersCollide(a->config.layer, b->config.layer))
+            contacts.push_back(MakeContact(*a, *b));
     }
     std::sort(contacts.begin(), contacts.end());
     contacts.erase(

@@ -5,10 +5,14 @@
 #include <btBulletCollisionCommon.h>
 
 #include <new>
+#include <vector>
 
 #include "platform/physics/PhysicsTriggerOverlap.h"
+#include "platform/physics/PhysicsTriggerTouch.h"
 
-// Bullet's dispatcher, except that convex pairs with a trigger get the overlap-only narrow phase.
+// Bullet's dispatcher, except that trigger pairs of convex shapes (or compounds of them, or a mesh
+// trigger's triangles) get the overlap-only narrow phase, which writes what it finds to the touches below
+// instead of manifolds.
 class PhysicsDispatcher : public btCollisionDispatcher {
   public:
     using btCollisionDispatcher::btCollisionDispatcher;
@@ -21,6 +25,13 @@ class PhysicsDispatcher : public btCollisionDispatcher {
         btCollisionAlgorithmConstructionInfo info(this, 0);
         info.m_manifold = sharedManifold;
         void* memory = allocateCollisionAlgorithm(sizeof(PhysicsTriggerOverlap));
-        return new (memory) PhysicsTriggerOverlap(info, a, b);
+        return new (memory) PhysicsTriggerOverlap(info, a, b, triggerTouches_);
     }
+
+    // The trigger pairs the overlap-only narrow phase found overlapping since the last clear.
+    const std::vector<PhysicsTriggerTouch>& triggerTouches() const { return triggerTouches_; }
+    void ClearTriggerTouches() { triggerTouches_.clear(); }
+
+  private:
+    std::vector<PhysicsTriggerTouch> triggerTouches_;
 };

@@ -1,29 +1,31 @@
 #include "platform/physics/PhysicsTriggerEvents.h"
 
 #include <algorithm>
-#include <iterator>
+#include <utility>
 
 #include "platform/objects/GameObject.h"
 #include "platform/physics/Collider.h"
 
 void PhysicsTriggerEvents::Report(std::vector<PhysicsContact> current) {
-    std::vector<PhysicsContact> exits;
-    std::vector<PhysicsContact> enters;
-    std::vector<PhysicsContact> stays;
-    std::set_difference(previous_.begin(), previous_.end(), current.begin(), current.end(),
-                        std::back_inserter(exits));
-    std::set_difference(current.begin(), current.end(), previous_.begin(), previous_.end(),
-                        std::back_inserter(enters));
-    std::set_intersection(current.begin(), current.end(), previous_.begin(), previous_.end(),
-                          std::back_inserter(stays));
-    // Kept before any call goes out: a handler may step physics again.
-    previous_ = std::move(current);
-    for (const PhysicsContact& contact : exits)
-        Deliver(Phase::Exit, contact);
-    for (const PhysicsContact& contact : enters)
-        Deliver(Phase::Enter, contact);
-    for (const PhysicsContact& contact : stays)
-        Deliver(Phase::Stay, contact);
+    // Kept before any call goes out: a handler may step physics again. Both lists stay alive here
+    // whatever such a nested step does.
+    const auto now = std::make_shared<const Contacts>(std::move(current));
+    const std::shared_ptr<const Contacts> last = std::exchange(previous_, now);
+    DeliverEach(Phase::Exit, *last, *now, false);
+    DeliverEach(Phase::Enter, *now, *last, false);
+    DeliverEach(Phase::Stay, *now, *last, true);
+}
+
+void PhysicsTriggerEvents::DeliverEach(Phase phase, const Contacts& from, const Contacts& other,
+                                       bool inOther) {
+    auto cursor = other.begin();
+    for (const PhysicsContact& contact : from) {
+        while (cursor != other.end() && *cursor < contact)
+            ++cursor;
+        const bool found = cursor != other.end() && cursor->SamePair(contact);
+        if (found == inOther)
+            Deliver(phase, contact);
+    }
 }
 
 void PhysicsTriggerEvents::Deliver(Phase phase, const PhysicsContact& contact) {
@@ -40,10 +42,18 @@ void PhysicsTriggerEvents::Notify(Phase phase, const WeakRef<GameObject>& target
     GameObject* object = target.get();
     if (!object || !other)
         return;
-    // A handler may add components to this object, so the list is copied first.
+    const auto& components = object->components();
+    const auto hears = [](const auto& component) { return component->hearsTriggers(); };
+    const auto count = std::count_if(components.begin(), components.end(), hears);
+    if (count == 0)
+        return;
+    // A handler may add or remove components of this object, so the listeners are copied first.
     std::vector<WeakRef<Component>> listeners;
-    for (const auto& component : object->components())
-        listeners.emplace_back(component.get());
+    listeners.reserve(static_cast<size_t>(count));
+    for (const auto& component : components) {
+        if (hears(component))
+            listeners.emplace_back(component.get());
+    }
     for (const WeakRef<Component>& listener : listeners) {
         Component* component = listener.get();
         Collider* collider = other.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/objects/WeakRef.h"
@@ -35,9 +36,12 @@ class PhysicsTriggerEvents {
 
   private:
     enum class Phase { Enter, Stay, Exit };
+    using Contacts = std::vector<PhysicsContact>;
 
+    // Delivers each contact of `from` whose pair is (inOther) or is not (!inOther) in `other`; both sorted.
+    static void DeliverEach(Phase phase, const Contacts& from, const Contacts& other, bool inOther);
     static void Deliver(Phase phase, const PhysicsContact& contact);
     static void Notify(Phase phase, const WeakRef<GameObject>& target, const WeakRef<Collider>& other);
 
-    std::vector<PhysicsContact> previous_;
+    std::shared_ptr<const Contacts> previous_ = std::make_shared<const Contacts>();
 };

@@ -121,8 +121,8 @@ PhysicsWorld::Impl::Impl() : pairFilter_(std::make_unique<PairFilter>()) {
 
 PhysicsWorld::Impl::~Impl() {
     for (auto& entry : colliders_) {
-        if (entry->object && entry->object->getBroadphaseHandle())
-            world_.removeCollisionObject(entry->object.get());
+        if (entry->object)
+            world_.removeStaticObject(*entry->object);
     }
     for (auto& body : bodies_) {
         if (body->body && body->body->getBroadphaseHandle())
@@ -284,6 +284,7 @@ void PhysicsWorld::Impl::Step(float seconds) {
     Sync();
     if (!(seconds > 0.0f) || !std::isfinite(seconds))
         return;
+    dispatcher_.ClearTriggerTouches();
     // One variable step: the game advances physics exactly once per rendered frame.
     world_.stepSimulation(seconds, 0);
     WriteBackBodies();
@@ -304,8 +305,8 @@ void PhysicsWorld::Impl::ApplyLayerMatrix() {
 }
 
 void PhysicsWorld::Impl::ReaddObject(btCollisionObject& object) {
-    world_.removeCollisionObject(&object);
-    world_.addCollisionObject(&object, kFilterGroup, kFilterMask);
+    world_.removeStaticObject(object);
+    world_.addStaticObject(object, kFilterGroup, kFilterMask);
 }
 
 void PhysicsWorld::Impl::ReadBodySettings(PhysicsBodyEntry& body) {
@@ -367,7 +368,7 @@ void PhysicsWorld::Impl::PlaceStandalone(PhysicsColliderEntry& entry) {
     object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | response);
     if (ReadPose(entry.collider->transform(), entry.synced.position, entry.synced.rotation))
         object.setWorldTransform(ToBullet(entry.synced.position, entry.synced.rotation));
-    world_.addCollisionObject(&object, kFilterGroup, kFilterMask);
+    world_.addStaticObject(object, kFilterGroup, kFilterMask);
     // Triggers stay awake so that bodies resting inside them keep reporting; solid static colliders
     // sleep like Bullet's own static bodies, so that sleeping bodies on them cost nothing.
     object.forceActivationState(entry.config.isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -377,7 +378,7 @@ void PhysicsWorld::Impl::PlaceStandalone(PhysicsColliderEntry& entry) {
 void PhysicsWorld::Impl::Unplace(PhysicsColliderEntry& entry) {
     switch (entry.placement) {
         case PhysicsColliderEntry::Placement::Standalone:
-            world_.removeCollisionObject(entry.object.get());
+            world_.removeStaticObject(*entry.object);
             entry.object.reset();
             entry.offsetHolder.reset();
             break;

@@ -5,6 +5,7 @@
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshGeometryCollector.h"
+#include "platform/navigation/NavMeshTileCache.h"
 #include "platform/navigation/NavMeshTileSet.h"
 #include "platform/navigation/NavigationFixture.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -29,18 +30,20 @@ class NavigationTiles : public NavigationFixture {
     NavMeshData::PolygonRef PolygonAt(const glm::vec3& point) {
         return Mesh().FindNearestStanding(point)->polygon;
     }
-    std::shared_ptr<const NavMeshTileSet> BuildNow(const NavMeshTileSet* previous) {
+    std::shared_ptr<const NavMeshTileSet> BuildNow(NavMeshTileCache& cache) {
         return NavMeshBuilder::Build(NavMeshGeometryCollector::Collect(*world, surface->layerMask),
-                                     surface->settings, previous);
+                                     surface->settings, &cache);
     }
 
     GameObject* crate = nullptr;
 };
 
 TEST_F(NavigationTiles, ARebuildBuildsAgainOnlyTheTilesWhoseTrianglesChanged) {
-    const auto before = Mesh().tiles();
+    NavMeshTileCache cache(surface->settings);
+    const auto before = BuildNow(cache);
+    ASSERT_TRUE(before);
     crate->transform.Translate({0.5f, 0, 0});
-    const auto after = BuildNow(before.get());
+    const auto after = BuildNow(cache);
     ASSERT_TRUE(after);
     ASSERT_EQ(after->tiles().size(), before->tiles().size());
     int rebuilt = 0;
@@ -48,6 +51,43 @@ TEST_F(NavigationTiles, ARebuildBuildsAgainOnlyTheTilesWhoseTrianglesChanged) {
         rebuilt += tile != before->Find(at) ? 1 : 0;
     EXPECT_EQ(rebuilt, 1);
     EXPECT_EQ(after->Find({-1, -1}), before->Find({-1, -1}));
+}
+
+TEST_F(NavigationTiles, TilesBuiltAheadForGeometryToComeAreTakenReady) {
+    NavMeshTileCache cache(surface->settings);
+    ASSERT_TRUE(BuildNow(cache));
+    const NavMeshGeometryCollector::Assumed withoutTheCrate{{}, {crate}};
+    const auto ahead =
+        NavMeshBuilder::Build(NavMeshGeometryCollector::Collect(*world, surface->layerMask, withoutTheCrate),
+                              surface->settings, &cache);
+    ASSERT_TRUE(ahead);
+    const size_t held = cache.size();
+    crate->SetActive(false);
+    const auto built = BuildNow(cache);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(cache.size(), held) << "no tile built again";
+    for (const auto& [at, tile] : built->tiles())
+        EXPECT_EQ(tile, ahead->Find(at)) << at.first << ", " << at.second;
+}
+
+// The crate goes to another tile and comes back: the store then holds two tiles for each of the places
+// it stood, and the mesh in use must take the one its triangles match.
+TEST_F(NavigationTiles, AMeshRebuiltFromStoredTilesEqualsOneBuiltWhole) {
+    for (const glm::vec3& move : {glm::vec3(-12, 0, -10), glm::vec3(12, 0, 10), glm::vec3(-12, 0, 0)}) {
+        crate->transform.Translate(move);
+        ASSERT_TRUE(Rebuild());
+        const auto whole = NavMeshBuilder::Build(
+            NavMeshGeometryCollector::Collect(*world, surface->layerMask), surface->settings, nullptr);
+        ASSERT_TRUE(whole);
+        const auto& inUse = Mesh().tiles()->tiles();
+        ASSERT_EQ(inUse.size(), whole->tiles().size());
+        for (const auto& [at, tile] : whole->tiles()) {
+            const auto used = Mesh().tiles()->Find(at);
+            ASSERT_TRUE(used);
+            EXPECT_EQ(used->triangles, tile->triangles);
+            EXPECT_EQ(used->data, tile->data) << at.first << ", " << at.second;
+        }
+    }
 }
 
 TEST_F(NavigationTiles, TheMeshInUseChangesOnlyWhereTheTilesChanged) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -219,3 +220,47 @@ TEST_F(PhysicsChange, AColliderThatLeavesAfterAChangeIsForgotten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a ray along -z at `x`, from z = 10, meets a solid collider, if anywhere.
+std::optional<float> PostDistance(float x) {
+    RaycastHit hit;
+    if (!Physics::Raycast({x, 0.5f, 10}, {0, 0, -1}, hit, 50.0f, LayerMask::Everything,
+                          QueryTriggerInteraction::Ignore))
+        return std::nullopt;
+    return hit.distance;
+}
+
+}  // namespace
+
+TEST_F(PhysicsChange, StaticCollidersKeepWorkingWhileOthersLeaveJoinAndMove) {
+    Rigidbody* ball = RestingBall();
+    std::vector<GameObject*> posts;
+    for (int i = 0; i < 8; ++i)
+        posts.push_back(Box("Post", {2.0f + static_cast<float>(i), 0.5f, 0}, {0.5f, 1, 0.5f})->gameObject);
+    Step();
+    posts[2]->SetActive(false);
+    posts[5]->SetActive(false);
+    posts[6]->transform.SetPosition({8, 0.5f, 5});
+    GameObject* added = Box("Added", {10, 0.5f, 0}, {0.5f, 1, 0.5f})->gameObject;
+    Step(30);
+    for (int i = 0; i < 8; ++i) {
+        const float x = 2.0f + static_cast<float>(i);
+        if (i == 2 || i == 5) {
+            EXPECT_FALSE(PostDistance(x)) << "hidden post " << i;
+        } else {
+            EXPECT_NEAR(*PostDistance(x), i == 6 ? 4.75f : 9.75f, kTolerance) << "post " << i;
+        }
+    }
+    EXPECT_NEAR(*PostDistance(10), 9.75f, kTolerance) << "the post added last";
+    EXPECT_NEAR(Height(*ball), 0.5f, 0.05f) << "the body still rests on the floor";
+    posts[5]->SetActive(true);
+    added->SetActive(false);
+    ball->transform().SetPosition({7, 0.5f, -2});
+    ball->SetVelocity({0, 0, 5});
+    Step(60);
+    EXPECT_LT(ball->transform().position().z, -0.7f) << "the shown post stops the body";
+    EXPECT_NEAR(*PostDistance(7), 9.75f, kTolerance);
+    EXPECT_FALSE(PostDistance(10));
+}

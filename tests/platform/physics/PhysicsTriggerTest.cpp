@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsTestScene.h"
+#include "platform/render/Mesh.h"
 
 namespace {
 
@@ -218,13 +221,85 @@ TEST_F(PhysicsTrigger, ADynamicBodyRestingInsideKeepsReportingStay) {
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
 }
 
+// Hears only the one event its class handles; components that handle none are never called.
+class StayListener : public Component {
+  public:
+    explicit StayListener(Journal& journal) : journal_(journal) {}
+    void OnTriggerStay(Collider& other) override { journal_.push_back("Stay:" + other.gameObject->tag); }
+
+  private:
+    Journal& journal_;
+};
+
+class ExitListener : public Component {
+  public:
+    explicit ExitListener(Journal& journal) : journal_(journal) {}
+    void OnTriggerExit(Collider& other) override { journal_.push_back("Exit:" + other.gameObject->tag); }
+
+  private:
+    Journal& journal_;
+};
+
+TEST_F(PhysicsTrigger, AComponentHandlingOneEventOnlyHearsThatEvent) {
+    GameObject* zoneObject = TriggerBox("Zone", {0, 0, 0}, {2, 2, 2})->gameObject;
+    zoneObject->AddComponent<StayListener>(journal);
+    zoneObject->AddComponent<ExitListener>(journal);
+    player = BallBody("Player", {0, 0, 0}, 0.5f, true);
+    EXPECT_TRUE(StepAndTake().empty()) << "nobody handles the enter";
+    EXPECT_EQ(StepAndTake(), (Journal{"Stay:Player"}));
+    MovePlayer({10, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Journal{"Exit:Player"}));
+}
+
+TEST_F(PhysicsTrigger, AHandlerSteppingPhysicsAgainLetsTheOuterStepFinishItsEvents) {
+    ZoneAndPlayer();
+    TriggerRecorder* zoneRecorder = zone->gameObject->GetComponent<TriggerRecorder>();
+    zoneRecorder->onEnter = [this](Collider&) { Step(); };
+    MovePlayer({0, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Journal{"Zone.Enter:Player", "Zone.Stay:Player", "Player.Stay:LootDropArea",
+                                      "Player.Enter:LootDropArea"}));
+    zoneRecorder->onEnter = nullptr;
+    EXPECT_EQ(StepAndTake(), (Journal{"Zone.Stay:Player", "Player.Stay:LootDropArea"}));
+}
+
+TEST_F(PhysicsTrigger, EveryPartOfABodyInsideATriggerIsReportedAndOnlyThose) {
+    Listen(TriggerBox("Zone", {0, 0, 0}, {6, 2, 2})->gameObject);
+    GameObject* chain = Object("Chain", {0, 0, 0});
+    chain->AddComponent<Rigidbody>()->isKinematic = true;
+    for (int link = 0; link < 8; ++link) {
+        // Links at x = -3.5 ... 3.5 with a radius of 0.2: the zone reaches x = 3, so the two end links
+        // stay outside.
+        GameObject* part = Object("Link" + std::to_string(link), {link - 3.5f, 0, 0}, 0, chain);
+        part->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    }
+    EXPECT_EQ(StepAndTake(), (Journal{"Zone.Enter:Link1", "Zone.Enter:Link2", "Zone.Enter:Link3",
+                                      "Zone.Enter:Link4", "Zone.Enter:Link5", "Zone.Enter:Link6"}));
+}
+
+TEST_F(PhysicsTrigger, AMeshTriggerReportsABodyWhileItTouchesTheMesh) {
+    auto quad = std::make_shared<Mesh>();
+    quad->vertices = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}};
+    quad->indices = {0, 2, 1, 0, 3, 2};
+    auto* sheet = Object("Sheet", {0, 0, 0})->AddComponent<MeshCollider>();
+    sheet->SetSharedMesh(quad);
+    sheet->SetIsTrigger(true);
+    Listen(sheet->gameObject);
+    player = BallBody("Player", {0, 2, 0}, 0.5f, true);
+    EXPECT_TRUE(StepAndTake().empty());
+    MovePlayer({1, 0.3f, 1});
+    EXPECT_EQ(StepAndTake(), (Journal{"Sheet.Enter:Player"}));
+    MovePlayer({1, 2, 1});
+    EXPECT_EQ(StepAndTake(), (Journal{"Sheet.Exit:Player"}));
+}
+
 // Trigger shapes against a body shape, placed at a distance along x from the trigger's centre.
-enum class ZoneShape { Box, TurnedBox, Ball, Capsule };
+enum class ZoneShape { Box, TurnedBox, ShiftedBox, Ball, Capsule };
+enum class BodyShape { Ball, Capsule, LyingCapsule, Box };
 
 struct OverlapCase {
     const char* name;
     ZoneShape zone;
-    bool capsuleBody;  // else a ball of radius 0.5
+    BodyShape body;  // radius 0.5; capsules 2 long, the box 1 wide
     float x;
     bool inside;
 };
@@ -234,11 +309,14 @@ class PhysicsTriggerOverlap : public PhysicsTrigger, public ::testing::WithParam
     Collider* MakeZone(ZoneShape shape) {
         GameObject* object = Object("Zone", {0, 0, 0});
         Collider* collider = nullptr;
-        if (shape == ZoneShape::Box || shape == ZoneShape::TurnedBox) {
-            collider = object->AddComponent<BoxCollider>();
-            static_cast<BoxCollider*>(collider)->SetSize({2, 2, 2});
+        if (shape == ZoneShape::Box || shape == ZoneShape::TurnedBox || shape == ZoneShape::ShiftedBox) {
+            auto* box = object->AddComponent<BoxCollider>();
+            box->SetSize({2, 2, 2});
             if (shape == ZoneShape::TurnedBox)  // a corner now points along x, at sqrt(2)
                 object->transform.SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+            if (shape == ZoneShape::ShiftedBox)  // off its object's origin: it reaches x = 2
+                box->SetCenter({1, 0, 0});
+            collider = box;
         } else if (shape == ZoneShape::Ball) {
             collider = object->AddComponent<SphereCollider>();
             static_cast<SphereCollider*>(collider)->SetRadius(1.0f);
@@ -253,12 +331,16 @@ class PhysicsTriggerOverlap : public PhysicsTrigger, public ::testing::WithParam
         return collider;
     }
 
-    void MakeBody(bool capsule, float x) {
+    void MakeBody(BodyShape shape, float x) {
         GameObject* object = Object("Player", {x, 0, 0});
-        if (capsule) {
-            auto* shape = object->AddComponent<CapsuleCollider>();
-            shape->SetRadius(0.5f);
-            shape->SetHeight(2.0f);
+        if (shape == BodyShape::Capsule || shape == BodyShape::LyingCapsule) {
+            auto* capsule = object->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(0.5f);
+            capsule->SetHeight(2.0f);
+            if (shape == BodyShape::LyingCapsule)  // along x: its ends reach 1 from its centre
+                capsule->SetDirection(0);
+        } else if (shape == BodyShape::Box) {
+            object->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
         } else {
             object->AddComponent<SphereCollider>()->SetRadius(0.5f);
         }
@@ -269,7 +351,7 @@ class PhysicsTriggerOverlap : public PhysicsTrigger, public ::testing::WithParam
 TEST_P(PhysicsTriggerOverlap, ABodyIsInsideExactlyWhileItsShapeOverlapsTheTriggers) {
     const OverlapCase& overlap = GetParam();
     MakeZone(overlap.zone);
-    MakeBody(overlap.capsuleBody, overlap.x);
+    MakeBody(overlap.body, overlap.x);
     const Journal heard = StepAndTake();
     if (overlap.inside)
         EXPECT_EQ(heard, (Journal{"Zone.Enter:Player"}));
@@ -278,21 +360,37 @@ TEST_P(PhysicsTriggerOverlap, ABodyIsInsideExactlyWhileItsShapeOverlapsTheTrigge
     EXPECT_EQ(StepAndTake(), overlap.inside ? Journal{"Zone.Stay:Player"} : Journal{}) << "and stays so";
 }
 
-// Reaches: box 1 + 0.5, turned box sqrt(2) + 0.5 (about 1.91), ball and capsule 1 + 0.5.
+// Reaches: box 1 + 0.5, turned box sqrt(2) + 0.5 (about 1.91), shifted box 2 + 0.5, ball and capsule
+// 1 + 0.5; a lying capsule reaches 1 + 1 along x.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PhysicsTriggerOverlap,
-    ::testing::Values(OverlapCase{"BallAtBoxCentre", ZoneShape::Box, false, 0.0f, true},
-                      OverlapCase{"BallInBoxFace", ZoneShape::Box, false, 1.45f, true},
-                      OverlapCase{"BallPastBoxFace", ZoneShape::Box, false, 1.56f, false},
-                      OverlapCase{"CapsuleDeepInBox", ZoneShape::Box, true, 0.3f, true},
-                      OverlapCase{"CapsulePastBoxFace", ZoneShape::Box, true, 1.56f, false},
-                      OverlapCase{"BallAtTurnedBoxCorner", ZoneShape::TurnedBox, false, 1.85f, true},
-                      OverlapCase{"BallPastTurnedBoxCorner", ZoneShape::TurnedBox, false, 1.97f, false},
-                      OverlapCase{"BallInBall", ZoneShape::Ball, false, 1.45f, true},
-                      OverlapCase{"BallPastBall", ZoneShape::Ball, false, 1.56f, false},
-                      OverlapCase{"CapsuleAlongCapsule", ZoneShape::Capsule, true, 0.0f, true},
-                      OverlapCase{"CapsuleBesideCapsule", ZoneShape::Capsule, true, 1.45f, true},
-                      OverlapCase{"CapsulePastCapsule", ZoneShape::Capsule, true, 1.56f, false}),
+    ::testing::Values(
+        OverlapCase{"BallAtBoxCentre", ZoneShape::Box, BodyShape::Ball, 0.0f, true},
+        OverlapCase{"BallInBoxFace", ZoneShape::Box, BodyShape::Ball, 1.45f, true},
+        OverlapCase{"BallPastBoxFace", ZoneShape::Box, BodyShape::Ball, 1.56f, false},
+        OverlapCase{"CapsuleDeepInBox", ZoneShape::Box, BodyShape::Capsule, 0.3f, true},
+        OverlapCase{"CapsulePastBoxFace", ZoneShape::Box, BodyShape::Capsule, 1.56f, false},
+        OverlapCase{"LyingCapsuleEndInBox", ZoneShape::Box, BodyShape::LyingCapsule, 1.95f, true},
+        OverlapCase{"LyingCapsulePastBox", ZoneShape::Box, BodyShape::LyingCapsule, 2.06f, false},
+        OverlapCase{"BoxInBoxFace", ZoneShape::Box, BodyShape::Box, 1.45f, true},
+        OverlapCase{"BoxPastBoxFace", ZoneShape::Box, BodyShape::Box, 1.56f, false},
+        OverlapCase{"BallAtTurnedBoxCorner", ZoneShape::TurnedBox, BodyShape::Ball, 1.85f, true},
+        OverlapCase{"BallPastTurnedBoxCorner", ZoneShape::TurnedBox, BodyShape::Ball, 1.97f, false},
+        OverlapCase{"BallInShiftedBoxFace", ZoneShape::ShiftedBox, BodyShape::Ball, 2.45f, true},
+        OverlapCase{"BallPastShiftedBoxFace", ZoneShape::ShiftedBox, BodyShape::Ball, 2.56f, false},
+        OverlapCase{"BallBesideShiftedBox", ZoneShape::ShiftedBox, BodyShape::Ball, -0.45f, true},
+        OverlapCase{"BallPastShiftedBoxBack", ZoneShape::ShiftedBox, BodyShape::Ball, -0.56f, false},
+        OverlapCase{"BallInBall", ZoneShape::Ball, BodyShape::Ball, 1.45f, true},
+        OverlapCase{"BallPastBall", ZoneShape::Ball, BodyShape::Ball, 1.56f, false},
+        OverlapCase{"LyingCapsuleEndInBall", ZoneShape::Ball, BodyShape::LyingCapsule, 1.95f, true},
+        OverlapCase{"LyingCapsulePastBall", ZoneShape::Ball, BodyShape::LyingCapsule, 2.06f, false},
+        OverlapCase{"BoxInBall", ZoneShape::Ball, BodyShape::Box, 1.45f, true},
+        OverlapCase{"BoxPastBall", ZoneShape::Ball, BodyShape::Box, 1.56f, false},
+        OverlapCase{"CapsuleAlongCapsule", ZoneShape::Capsule, BodyShape::Capsule, 0.0f, true},
+        OverlapCase{"CapsuleBesideCapsule", ZoneShape::Capsule, BodyShape::Capsule, 1.45f, true},
+        OverlapCase{"CapsulePastCapsule", ZoneShape::Capsule, BodyShape::Capsule, 1.56f, false},
+        OverlapCase{"LyingCapsuleEndInCapsule", ZoneShape::Capsule, BodyShape::LyingCapsule, 1.95f, true},
+        OverlapCase{"LyingCapsulePastCapsule", ZoneShape::Capsule, BodyShape::LyingCapsule, 2.06f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
