@@ -3,20 +3,31 @@
 #include "platform/application/BackgroundWork.h"
 
 std::shared_ptr<const ContentPackage> ContentForRun::Load(const std::string& folder, std::ostream& err) {
-    std::future<ContentLoadResult> reading = Start(folder);
+    Reading reading = Start(folder);
     return Finish(reading, err);
 }
 
-std::future<ContentLoadResult> ContentForRun::Start(const std::string& folder) {
-    return BackgroundWork::Start([folder] {
-        return ContentLoader::Load(folder.empty() ? ContentSource::Embedded()
-                                                  : ContentSource::Folder(folder));
+ContentForRun::Reading ContentForRun::Start(const std::string& folder) {
+    auto records = std::make_shared<std::promise<std::shared_ptr<const ContentPackage>>>();
+    Reading reading;
+    reading.records = records->get_future();
+    reading.result = BackgroundWork::Start([folder, records] {
+        return ContentLoader::Load(
+            folder.empty() ? ContentSource::Embedded() : ContentSource::Folder(folder),
+            [&](std::shared_ptr<const ContentPackage> read) { records->set_value(std::move(read)); });
     });
+    return reading;
 }
 
-std::shared_ptr<const ContentPackage> ContentForRun::Finish(std::future<ContentLoadResult>& reading,
-                                                            std::ostream& err) {
-    ContentLoadResult loaded = reading.get();
+std::shared_ptr<const ContentPackage> ContentForRun::Records(Reading& reading, std::ostream& err) {
+    std::shared_ptr<const ContentPackage> records = reading.records.get();
+    if (!records)
+        Finish(reading, err);
+    return records;
+}
+
+std::shared_ptr<const ContentPackage> ContentForRun::Finish(Reading& reading, std::ostream& err) {
+    ContentLoadResult loaded = reading.result.get();
     if (!loaded.content) {
         for (const std::string& error : loaded.errors)
             err << error << '\n';

@@ -17,8 +17,16 @@ class ContentForRun {
     // The content of `folder` (empty: the embedded one), or null after printing every problem (file,
     // JSON path, what was expected) on `err`.
     static std::shared_ptr<const ContentPackage> Load(const std::string& folder, std::ostream& err);
-    // The same in two steps, so that the caller can do other work while a worker reads the content.
-    static std::future<ContentLoadResult> Start(const std::string& folder);
-    static std::shared_ptr<const ContentPackage> Finish(std::future<ContentLoadResult>& reading,
-                                                        std::ostream& err);
+    // A reading on a worker: the records come first, the result once the worlds are proved winnable too.
+    struct Reading {
+        std::future<std::shared_ptr<const ContentPackage>> records;
+        std::future<ContentLoadResult> result;
+    };
+
+    // The same in steps, so that the caller can do other work while a worker reads the content.
+    static Reading Start(const std::string& folder);
+    // The records, before the proofs end; null after printing every problem when they have any.
+    static std::shared_ptr<const ContentPackage> Records(Reading& reading, std::ostream& err);
+    // The proved content, or null after printing every problem.
+    static std::shared_ptr<const ContentPackage> Finish(Reading& reading, std::ostream& err);
 };

@@ -49,6 +49,10 @@ GameSession::GameSession(const LaunchOptions& options)
     }
 }
 
+void GameSession::Abandon() {
+    PreferenceStore::DiscardChanges();
+}
+
 GameSession::~GameSession() {
     scene_.reset();
     PreferenceStore::Close();

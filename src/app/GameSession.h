@@ -31,6 +31,9 @@ class GameSession {
     // Runs the end-of-frame steps and writes the frame's saved changes.
     void EndFrame();
     void SetFocus(bool focused);
+    // Ends the session before its first frame, leaving the save file as it was: what building the scene
+    // changed in the store is not written.
+    void Abandon();
     Scene& scene() { return *scene_; }
     // How many times the scene has been built (a world change builds it again).
     int loadCount() const { return scene_->loadCount(); }

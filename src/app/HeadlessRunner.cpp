@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/ContentForRun.h"
 #include "app/FrameStatsRecorder.h"
 #include "app/GameSession.h"
 
@@ -23,6 +24,10 @@ int HeadlessRunner::Run(const LaunchOptions& options, std::ostream& out) {
     std::string autoplaySummary;  // the session's figures outlive it
     {
         GameSession session(options);
+        if (options.contentProved && !options.contentProved()) {
+            session.Abandon();
+            return ContentForRun::kContentError;
+        }
         recorder.SessionReady();
         for (int64_t frame = 0; frame < frames && !(options.untilWrap && Wrapped(session)); ++frame) {
             recorder.BeginFrame(session, kStep);

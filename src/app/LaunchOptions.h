@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ struct LaunchOptions {
     bool untilWrap = false;    // headless autoplay ends once the game has started over at world 1
     // The content to play, loaded by main() from contentDir before a run; empty plays the embedded one.
     std::shared_ptr<const ContentPackage> content;
+    // Waits for the proofs that the content's worlds can be won, which run while a headless run builds
+    // its scene; false once their problems are printed. Empty: the content was proved before the run.
+    std::function<bool()> contentProved;
     // When the program started, so that --stats counts the content's reading in the start-up.
     std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
 };

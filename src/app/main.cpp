@@ -1,5 +1,4 @@
 #include <chrono>
-#include <future>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -28,9 +27,18 @@ int main(int argc, char** argv) {
         return *parsed.exitStatus;
     parsed.options.launchedAt = launchedAt;
     AudioClips::StartMaking();
-    std::future<ContentLoadResult> reading = ContentForRun::Start(parsed.options.contentDir);
+    ContentForRun::Reading reading = ContentForRun::Start(parsed.options.contentDir);
     GameSession::OpenSave(parsed.options);  // meanwhile, on this thread, which alone uses the store
-    parsed.options.content = ContentForRun::Finish(reading, std::cerr);
+    // A headless run builds its scene while the worlds are still being proved winnable, and plays only
+    // once they are; the window waits for the proofs before it opens.
+    if (parsed.options.headless) {
+        parsed.options.content = ContentForRun::Records(reading, std::cerr);
+        parsed.options.contentProved = [&reading] {
+            return ContentForRun::Finish(reading, std::cerr) != nullptr;
+        };
+    } else {
+        parsed.options.content = ContentForRun::Finish(reading, std::cerr);
+    }
     if (!parsed.options.content) {
         PreferenceStore::Close();
         return ContentForRun::kContentError;

@@ -81,11 +81,13 @@ nlohmann::json KeysAcrossWorlds(const nlohmann::json& world) {
 
 // One run of loading: reads game.json, then the world files, collecting every problem on the way. Where
 // there are threads, every world file is read side by side on workers, parsed while game.json is read.
+// The records are told as soon as every world is read and checked; the proofs that the worlds can be
+// won go on after them, on the same workers.
 class PackageLoad {
   public:
     explicit PackageLoad(const ContentSource& source) : source_(source) {}
 
-    ContentLoadResult Run() {
+    ContentLoadResult Run(const ContentLoader::RecordsRead& recordsRead) {
         files_ = source_.List(kWorldsFolder, kWorldExtension);
         std::promise<void> gameRead;
         gameRead_ = gameRead.get_future().share();
@@ -95,29 +97,45 @@ class PackageLoad {
         gameRead.set_value();
         if constexpr (!BackgroundWork::kThreadsAvailable)
             StartWorlds();
-        ReadWorlds();
+        std::vector<WorldSlot> slots = PlanWorlds();
+        for (WorldSlot& slot : slots)
+            TakeRecords(slot);
+        const bool recordsClean =
+            errors_.empty() &&
+            std::all_of(slots.begin(), slots.end(), [](const auto& slot) { return slot.errors.empty(); });
+        if (recordsRead)
+            recordsRead(recordsClean ? package_ : nullptr);
+        for (WorldSlot& slot : slots)
+            TakeProof(slot);
         if (!errors_.empty())
             return {nullptr, errors_.messages()};
-        return {std::make_shared<const ContentPackage>(std::move(package_)), {}};
+        return {package_, {}};
     }
 
   private:
-    // A world file read on a worker: its document, its records and the problems found in it alone, kept
-    // apart by when they are told: those of the reading, then those of the kinds and tables of game.json
-    // it names, then those of the playability proof (made only when the first two found nothing).
+    // A world file's records read on a worker, with the problems found in it alone, kept apart by when
+    // they are told: those of the reading, then those of the kinds and tables of game.json it names.
     struct WorldRead {
         std::string file;
-        std::optional<nlohmann::json> json;  // once read, only what the checks across worlds name
+        std::optional<nlohmann::json> json;  // only what the checks across worlds name
         WorldContent world;
         ContentErrors readErrors;
         ContentErrors kindErrors;
-        ContentErrors playErrors;
     };
 
-    // One place in the order of the messages: a problem of the world list, or a world being read.
+    // A world on its worker: its records first, then the problems of its playability proof (made only
+    // when its records and kinds read without a problem).
+    struct WorldWork {
+        std::future<WorldRead> records;
+        std::future<ContentErrors> proof;
+    };
+
+    // One place in the order of the messages: a problem of the world list, or a world being read. Its
+    // problems are told together, in list order, exactly as if the files were read one by one.
     struct WorldSlot {
-        ContentErrors listErrors;
-        std::optional<std::future<WorldRead>> read;
+        ContentErrors errors;
+        std::optional<WorldWork> work;
+        bool proofStands = false;  // the world had no other problem
     };
 
     // The file's document; a file that is not JSON, or repeats a key in an object, is reported.
@@ -142,10 +160,10 @@ class PackageLoad {
         game_ = Parse(kGameFile, errors_);
         if (!game_)
             return;
-        ReadValue(GameRoot(errors_), package_.game);
+        ReadValue(GameRoot(errors_), package_->game);
         worldListRead_ = HasArrayAt(*game_, "/worlds");
         if (HasArrayAt(*game_, "/loot/catalogue"))
-            catalogue_ = KindsOf(package_.game.loot.catalogue);
+            catalogue_ = KindsOf(package_->game.loot.catalogue);
     }
 
     JsonReader GameRoot(ContentErrors& errors) const {
@@ -153,36 +171,31 @@ class PackageLoad {
     }
 
     // Listed worlds are taken in their order. A world file that is not listed is reported, unless the
-    // list could not be read: then every world file is taken, for its own problems. Their problems are
-    // told in the same order as if they were read one by one.
-    void ReadWorlds() {
+    // list could not be read: then every world file is taken, for its own problems.
+    std::vector<WorldSlot> PlanWorlds() {
         std::vector<WorldSlot> slots;
         std::set<std::string> listedFiles;
         if (worldListRead_)
             PlanListedWorlds(files_, listedFiles, slots);
         for (const std::string& file : files_) {
             if (!worldListRead_)
-                slots.emplace_back().read = TakeWorld(file);
+                slots.emplace_back().work = TakeWorld(file);
             else if (!listedFiles.contains(file))
-                slots.emplace_back().listErrors.Add(source_.DisplayName(file), "$",
-                                                    "a world listed in game.json $.worlds",
-                                                    "a world file that is not listed");
+                slots.emplace_back().errors.Add(source_.DisplayName(file), "$",
+                                                "a world listed in game.json $.worlds",
+                                                "a world file that is not listed");
         }
-        for (WorldSlot& slot : slots) {
-            errors_.Append(slot.listErrors);
-            if (slot.read)
-                FinishWorld(slot.read->get());
-        }
+        return slots;
     }
 
     void PlanListedWorlds(const std::vector<std::string>& files, std::set<std::string>& listedFiles,
                           std::vector<WorldSlot>& slots) {
-        const std::vector<std::string>& names = package_.game.worlds;
+        const std::vector<std::string>& names = package_->game.worlds;
         for (size_t index = 0; index < names.size(); ++index) {
             if (names[index].empty())
                 continue;  // not a name; already reported
             WorldSlot& slot = slots.emplace_back();
-            const JsonReader entry = GameRoot(slot.listErrors).Member("worlds").Element(index);
+            const JsonReader entry = GameRoot(slot.errors).Member("worlds").Element(index);
             const std::string file = WorldFile(names[index]);
             if (!IsWorldFileName(names[index]))
                 entry.Expected("a world file name of letters, digits, '-' and '_'");
@@ -191,67 +204,89 @@ class PackageLoad {
             else if (!std::binary_search(files.begin(), files.end(), file))
                 entry.Expected("a world with the file " + source_.DisplayName(file), "no such file");
             else
-                slot.read = TakeWorld(file);
+                slot.work = TakeWorld(file);
         }
     }
 
     // Every world file of the folder; a file that turns out not to be listed is read for nothing.
     void StartWorlds() {
-        for (const std::string& file : files_)
-            worldReads_.emplace(file, BackgroundWork::Start([this, file] { return ReadWorld(file); }));
+        for (const std::string& file : files_) {
+            std::promise<WorldRead> records;
+            WorldWork& work = worldWork_[file];
+            work.records = records.get_future();
+            work.proof = BackgroundWork::Start(
+                [this, file, records = std::move(records)]() mutable { return ReadWorld(file, records); });
+        }
     }
 
-    std::future<WorldRead> TakeWorld(const std::string& file) {
-        std::future<WorldRead> read = std::move(worldReads_.at(file));
-        worldReads_.erase(file);
-        return read;
+    WorldWork TakeWorld(const std::string& file) {
+        WorldWork work = std::move(worldWork_.at(file));
+        worldWork_.erase(file);
+        return work;
     }
 
     // Everything about one world that needs no other world. The file is parsed at once; its records
-    // wait for game.json, whose catalogue and tables they are checked against, and only read it.
-    WorldRead ReadWorld(const std::string& file) const {
+    // wait for game.json, whose catalogue and tables they are checked against, and only read it. They
+    // are handed over before the proof, which works on a copy of them.
+    ContentErrors ReadWorld(const std::string& file, std::promise<WorldRead>& handOver) const {
         WorldRead read;
         read.file = file;
-        read.json = Parse(file, read.readErrors);
+        std::optional<nlohmann::json> document = Parse(file, read.readErrors);
         gameRead_.get();
-        if (!read.json)
-            return read;
+        if (!document) {
+            handOver.set_value(std::move(read));
+            return {};
+        }
         const std::string name = source_.DisplayName(file);
-        ReadValue(JsonReader(*read.json, name, read.readErrors), read.world, catalogue_);
-        const JsonReader kindsRoot(*read.json, name, read.kindErrors);
-        CheckTurretKinds(kindsRoot, read.world, package_.game);
+        ReadValue(JsonReader(*document, name, read.readErrors), read.world, catalogue_);
+        const JsonReader kindsRoot(*document, name, read.kindErrors);
+        CheckTurretKinds(kindsRoot, read.world, package_->game);
         CheckEnemyKinds(kindsRoot, read.world);
         CheckChestDropTables(kindsRoot, read.world);
+        read.json = KeysAcrossWorlds(*document);
         // Only a world that reads well, with the tables of game.json it names, can be played through.
-        if (read.readErrors.empty() && read.kindErrors.empty() && game_)
-            WorldPlayabilityCheck::Run(JsonReader(*read.json, name, read.playErrors), read.world,
-                                       package_.game);
-        read.json = KeysAcrossWorlds(*read.json);
-        return read;
+        const bool provable = read.readErrors.empty() && read.kindErrors.empty() && game_;
+        const WorldContent proved = provable ? read.world : WorldContent{};
+        handOver.set_value(std::move(read));
+        ContentErrors playErrors;
+        if (provable)
+            WorldPlayabilityCheck::Run(JsonReader(*document, name, playErrors), proved, package_->game);
+        return playErrors;
     }
 
-    // Adds a world read on a worker, with the checks across worlds, in the order of the list.
-    void FinishWorld(WorldRead read) {
-        const size_t errorsBefore = errors_.count();
-        errors_.Append(read.readErrors);
+    // Adds a world's records, with the checks across worlds, in the order of the list.
+    void TakeRecords(WorldSlot& slot) {
+        if (!slot.work)
+            return;
+        WorldRead read = slot.work->records.get();
+        const size_t errorsBefore = slot.errors.count();
+        slot.errors.Append(read.readErrors);
         if (!read.json)
             return;
-        const JsonReader root(*read.json, source_.DisplayName(read.file), errors_);
+        const JsonReader root(*read.json, source_.DisplayName(read.file), slot.errors);
         CheckUniqueName(root, read.world);
-        errors_.Append(read.kindErrors);
+        slot.errors.Append(read.kindErrors);
         CheckUniqueQuestKeys(root, read.world);
         CheckUniqueBossKeys(root, read.world);
-        // The proof stands only for a world without any other problem.
-        if (errors_.count() == errorsBefore)
-            errors_.Append(read.playErrors);
-        package_.worlds.push_back(std::move(read.world));
+        slot.proofStands = slot.errors.count() == errorsBefore;
+        package_->worlds.push_back(std::move(read.world));
+    }
+
+    // The proof stands only for a world without any other problem.
+    void TakeProof(WorldSlot& slot) {
+        if (!slot.work)
+            return errors_.Append(slot.errors);
+        const ContentErrors playErrors = slot.work->proof.get();
+        errors_.Append(slot.errors);
+        if (slot.proofStands)
+            errors_.Append(playErrors);
     }
 
     // A chest drops a table of game.json by name.
     void CheckChestDropTables(const JsonReader& root, const WorldContent& world) const {
         if (!game_)
             return;
-        const auto& tables = package_.game.loot.dropTables;
+        const auto& tables = package_->game.loot.dropTables;
         for (size_t room = 0; room < world.rooms.size(); ++room) {
             const auto& chests = world.rooms[room].chests;
             for (size_t chest = 0; chest < chests.size(); ++chest) {
@@ -303,7 +338,7 @@ class PackageLoad {
     void CheckEnemyKinds(const JsonReader& root, const WorldContent& world) const {
         if (!catalogue_.kinds)
             return;
-        const EnemiesContent& enemies = package_.game.enemies;
+        const EnemiesContent& enemies = package_->game.enemies;
         // `owner` is the object holding the kind; a missing kind was reported when the object was read.
         const auto check = [&](const JsonReader& owner, EnemieData::EnemieType enemieType) {
             if (!enemies.Kind(enemieType) && owner.json().contains("enemieType"))
@@ -340,7 +375,8 @@ class PackageLoad {
     std::vector<std::string> files_;  // the world files of the folder
     std::shared_future<void> gameRead_;
     ContentErrors errors_;
-    ContentPackage package_;
+    // Shared with the caller once its records are read; the proofs still read its tables then.
+    std::shared_ptr<ContentPackage> package_ = std::make_shared<ContentPackage>();
     std::optional<nlohmann::json> game_;
     bool worldListRead_ = false;
     CatalogueKinds catalogue_;                       // unknown unless game.json has a catalogue
@@ -348,13 +384,17 @@ class PackageLoad {
     std::map<std::string, std::string> questKeys_;   // quest key -> the file that has it
     std::map<std::string, std::string> bossKeys_;    // boss key -> the file that has it
     // Started and not yet taken. Last, so that its reads, which read the members above, end first.
-    std::map<std::string, std::future<WorldRead>> worldReads_;
+    std::map<std::string, WorldWork> worldWork_;
 };
 
 }  // namespace
 
 ContentLoadResult ContentLoader::Load(const ContentSource& source) {
-    return PackageLoad(source).Run();
+    return Load(source, {});
+}
+
+ContentLoadResult ContentLoader::Load(const ContentSource& source, const RecordsRead& recordsRead) {
+    return PackageLoad(source).Run(recordsRead);
 }
 
 std::shared_ptr<const ContentPackage> ContentLoader::Embedded() {

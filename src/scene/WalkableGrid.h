@@ -33,28 +33,45 @@ class WalkableGrid {
     std::optional<CellIndex> CellAt(const glm::vec3& point) const;
     size_t cellCount() const { return floors_.size(); }
     Cell cell(CellIndex index) const {
-        const auto at = static_cast<size_t>(index);
-        const int32_t fenceRoom = (marks_[at] & kFenced) ? fenceRooms_.at(index) : 0;
-        return {floors_[at].room, fenceRoom, floors_[at].top, (marks_[at] & kBlocked) != 0};
+        return {floorRoom(index), fenceRoom(index), top(index), blocked(index)};
+    }
+    int32_t floorRoom(CellIndex index) const { return floors_[static_cast<size_t>(index)].room; }
+    float top(CellIndex index) const { return floors_[static_cast<size_t>(index)].top; }
+    bool blocked(CellIndex index) const { return (marks_[static_cast<size_t>(index)] & kBlocked) != 0; }
+    int32_t fenceRoom(CellIndex index) const {
+        return (marks_[static_cast<size_t>(index)] & kFenced) ? fenceRooms_.at(index) : 0;
     }
     // The cells of a room's floors and fences: those that may change when it opens.
     const std::vector<CellIndex>& CellsOfRoom(int32_t roomNumber) const {
         return roomCells_[static_cast<size_t>(roomNumber)];
     }
-    // Calls `visit(next)` for each of the four side neighbours with a floor that a character can step to
-    // from `index`, which has a floor too (no ledge higher than a step): left, right, below, above.
-    template <class Visit>
-    void ForEachStep(CellIndex index, Visit&& visit) const {
-        const uint8_t steps = marks_[static_cast<size_t>(index)];
-        if (steps & kStepLeft)
-            visit(index - 1);
-        if (steps & kStepRight)
-            visit(index + 1);
-        if (steps & kStepDown)
-            visit(index - columns_);
-        if (steps & kStepUp)
-            visit(index + columns_);
-    }
+
+    // The steps between side neighbours, read straight from the grid's marks: a walk over hundreds of
+    // thousands of cells that writes flags of its own would otherwise reload the grid's members after
+    // every write.
+    class Steps {
+      public:
+        Steps(const uint8_t* marks, int32_t columns) : marks_(marks), columns_(columns) {}
+        // Calls `visit(next)` for each of the four side neighbours with a floor that a character can step
+        // to from `index`, which has a floor too (no ledge higher than a step): left, right, below, above.
+        template <class Visit>
+        void ForEach(CellIndex index, Visit&& visit) const {
+            const uint8_t steps = marks_[static_cast<size_t>(index)];
+            if (steps & kStepLeft)
+                visit(index - 1);
+            if (steps & kStepRight)
+                visit(index + 1);
+            if (steps & kStepDown)
+                visit(index - columns_);
+            if (steps & kStepUp)
+                visit(index + columns_);
+        }
+
+      private:
+        const uint8_t* marks_;
+        int32_t columns_;
+    };
+    Steps steps() const { return {marks_.data(), columns_}; }
 
   private:
     // What a cell keeps of its floor; its walls and fence are marked apart, so that the hundreds of

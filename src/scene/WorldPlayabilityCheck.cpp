@@ -40,9 +40,8 @@ WorldPlayabilityCheck::WorldPlayabilityCheck(const JsonReader& world, const Worl
       cellFlags_(grid_.cellCount(), 0),
       sourcesOfRoom_(content.rooms.size() + 1),
       openersShownBy_(content.rooms.size() + 1),
-      openersWaitingFor_(LootData::kLootTypeCount) {
-    toWalk_.reserve(grid_.cellCount());  // untouched until walked, so only the walked part costs
-}
+      openersWaitingFor_(LootData::kLootTypeCount),
+      toWalk_(std::make_unique_for_overwrite<WalkableGrid::CellIndex[]>(grid_.cellCount())) {}
 
 // Every solid box goes into the navigation mesh, so together they must fit its tiles. The first box
 // that makes the world too large is named.
@@ -233,12 +232,14 @@ void WorldPlayabilityCheck::MarkOpen(int32_t roomNumber) {
 // The room's floor and fence cells may now be walked: those beside a reached cell carry the walk on.
 // Then its loot can be taken where it has been reached, and the openers it shows can be tried.
 void WorldPlayabilityCheck::Open(int32_t roomNumber) {
+    const uint8_t* const flags = cellFlags_.data();
+    const WalkableGrid::Steps steps = grid_.steps();
     for (WalkableGrid::CellIndex cell : grid_.CellsOfRoom(roomNumber)) {
-        if ((cellFlags_[static_cast<size_t>(cell)] & (kPassable | kReached)) != kPassable)
+        if ((flags[cell] & (kPassable | kReached)) != kPassable)
             continue;
         bool besideReached = false;
-        grid_.ForEachStep(
-            cell, [&](WalkableGrid::CellIndex next) { besideReached = besideReached || Reached(next); });
+        steps.ForEach(cell,
+                      [&](WalkableGrid::CellIndex next) { besideReached |= (flags[next] & kReached) != 0; });
         if (besideReached)
             WalkFrom(cell);
     }
@@ -249,17 +250,26 @@ void WorldPlayabilityCheck::Open(int32_t roomNumber) {
 }
 
 // Breadth first: the order in which sources and openers are met decides which opener is paid first.
+// The flags, the queue and the steps are held in locals: every flag written would otherwise make the
+// compiler read the members behind them again, in a loop run once for each of a world's cells.
 void WorldPlayabilityCheck::WalkFrom(WalkableGrid::CellIndex start) {
-    Reach(start);
-    while (toWalkNext_ < toWalk_.size()) {
-        const WalkableGrid::CellIndex cell = toWalk_[toWalkNext_++];
-        grid_.ForEachStep(cell, [&](WalkableGrid::CellIndex next) {
-            if ((cellFlags_[static_cast<size_t>(next)] & (kPassable | kReached)) == kPassable)
-                Reach(next);
+    uint8_t* const flags = cellFlags_.data();
+    WalkableGrid::CellIndex* const queue = toWalk_.get();
+    const WalkableGrid::Steps steps = grid_.steps();
+    size_t queued = 0;
+    const auto reach = [&](WalkableGrid::CellIndex index) {
+        flags[index] |= kReached;
+        queue[queued++] = index;
+        if (flags[index] & kOccupied)
+            MeetWhatStandsOn(index);
+    };
+    reach(start);
+    for (size_t next = 0; next < queued; ++next) {
+        steps.ForEach(queue[next], [&](WalkableGrid::CellIndex neighbour) {
+            if ((flags[neighbour] & (kPassable | kReached)) == kPassable)
+                reach(neighbour);
         });
     }
-    toWalk_.clear();
-    toWalkNext_ = 0;
 }
 
 void WorldPlayabilityCheck::MeetWhatStandsOn(WalkableGrid::CellIndex index) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -88,9 +89,11 @@ class WorldPlayabilityCheck {
 
     bool IsOpen(int32_t roomNumber) const { return open_[static_cast<size_t>(roomNumber)]; }
     bool Passable(WalkableGrid::CellIndex index) const {
-        const WalkableGrid::Cell& cell = grid_.cell(index);
-        return cell.floorRoom != 0 && IsOpen(cell.floorRoom) && !cell.blocked &&
-               (cell.fenceRoom == 0 || IsOpen(cell.fenceRoom));
+        const int32_t floorRoom = grid_.floorRoom(index);
+        if (floorRoom == 0 || !IsOpen(floorRoom) || grid_.blocked(index))
+            return false;
+        const int32_t fenceRoom = grid_.fenceRoom(index);
+        return fenceRoom == 0 || IsOpen(fenceRoom);
     }
     bool Reached(WalkableGrid::CellIndex index) const {
         return cellFlags_[static_cast<size_t>(index)] & kReached;
@@ -100,14 +103,6 @@ class WorldPlayabilityCheck {
     void MarkOpen(int32_t roomNumber);
     void Open(int32_t roomNumber);
     void WalkFrom(WalkableGrid::CellIndex start);
-    // Kept small, so that the walk pays little for each of the many cells with nothing on them.
-    void Reach(WalkableGrid::CellIndex index) {
-        uint8_t& flags = cellFlags_[static_cast<size_t>(index)];
-        flags |= kReached;
-        toWalk_.push_back(index);
-        if (flags & kOccupied)
-            MeetWhatStandsOn(index);
-    }
     void MeetWhatStandsOn(WalkableGrid::CellIndex index);
     void TryTake(Source& source);
     void TryOpen(size_t opener);
@@ -146,7 +141,7 @@ class WorldPlayabilityCheck {
     std::vector<std::vector<size_t>> openersShownBy_;
     std::vector<std::vector<size_t>> openersWaitingFor_;
     std::deque<int32_t> roomsToOpen_;
-    // The walk's queue: cells reached whose neighbours are still to be looked at start at toWalkNext_.
-    std::vector<WalkableGrid::CellIndex> toWalk_;
-    size_t toWalkNext_ = 0;
+    // The walk's queue, room for every cell (each is reached once); memory a walk never gets to stays
+    // untouched.
+    std::unique_ptr<WalkableGrid::CellIndex[]> toWalk_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "scene/ContentErrors.h"
 #include "scene/ContentLoader.h"
+#include "scene/ContentPackage.h"
 #include "scene/JsonReader.h"
 #include "scene/TurretSceneBuilder.h"
 #include "scene/WorldPlayabilityCheck.h"
@@ -200,11 +202,20 @@ void PrintTo(const FinishCase& finishCase, std::ostream* out) {
 
 class WorldFinishability : public ::testing::TestWithParam<FinishCase> {};
 
+void WriteFiles(const std::filesystem::path& folder, const std::map<std::string, std::string>& files) {
+    std::filesystem::create_directories(folder / "worlds");
+    for (const auto& [path, text] : files)
+        std::ofstream(folder / path) << text;
+}
+
+const FinishCase& CaseNamed(std::string_view name) {
+    return *std::find_if(std::begin(kCases), std::end(kCases),
+                         [&](const FinishCase& finishCase) { return finishCase.name == name; });
+}
+
 TEST_P(WorldFinishability, IsProvedOrTheFaultNamed) {
     TempDir dir;
-    std::filesystem::create_directories(dir.path() / "worlds");
-    for (const auto& [path, text] : GetParam().files)
-        std::ofstream(dir.path() / path) << text;
+    WriteFiles(dir.path(), GetParam().files);
     const ContentLoadResult result = ContentLoader::Load(ContentSource::Folder(dir.path()));
     if (GetParam().problem.empty()) {
         EXPECT_TRUE(result.content) << Joined(result.errors);
@@ -217,6 +228,58 @@ TEST_P(WorldFinishability, IsProvedOrTheFaultNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorldFinishability, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The records are told once, before the proofs end: the content when every file reads well, null when
+// one has a problem of its own. The result is still the proofs' and tells the same messages as a load
+// without the early records.
+TEST(ContentInStages, TheRecordsComeFirstAndTheProofsStillDecide) {
+    struct Stage {
+        const char* caseName;
+        bool recordsTold;
+    };
+    for (const Stage stage :
+         {Stage{"RefilledEnemiesDropAsMuchAsAsked", true}, Stage{"MoreCoinsThanTheWorldLays", true},
+          Stage{"ABossKeyOfAnotherWorld", false}}) {
+        SCOPED_TRACE(stage.caseName);
+        const FinishCase& finishCase = CaseNamed(stage.caseName);
+        TempDir dir;
+        WriteFiles(dir.path(), finishCase.files);
+        std::vector<std::shared_ptr<const ContentPackage>> told;
+        const ContentLoadResult result = ContentLoader::Load(
+            ContentSource::Folder(dir.path()),
+            [&](std::shared_ptr<const ContentPackage> records) { told.push_back(std::move(records)); });
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(result.errors, ContentLoader::Load(ContentSource::Folder(dir.path())).errors);
+        EXPECT_EQ(result.content != nullptr, finishCase.problem.empty()) << Joined(result.errors);
+        if (!stage.recordsTold) {
+            EXPECT_FALSE(told.front());
+            continue;
+        }
+        ASSERT_TRUE(told.front());
+        ASSERT_EQ(told.front()->worlds.size(), 1u);
+        EXPECT_EQ(told.front()->worlds.front().worldName, "A");
+        if (result.content)
+            EXPECT_EQ(result.content, told.front());
+    }
+}
+
+// A headless run builds its scene while its worlds are proved. One that cannot be won stops the run with
+// status 2 and the proof's message before the first frame, and the save keeps what it held, although
+// building the scene clears a save without the version key.
+TEST(ContentProgram, AWorldThatCannotBeWonStopsTheRunAndLeavesTheSaveAsItWas) {
+    const FinishCase& finishCase = CaseNamed("MoreCoinsThanTheWorldLays");
+    TempDir dir;
+    WriteFiles(dir.path() / "content", finishCase.files);
+    const std::string save = dir.File("s.db");
+    ASSERT_EQ(RunProgram({"store", "set", "kept", "int", "7", "--save", save}).exitStatus, 0);
+
+    const ProgramResult run = RunProgram({"--headless", "--autoplay", "--frames", "2", "--save", save,
+                                          "--content", (dir.path() / "content").string()});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find((dir.path() / "content" / finishCase.problem).string()), std::string::npos)
+        << run.err;
+    EXPECT_EQ(RunProgram({"store", "dump", "--save", save}).out, "kept\tint\t7\n");
+}
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

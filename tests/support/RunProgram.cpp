@@ -24,11 +24,14 @@ std::string ReadAll(const std::string& path) {
 }
 }  // namespace
 
-ProgramResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& unset) {
+ProgramResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& unset,
+                         const std::vector<std::string>& set) {
     TempDir output;
     std::string command = "env";
     for (const auto& name : unset)
         command += " -u " + ShellQuote(name);
+    for (const auto& assignment : set)
+        command += " " + ShellQuote(assignment);
     command += " timeout 240 " + ShellQuote(BRICKHAUL_BINARY);
     for (const auto& arg : args)
         command += " " + ShellQuote(arg);

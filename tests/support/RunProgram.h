@@ -12,4 +12,6 @@ struct ProgramResult {
     std::string err;
 };
 
-ProgramResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& unset = {});
+// `set` holds "NAME=value" assignments added to the environment.
+ProgramResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& unset = {},
+                         const std::vector<std::string>& set = {});

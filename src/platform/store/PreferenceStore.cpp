@@ -31,6 +31,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 constexpr std::string_view kMemoryPath = ":memory:";
 // How long to wait for another process's write to the file (a store tool, a second copy of the game).
 constexpr int kBusyTimeoutMs = 200;
+constexpr const char* kLogMode = "PRAGMA journal_mode = WAL";
+constexpr const char* kLogSync = "PRAGMA synchronous = NORMAL";
 constexpr const char* kCreateTable =
     "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
 // What a sound file holds: sqlite_schema rows as "type:name", and the table's columns as "name:pk".
@@ -198,13 +200,21 @@ int CheckIntegrity(sqlite3* db, std::string& reason) {
     return code;
 }
 
-// Creates the table in an empty file, or confirms that the file holds exactly that table.
+// Creates the table in an empty file, or confirms that the file holds exactly that table. An empty file
+// holds nothing to lose, so it is made without waiting for the disk: switched to the log and given its
+// table with syncs off (the caller sets them for the game's commits). On a busy disk the syncs of a
+// fresh save's making took tens of milliseconds before the first frame; a crash midway leaves a file
+// that the next start finds empty or damaged and makes again.
 int EnsureTable(sqlite3* db, std::string& reason) {
     std::vector<std::string> objects;
     std::vector<std::string> columns;
     int code = Query(db, "SELECT type || ':' || name FROM sqlite_schema", objects);
     if (code == SQLITE_OK && objects.empty()) {
-        return Execute(db, kCreateTable);
+        for (const char* step : {"PRAGMA synchronous = OFF", kLogMode, kCreateTable}) {
+            if (code == SQLITE_OK)
+                code = Execute(db, step);
+        }
+        return code;
     }
     if (code == SQLITE_OK) {
         code = Query(db, "SELECT name || ':' || pk FROM pragma_table_info('preferences')", columns);
@@ -270,7 +280,7 @@ OpenOutcome OpenStoreFile(const std::string& path) {
     if (outcome.code == SQLITE_OK) {
         outcome.code = EnsureTable(db, outcome.reason);
     }
-    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+    for (const char* pragma : {kLogMode, kLogSync}) {
         if (outcome.code == SQLITE_OK) {
             outcome.code = Execute(db, pragma);
         }
@@ -458,6 +468,11 @@ struct PreferenceStore::State {
         clearPending = true;
     }
 
+    void DiscardChanges() {
+        dirtyKeys.clear();
+        clearPending = false;
+    }
+
     bool Commit() {
         if (dirtyKeys.empty() && !clearPending) {
             return persistent;
@@ -567,6 +582,10 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 
 void PreferenceStore::DeleteAll() {
     state().DeleteAll();
+}
+
+void PreferenceStore::DiscardChanges() {
+    state().DiscardChanges();
 }
 
 bool PreferenceStore::CommitFrame() {

@@ -46,6 +46,9 @@ class PreferenceStore {
     // could not reach the file; they stay pending and the next commit tries again.
     static bool CommitFrame();
     static bool Save();
+    // Forgets the changes since the last commit, so that the file keeps what it holds: for a run that
+    // stops before it plays. The keys in memory stay as they were changed.
+    static void DiscardChanges();
 
     // Every key with its type and value as text, sorted by key.
     static std::vector<StoreEntry> Entries();
