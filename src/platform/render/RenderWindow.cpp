@@ -10,6 +10,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // SDL falls back to its offscreen driver when there is no display; that counts as a window only when
@@ -47,6 +51,17 @@ bool DrawsInSoftware() {
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
+// Every thread of a software driver's drawing pool would take a malloc arena of its own, each keeping
+// half a MiB to a MiB resident; two arenas serve the game's few threads and the driver's alike. What
+// start-up's workers freed (the content's documents, read on threads of their own) stays resident in
+// their arenas until trimmed, under the driver's memory to come.
+void KeepMallocLean() {
+#if defined(__GLIBC__) && defined(M_ARENA_MAX)
+    mallopt(M_ARENA_MAX, 2);
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 RenderWindow::RenderWindow() = default;
@@ -67,6 +82,7 @@ bool RenderWindow::Open(const Options& options) {
         return false;
     }
     sdlStarted_ = true;
+    KeepMallocLean();
     if (options.multisamples > 0 && TryCreate(options, options.multisamples) &&
         (!softwareRendering_ || options.multisampleInSoftware))
         return true;

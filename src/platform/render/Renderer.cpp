@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
@@ -53,17 +54,32 @@ void InstanceAttribute(GLuint location, GLint floats, GLsizei stride, size_t off
     glVertexAttribDivisor(location, 1);
 }
 
-// Points mesh instance attributes 4..10 at the instances that start `first` instances into the buffer.
+// A mesh instance as the shaders read it: the placement's top three rows (its bottom row is always
+// 0 0 0 1), so that every vertex fetches one vector fewer.
+struct GpuMeshInstance {
+    glm::vec4 modelRows[3];
+    glm::vec4 color;
+    glm::vec4 outlineColor;
+    glm::vec4 params;
+
+    explicit GpuMeshInstance(const MeshInstance& instance)
+        : modelRows{glm::row(instance.model, 0), glm::row(instance.model, 1), glm::row(instance.model, 2)},
+          color(instance.color),
+          outlineColor(instance.outlineColor),
+          params(instance.params) {}
+};
+
+// Points mesh instance attributes 4..9 at the instances that start `first` instances into the buffer.
 void BindMeshInstances(GLuint buffer, size_t first) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const size_t base = first * sizeof(MeshInstance);
-    const GLsizei stride = sizeof(MeshInstance);
-    for (GLuint column = 0; column < 4; ++column)
-        InstanceAttribute(4 + column, 4, stride,
-                          base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
-    InstanceAttribute(8, 4, stride, base + offsetof(MeshInstance, color));
-    InstanceAttribute(9, 4, stride, base + offsetof(MeshInstance, outlineColor));
-    InstanceAttribute(10, 4, stride, base + offsetof(MeshInstance, params));
+    const size_t base = first * sizeof(GpuMeshInstance);
+    const GLsizei stride = sizeof(GpuMeshInstance);
+    for (GLuint row = 0; row < 3; ++row)
+        InstanceAttribute(4 + row, 4, stride,
+                          base + offsetof(GpuMeshInstance, modelRows) + row * sizeof(glm::vec4));
+    InstanceAttribute(8, 4, stride, base + offsetof(GpuMeshInstance, color));
+    InstanceAttribute(9, 4, stride, base + offsetof(GpuMeshInstance, outlineColor));
+    InstanceAttribute(10, 4, stride, base + offsetof(GpuMeshInstance, params));
 }
 
 GLuint MakeAtlasTexture() {
@@ -84,9 +100,11 @@ GLuint MakeAtlasTexture() {
 }  // namespace
 
 struct Renderer::Gpu {
-    // The second cuts by fill amount; the first keeps early depth tests.
+    // The second of each pair cuts by fill amount; the first keeps early depth tests.
     GlProgram meshes[2] = {{ShaderSources::kMeshVertex, ShaderSources::kMeshFragment},
                            {ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, kFillCut}};
+    GlProgram hulls[2] = {{ShaderSources::kHullVertex, ShaderSources::kHullFragment},
+                          {ShaderSources::kHullVertex, ShaderSources::kHullFragment, kFillCut}};
     GlProgram sprite{ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment};
     GlProgram shadow{ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, kSoftDisc};
     GlProgram ribbon{ShaderSources::kRibbonVertex, ShaderSources::kRibbonFragment};
@@ -108,7 +126,10 @@ struct Renderer::Gpu {
   private:
     // Offsets of each batch's first instance in the frame's instance buffer.
     std::vector<size_t> UploadMeshInstances(const RenderList& list);
-    void DrawBatches(const RenderList& list, const std::vector<size_t>& firsts, bool transparent);
+    // One instanced draw of a batch's mesh, or of its outline hull.
+    void DrawBatch(const MeshBatch& batch, size_t first, bool hull);
+    void DrawOpaqueBatches(const RenderList& list, const std::vector<size_t>& firsts);
+    void DrawTransparentBatches(const RenderList& list, const std::vector<size_t>& firsts);
     void SetMeshUniforms(const RenderList& list, glm::ivec2 viewport);
     void DrawSprites(const GlProgram& program, const std::vector<SpriteInstance>& sprites,
                      const glm::mat4& viewProjection);
@@ -144,48 +165,69 @@ void Renderer::Gpu::Clear(glm::vec4 color, glm::ivec2 viewport) {
 
 std::vector<size_t> Renderer::Gpu::UploadMeshInstances(const RenderList& list) {
     std::vector<size_t> firsts;
-    std::vector<MeshInstance> all;
+    std::vector<GpuMeshInstance> all;
     all.reserve(list.meshInstanceCount());
     for (const MeshBatch& batch : list.batches()) {
         firsts.push_back(all.size());
-        all.insert(all.end(), batch.instances.begin(), batch.instances.end());
+        for (const MeshInstance& instance : batch.instances)
+            all.emplace_back(instance);
     }
-    meshInstances.Fill(all.data(), all.size() * sizeof(MeshInstance));
+    meshInstances.Fill(all.data(), all.size() * sizeof(GpuMeshInstance));
     return firsts;
 }
 
 void Renderer::Gpu::SetMeshUniforms(const RenderList& list, glm::ivec2 viewport) {
     const RenderList::Sun& sun = list.sun();
     const glm::mat4& viewProjection = list.view().viewProjection;
-    for (const GlProgram& mesh : meshes) {
-        mesh.Use();
-        glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3fv(mesh.Uniform("uTowardSun"), 1, glm::value_ptr(sun.towardSun));
-        glUniform3fv(mesh.Uniform("uSunColor"), 1, glm::value_ptr(sun.color));
-        glUniform3fv(mesh.Uniform("uShadowColor"), 1, glm::value_ptr(sun.shadowColor));
-        glUniform3fv(mesh.Uniform("uCameraPosition"), 1, glm::value_ptr(list.view().position));
-        glUniform2f(mesh.Uniform("uViewport"), static_cast<float>(viewport.x),
+    // Each program takes what it reads; the others' uniforms are not found and left alone.
+    for (const GlProgram* program : {&meshes[0], &meshes[1], &hulls[0], &hulls[1]}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(program->Uniform("uTowardSun"), 1, glm::value_ptr(sun.towardSun));
+        glUniform3fv(program->Uniform("uSunColor"), 1, glm::value_ptr(sun.color));
+        glUniform3fv(program->Uniform("uShadowColor"), 1, glm::value_ptr(sun.shadowColor));
+        glUniform3fv(program->Uniform("uCameraPosition"), 1, glm::value_ptr(list.view().position));
+        glUniform2f(program->Uniform("uViewport"), static_cast<float>(viewport.x),
                     static_cast<float>(viewport.y));
-        glUniform1f(mesh.Uniform("uOutlineScale"),
+        glUniform1f(program->Uniform("uOutlineScale"),
                     static_cast<float>(viewport.y) / RenderList::kOutlineReferenceHeight);
     }
 }
 
-void Renderer::Gpu::DrawBatches(const RenderList& list, const std::vector<size_t>& firsts, bool transparent) {
+void Renderer::Gpu::DrawBatch(const MeshBatch& batch, size_t first, bool hull) {
+    const GpuMeshCache::Entry& gpuMesh = gpuMeshes.Get(batch.mesh);
+    if (gpuMesh.meshIndexCount == 0)
+        return;
+    (hull ? hulls : meshes)[batch.filled ? 1 : 0].Use();
+    glBindVertexArray(gpuMesh.vertexArray);
+    BindMeshInstances(meshInstances.id(), first);
+    const size_t startByte = hull ? static_cast<size_t>(gpuMesh.meshIndexCount) * sizeof(uint32_t) : 0;
+    glDrawElementsInstanced(GL_TRIANGLES, gpuMesh.meshIndexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(startByte),
+                            static_cast<GLsizei>(batch.instances.size()));
+    ++stats.drawCalls;
+}
+
+// Every mesh first, then every outline: the outlines' hidden pixels then fail the depth test early.
+void Renderer::Gpu::DrawOpaqueBatches(const RenderList& list, const std::vector<size_t>& firsts) {
+    for (const bool hull : {false, true}) {
+        for (size_t i = 0; i < list.batches().size(); ++i) {
+            const MeshBatch& batch = list.batches()[i];
+            if (!batch.transparent && (batch.outlined || !hull))
+                DrawBatch(batch, firsts[i], hull);
+        }
+    }
+}
+
+// In the list's order, each mesh with its outline right after it, so that they blend in turn.
+void Renderer::Gpu::DrawTransparentBatches(const RenderList& list, const std::vector<size_t>& firsts) {
     for (size_t i = 0; i < list.batches().size(); ++i) {
         const MeshBatch& batch = list.batches()[i];
-        if (batch.transparent != transparent)
+        if (!batch.transparent)
             continue;
-        meshes[batch.filled ? 1 : 0].Use();
-        const GpuMeshCache::Entry& gpuMesh = gpuMeshes.Get(batch.mesh);
-        const GLsizei indices = batch.outlined ? gpuMesh.withHullIndexCount : gpuMesh.meshIndexCount;
-        if (indices == 0)
-            continue;
-        glBindVertexArray(gpuMesh.vertexArray);
-        BindMeshInstances(meshInstances.id(), firsts[i]);
-        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.instances.size()));
-        ++stats.drawCalls;
+        DrawBatch(batch, firsts[i], false);
+        if (batch.outlined)
+            DrawBatch(batch, firsts[i], true);
     }
 }
 
@@ -242,7 +284,7 @@ void Renderer::Gpu::DrawFrame(const RenderList& list, glm::ivec2 viewport) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    DrawBatches(list, firsts, false);
+    DrawOpaqueBatches(list, firsts);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -254,7 +296,7 @@ void Renderer::Gpu::DrawFrame(const RenderList& list, glm::ivec2 viewport) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    DrawBatches(list, firsts, true);
+    DrawTransparentBatches(list, firsts);
     glDisable(GL_CULL_FACE);
     DrawSprites(sprite, list.sprites(), list.view().viewProjection);
     DrawRibbons(list);

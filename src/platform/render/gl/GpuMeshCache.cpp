@@ -1,10 +1,14 @@
 #include "platform/render/gl/GpuMeshCache.h"
 
+#include <cmath>
 #include <cstddef>
 #include <glm/vec3.hpp>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/OutlineNormals.h"
 
 namespace {
 
@@ -12,31 +16,47 @@ struct GpuVertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec3 smoothNormal;
-    float hull;
 };
 
-// The mesh's vertices, then their copies for the hull.
 std::vector<GpuVertex> Interleave(const Mesh& mesh) {
     const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
     const bool hasSmooth = mesh.smoothNormals.size() == mesh.vertices.size();
-    const size_t count = mesh.vertices.size();
-    std::vector<GpuVertex> vertices(count * 2);
-    for (size_t i = 0; i < count; ++i) {
+    std::vector<GpuVertex> vertices(mesh.vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
         const glm::vec3 normal = hasNormals ? mesh.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
-        vertices[i] = {mesh.vertices[i], normal, hasSmooth ? mesh.smoothNormals[i] : normal, 0.0f};
-        vertices[count + i] = vertices[i];
-        vertices[count + i].hull = 1.0f;
+        vertices[i] = {mesh.vertices[i], normal, hasSmooth ? mesh.smoothNormals[i] : normal};
     }
     return vertices;
 }
 
-// The hull's triangles: the mesh's own over the flagged copies, wound the other way round.
-void AppendHull(std::vector<uint32_t>& indices, size_t vertexCount) {
+// Where a vertex of the hull sits and which way it is pushed out: the mesh's vertices that agree on both
+// (the copies along a seam or a hard edge, which the baked outline normals make agree) are one vertex of
+// the hull, so that it shades fewer.
+using HullCorner = std::tuple<long long, long long, long long, float, float, float>;
+
+HullCorner CornerOf(const GpuVertex& vertex) {
+    auto snap = [](float value) { return std::llround(value / OutlineNormals::kWeldDistance); };
+    return {snap(vertex.position.x), snap(vertex.position.y), snap(vertex.position.z),
+            vertex.smoothNormal.x,   vertex.smoothNormal.y,   vertex.smoothNormal.z};
+}
+
+// The hull's vertices after the mesh's own, and its triangles after the mesh's: the mesh's triangles over
+// them, wound the other way round.
+void AppendHull(std::vector<GpuVertex>& vertices, std::vector<uint32_t>& indices) {
+    const size_t meshVertices = vertices.size();
+    std::map<HullCorner, uint32_t> cornerIndex;
+    std::vector<uint32_t> hullVertexOf(meshVertices);
+    for (size_t i = 0; i < meshVertices; ++i) {
+        const auto [corner, added] =
+            cornerIndex.try_emplace(CornerOf(vertices[i]), static_cast<uint32_t>(vertices.size()));
+        if (added)
+            vertices.push_back(vertices[i]);
+        hullVertexOf[i] = corner->second;
+    }
     const size_t meshIndices = indices.size();
-    const uint32_t offset = static_cast<uint32_t>(vertexCount);
     for (size_t i = 0; i < meshIndices; i += 3)
-        indices.insert(indices.end(),
-                       {indices[i] + offset, indices[i + 2] + offset, indices[i + 1] + offset});
+        indices.insert(indices.end(), {hullVertexOf[indices[i]], hullVertexOf[indices[i + 2]],
+                                       hullVertexOf[indices[i + 1]]});
 }
 
 // Whole triangles whose corners all exist; anything else in the index list is left out.
@@ -91,11 +111,10 @@ void GpuMeshCache::ForgetExpired() {
 GpuMeshCache::Entry GpuMeshCache::Upload(const std::shared_ptr<const Mesh>& mesh) {
     Entry entry;
     entry.source = mesh;
-    const std::vector<GpuVertex> vertices = Interleave(*mesh);
+    std::vector<GpuVertex> vertices = Interleave(*mesh);
     std::vector<uint32_t> indices = ValidTriangles(*mesh);
     entry.meshIndexCount = static_cast<GLsizei>(indices.size());
-    AppendHull(indices, mesh->vertices.size());
-    entry.withHullIndexCount = static_cast<GLsizei>(indices.size());
+    AppendHull(vertices, indices);
     glGenVertexArrays(1, &entry.vertexArray);
     glBindVertexArray(entry.vertexArray);
     glGenBuffers(1, &entry.vertexBuffer);
@@ -105,7 +124,6 @@ GpuMeshCache::Entry GpuMeshCache::Upload(const std::shared_ptr<const Mesh>& mesh
     Attribute(0, 3, offsetof(GpuVertex, position));
     Attribute(1, 3, offsetof(GpuVertex, normal));
     Attribute(2, 3, offsetof(GpuVertex, smoothNormal));
-    Attribute(3, 1, offsetof(GpuVertex, hull));
     glGenBuffers(1, &entry.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),

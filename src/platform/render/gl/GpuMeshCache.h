@@ -8,9 +8,10 @@
 struct Mesh;
 
 // Meshes uploaded to the GPU, one vertex array each, made the first time a mesh is drawn and dropped
-// once the mesh itself is gone. Vertex attributes 0..3 are position, normal, outline normal and the hull
-// flag. Each upload holds the mesh's own triangles and, after them, its outline hull: the same triangles
-// wound the other way round over copies of the vertices flagged as hull (see ShaderSources).
+// once the mesh itself is gone. Vertex attributes 0..2 are position, normal and outline normal. Each
+// upload holds the mesh's own triangles and, after as many indices again, its outline hull: the same
+// triangles wound the other way round over the mesh's vertices welded where they sit together and
+// agree on their outline normal (see ShaderSources).
 class GpuMeshCache {
   public:
     struct Entry {
@@ -18,8 +19,7 @@ class GpuMeshCache {
         GLuint vertexArray = 0;
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
-        GLsizei meshIndexCount = 0;      // the mesh's own triangles
-        GLsizei withHullIndexCount = 0;  // and its outline hull after them
+        GLsizei meshIndexCount = 0;  // the mesh's own triangles, and as many for the hull after them
     };
 
     GpuMeshCache() = default;

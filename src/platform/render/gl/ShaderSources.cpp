@@ -1,32 +1,31 @@
 #include "platform/render/gl/ShaderSources.h"
 
-const char* const ShaderSources::kMeshVertex = R"(
+#include <string>
+
+namespace {
+
+// What both mesh passes read: the vertex, its instance's placement and paint, and the normal's way
+// into the world.
+const std::string kMeshInputs = R"(
 precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aSmoothNormal;
-layout(location = 3) in float aHull;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
+// The placement's top three rows: its bottom row is always 0 0 0 1.
+layout(location = 4) in vec4 aModelRow0;
+layout(location = 5) in vec4 aModelRow1;
+layout(location = 6) in vec4 aModelRow2;
 layout(location = 8) in vec4 aColor;
 layout(location = 9) in vec4 aOutlineColor;
 layout(location = 10) in vec4 aParams;
 uniform mat4 uViewProjection;
-uniform vec2 uViewport;
-uniform float uOutlineScale;
-uniform vec3 uCameraPosition;
-out vec3 vNormal;
-out vec3 vToEye;
-// Both the same at every corner of a triangle. Declared flat they cost llvmpipe's vertex thread more,
-// not less (about 2 ms a frame in bench_render).
-out vec4 vColor;
-// How far the flat colour replaces the shading: the outline hull is wholly flat.
-out float vEmission;
 #ifdef FILL_CUT
 out float vFillCut;
 #endif
+
+mat4 Model() {
+    return transpose(mat4(aModelRow0, aModelRow1, aModelRow2, vec4(0.0, 0.0, 0.0, 1.0)));
+}
 
 // Through the inverse scale, so that stretched shapes keep their normals square.
 vec3 WorldNormal(mat3 turn, vec3 normal) {
@@ -34,11 +33,46 @@ vec3 WorldNormal(mat3 turn, vec3 normal) {
     return turn * (normal / max(scale2, vec3(1e-8)));
 }
 
-// Pushes a clip-space position out along a world normal by `pixels` on screen.
-vec4 PushedOut(vec4 clip, vec3 worldNormal, float pixels) {
-    vec4 clipNormal = uViewProjection * vec4(worldNormal, 0.0);
-    // Which way the normal runs on screen, in pixels: the derivative of the projected position.
-    vec2 onScreen = (clipNormal.xy * clip.w - clip.xy * clipNormal.w) * uViewport;
+void PassFillCut() {
+#ifdef FILL_CUT
+    // The fill runs along local x from -0.5; above zero lies beyond it.
+    vFillCut = aPosition.x + 0.5 - aParams.x;
+#endif
+}
+)";
+
+const std::string kMeshVertexText = kMeshInputs + R"(
+uniform vec3 uCameraPosition;
+out vec3 vNormal;
+// xyz: towards the eye; w: how far the flat colour replaces the shading. One interpolated value fewer
+// than the two apart, which a software driver sets up for every triangle.
+out vec4 vToEyeAndEmission;
+// Both the same at every corner of a triangle. Declared flat they cost llvmpipe's vertex thread more,
+// not less (about 2 ms a frame in bench_render).
+out vec4 vColor;
+
+void main() {
+    mat4 model = Model();
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Linear across a triangle, so interpolating it gives each pixel its own exact direction to the eye.
+    vToEyeAndEmission = vec4(uCameraPosition - world.xyz, clamp(aParams.y, 0.0, 1.0));
+    PassFillCut();
+    vNormal = WorldNormal(mat3(model), aNormal);
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const std::string kHullVertexText = kMeshInputs + R"(
+uniform vec2 uViewport;
+uniform float uOutlineScale;
+out vec4 vColor;
+
+// Pushes a clip-space position out along a world direction by `pixels` on screen.
+vec4 PushedOut(vec4 clip, vec3 worldDirection, float pixels) {
+    vec4 clipDirection = uViewProjection * vec4(worldDirection, 0.0);
+    // Which way the direction runs on screen, in pixels: the derivative of the projected position.
+    vec2 onScreen = (clipDirection.xy * clip.w - clip.xy * clipDirection.w) * uViewport;
     float length2 = dot(onScreen, onScreen);
     vec2 direction = length2 > 1e-12 ? onScreen * inversesqrt(length2) : vec2(0.0);
     clip.xy += direction * pixels * 2.0 / uViewport * clip.w;
@@ -46,35 +80,24 @@ vec4 PushedOut(vec4 clip, vec3 worldNormal, float pixels) {
 }
 
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    vec4 clip = uViewProjection * world;
-    // Linear across a triangle, so interpolating it gives each pixel its own exact direction to the eye.
-    vToEye = uCameraPosition - world.xyz;
-#ifdef FILL_CUT
-    // The fill runs along local x from -0.5; above zero lies beyond it.
-    vFillCut = aPosition.x + 0.5 - aParams.x;
-#endif
-    if (aHull > 0.5) {
-        vNormal = vec3(0.0, 1.0, 0.0);
-        vColor = vec4(aOutlineColor.rgb, aOutlineColor.a * aColor.a);
-        vEmission = 1.0;
-        clip = PushedOut(clip, normalize(WorldNormal(mat3(model), aSmoothNormal)), aParams.z * uOutlineScale);
-    } else {
-        vNormal = WorldNormal(mat3(model), aNormal);
-        vColor = aColor;
-        vEmission = clamp(aParams.y, 0.0, 1.0);
-    }
-    gl_Position = clip;
+    mat4 model = Model();
+    PassFillCut();
+    vColor = vec4(aOutlineColor.rgb, aOutlineColor.a * aColor.a);
+    vec4 clip = uViewProjection * (model * vec4(aPosition, 1.0));
+    gl_Position = PushedOut(clip, WorldNormal(mat3(model), aSmoothNormal), aParams.z * uOutlineScale);
 }
 )";
+
+}  // namespace
+
+const char* const ShaderSources::kMeshVertex = kMeshVertexText.c_str();
+const char* const ShaderSources::kHullVertex = kHullVertexText.c_str();
 
 const char* const ShaderSources::kMeshFragment = R"(
 precision highp float;
 in vec3 vNormal;
-in vec3 vToEye;
+in vec4 vToEyeAndEmission;
 in vec4 vColor;
-in float vEmission;
 #ifdef FILL_CUT
 in float vFillCut;
 #endif
@@ -90,12 +113,27 @@ void main() {
     if (!gl_FrontFacing) normal = -normal;
     float lit = smoothstep(-0.08, 0.22, dot(normal, uTowardSun));
     vec3 light = mix(uShadowColor, uSunColor, lit) * (0.87 + 0.15 * normal.y);
-    float facingEye = clamp(dot(normal, normalize(vToEye)), 0.0, 1.0);
+    float facingEye = clamp(dot(normal, normalize(vToEyeAndEmission.xyz)), 0.0, 1.0);
     // The fourth power by two squarings: software drivers make pow() an exp2 of a log2 per pixel.
     float edge = (1.0 - facingEye) * (1.0 - facingEye);
     float rim = edge * edge * 0.22 * lit;
     vec3 shaded = vColor.rgb * light + vec3(rim);
-    fragColor = vec4(mix(shaded, vColor.rgb, vEmission), vColor.a);
+    fragColor = vec4(mix(shaded, vColor.rgb, vToEyeAndEmission.w), vColor.a);
+}
+)";
+
+const char* const ShaderSources::kHullFragment = R"(
+precision highp float;
+in vec4 vColor;
+#ifdef FILL_CUT
+in float vFillCut;
+#endif
+layout(location = 0) out vec4 fragColor;
+void main() {
+#ifdef FILL_CUT
+    if (vFillCut > 0.0) discard;
+#endif
+    fragColor = vColor;
 }
 )";
 
