@@ -63,7 +63,14 @@ void AutoplayReport::NoteOpenedRooms(double now) {
     const Rooms* rooms = world ? world->rooms.get() : nullptr;
     if (!rooms)
         return;
-    for (const Room* room : rooms->roomsArray) {
+    const bool sameRooms = roomsSeen_ == rooms && wereOpen_.size() == rooms->roomsArray.size();
+    roomsSeen_ = rooms;
+    wereOpen_.resize(rooms->roomsArray.size());
+    for (size_t i = 0; i < rooms->roomsArray.size(); ++i) {
+        const Room* room = rooms->roomsArray[i];
+        if (sameRooms && wereOpen_[i] == room->isOpen)
+            continue;
+        wereOpen_[i] = room->isOpen;
         if (!room->isOpen) {
             closedRooms_.insert(room->roomName);
         } else if (closedRooms_.erase(room->roomName) > 0) {

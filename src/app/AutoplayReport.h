@@ -11,6 +11,7 @@
 #include "platform/objects/WeakRef.h"
 
 class Enemie;
+class Rooms;
 class EnemiesPool;
 class World;
 
@@ -64,6 +65,9 @@ class AutoplayReport {
     bool wasInFever_ = false;
     std::vector<RoomOpening> roomOpenings_;
     std::set<std::string> closedRooms_;  // seen closed and not opened yet
+    // Whether each room of `roomsSeen_` was open at the last look: only a room that changed is news.
+    WeakRef<const Rooms> roomsSeen_;
+    std::vector<bool> wereOpen_;
     const EnemiesPool* pool_ = nullptr;  // the scene's pool the enemies below were seen in
     std::set<const Enemie*> countedEnemies_;
     // What the pool looked like at the last search: it is searched again only once an enemy was made,

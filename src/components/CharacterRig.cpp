@@ -94,6 +94,28 @@ const ArmTurns& Turns() {
     return turns;
 }
 
+// MathUtil::Euler of turns about x alone (the arms and the torso) and about x and z (the legs), without
+// its turns by 0 degrees: the rigs make several of these every frame. A turn and its opposite share one
+// sine and cosine.
+struct HalfAngle {
+    float cosine, sine;
+};
+
+HalfAngle HalfOf(float degrees) {
+    const float half = glm::radians(degrees) * 0.5f;
+    return {std::cos(half), std::sin(half)};
+}
+
+glm::quat AboutX(const HalfAngle& x, float sense = 1.0f) {
+    return glm::quat(x.cosine, sense * x.sine, 0.0f, 0.0f);
+}
+
+glm::quat AboutXThenZ(const HalfAngle& x, const HalfAngle& z, float sense = 1.0f) {
+    const float sineX = sense * x.sine;
+    const float sineZ = sense * z.sine;
+    return glm::quat(x.cosine * z.cosine, sineX * z.cosine, -(sineX * sineZ), x.cosine * sineZ);
+}
+
 // Most rigs, the enemies' among them, pose with most weights at 0, where the turn stays as it is.
 glm::quat Toward(const glm::quat& from, const glm::quat& to, float weight) {
     return weight > 0.0f ? MathUtil::Slerp(from, to, weight) : from;
@@ -157,12 +179,13 @@ void CharacterRig::BuildLegs(GameObject& hipsJoint, const CharacterLook& look) {
 void CharacterRig::LateUpdate() {
     if (!anims || !hips)
         return;
-    const float stride = Stride();
+    const WalkParameters& walk = Walk();
+    const float stride = Stride(walk);
     walkPhase_ =
         MathUtil::Repeat(walkPhase_ + glm::two_pi<float>() * strideFrequency * stride * Time::deltaTime(),
                          glm::two_pi<float>());
     const float swing = std::sin(walkPhase_) * stride;
-    const glm::vec2 direction = StepDirection();
+    const glm::vec2 direction = StepDirection(walk);
     hips->SetLocalPosition(hipsRest_ + glm::vec3(0.0f, std::abs(swing) * bobHeight, 0.0f));
     PoseLegs(swing, direction);
     const float fall = Presence(*anims, Layers::kFallLayer, Layers::kFallingState, WholeState);
@@ -176,14 +199,17 @@ void CharacterRig::PoseLegs(float swing, glm::vec2 direction) {
         return;
     // A foot swings forward under -x rotation and to the right under +z rotation.
     const glm::vec3 step = glm::vec3(-direction.y, 0.0f, direction.x) * (swing * legSwing);
-    leftLeg->SetLocalRotation(MathUtil::Euler(step));
-    rightLeg->SetLocalRotation(MathUtil::Euler(-step));
+    const HalfAngle x = HalfOf(step.x);
+    const HalfAngle z = HalfOf(step.z);
+    leftLeg->SetLocalRotation(AboutXThenZ(x, z));
+    rightLeg->SetLocalRotation(AboutXThenZ(x, z, -1.0f));
 }
 
 void CharacterRig::PoseArms(float swing, glm::vec2 direction, const Aim& aim, float fall) {
     const float armStep = swing * armSwing * direction.y;
-    glm::quat left = MathUtil::Euler({armStep, 0.0f, 0.0f});
-    glm::quat right = MathUtil::Euler({-armStep, 0.0f, 0.0f});
+    const HalfAngle step = HalfOf(armStep);
+    glm::quat left = AboutX(step);
+    glm::quat right = AboutX(step, -1.0f);
     const ArmTurns& turns = Turns();
     left = Toward(Toward(left, turns.leftHold, aim.twoHandedHold), turns.leftAim, aim.twoHandedAim);
     right = Toward(right, turns.rightHold, aim.twoHandedHold);
@@ -210,11 +236,10 @@ glm::quat CharacterRig::GunArmAim() const {
 void CharacterRig::PoseKick(float gunKick, float rifleKick) {
     const float kick = std::max(gunKick, rifleKick);
     if (kick > 0.0f)
-        rightArm->SetLocalRotation(rightArm->localRotation() *
-                                   MathUtil::Euler({-kickAngle * kick, 0.0f, 0.0f}));
+        rightArm->SetLocalRotation(rightArm->localRotation() * AboutX(HalfOf(-kickAngle * kick)));
     if (gun)
         gun->SetLocalPosition(gunRest_ + glm::vec3(0.0f, kickBack * kick, 0.0f));
-    torso->SetLocalRotation(MathUtil::Euler({-rifleKickLean * rifleKick, 0.0f, 0.0f}));
+    torso->SetLocalRotation(AboutX(HalfOf(-rifleKickLean * rifleKick)));
 }
 
 CharacterRig::Aim CharacterRig::AimWeights() const {
@@ -223,13 +248,20 @@ CharacterRig::Aim CharacterRig::AimWeights() const {
             anims->GetLayerWeight(Layers::kRiffleAimLayer) * RigWeight(riffleAimingRig)};
 }
 
-float CharacterRig::Stride() const {
-    const float walkTime = anims->GetFloat(Layers::kWalkTime);
+const CharacterRig::WalkParameters& CharacterRig::Walk() {
+    if (walk_.of != anims)
+        walk_ = {anims, anims->FindParameter(Layers::kWalkTime), anims->FindParameter(Layers::kSideDir),
+                 anims->FindParameter(Layers::kForwardDir)};
+    return walk_;
+}
+
+float CharacterRig::Stride(const WalkParameters& walk) const {
+    const float walkTime = anims->GetFloat(walk.walkTime);
     return MathUtil::Clamp01(walkTime / std::max(fullStrideWalkTime, 1e-3f));
 }
 
-glm::vec2 CharacterRig::StepDirection() const {
-    const glm::vec2 walk(anims->GetFloat(Layers::kSideDir), anims->GetFloat(Layers::kForwardDir));
+glm::vec2 CharacterRig::StepDirection(const WalkParameters& parameters) const {
+    const glm::vec2 walk(anims->GetFloat(parameters.sideDir), anims->GetFloat(parameters.forwardDir));
     const float length = glm::length(walk);
     return length > kStillWalk ? walk / length : glm::vec2(0.0f, 1.0f);
 }

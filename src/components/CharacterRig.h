@@ -6,11 +6,11 @@
 #include <glm/vec4.hpp>
 
 #include "components/CharacterLook.h"
+#include "platform/animation/Animator.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/ExecutionOrders.h"
 
 class AimRig;
-class Animator;
 
 // A character's visible body (the player's, an enemy's, a turret's), made of simple shapes in its look
 // under the turning body object and posed every frame from the animator running CharacterStateMachine: a walk
@@ -62,6 +62,15 @@ class CharacterRig : public Component {
         float twoHandedAim = 0.0f;
     };
 
+    // The walk parameters' ids in `of`, looked up again when the rig is given another animator.
+    struct WalkParameters {
+        const Animator* of = nullptr;
+        Animator::ParameterId walkTime = 0;
+        Animator::ParameterId sideDir = 0;
+        Animator::ParameterId forwardDir = 0;
+    };
+
+    const WalkParameters& Walk();
     void BuildGun(GameObject& arm, const CharacterLook& look);
     void BuildLegs(GameObject& hipsJoint, const CharacterLook& look);
     void PoseLegs(float swing, glm::vec2 direction);
@@ -69,9 +78,10 @@ class CharacterRig : public Component {
     void PoseKick(float gunKick, float rifleKick);
     glm::quat GunArmAim() const;
     Aim AimWeights() const;
-    float Stride() const;
-    glm::vec2 StepDirection() const;
+    float Stride(const WalkParameters& walk) const;
+    glm::vec2 StepDirection(const WalkParameters& walk) const;
 
+    WalkParameters walk_;
     float walkPhase_ = 0.0f;
     glm::vec3 hipsRest_{0.0f};
     glm::vec3 gunRest_{0.0f};

@@ -28,20 +28,20 @@ void UIIndicatorsController::LateUpdate() {
 
 void UIIndicatorsController::SpreadArrows() {
     std::erase_if(made_, [](const WeakRef<UIIndicator>& arrow) { return !arrow; });
-    std::vector<UIIndicator*> shown;
+    shown_.clear();
     for (const WeakRef<UIIndicator>& arrow : made_)
         if (arrow->isVisible())
-            shown.push_back(arrow.get());
-    if (shown.size() < 2)
+            shown_.push_back(arrow.get());
+    if (shown_.size() < 2)
         return;
-    std::vector<float> angles;
-    for (const UIIndicator* arrow : shown)
-        angles.push_back(arrow->ringAngle);
+    angles_.clear();
+    for (const UIIndicator* arrow : shown_)
+        angles_.push_back(arrow->ringAngle);
     const float radius = std::max(std::min(xDist, yDist) / pixelsPerUnit, 1.0f);
-    RingSpread::Spread(angles, arrowSpacing / radius);
-    for (size_t i = 0; i < shown.size(); ++i)
-        if (angles[i] != shown[i]->ringAngle)
-            shown[i]->PlaceOnRing(angles[i]);
+    spread_.Spread(angles_, arrowSpacing / radius);
+    for (size_t i = 0; i < shown_.size(); ++i)
+        if (angles_[i] != shown_[i]->ringAngle)
+            shown_[i]->PlaceOnRing(angles_[i]);
 }
 
 UIIndicator* UIIndicatorsController::CreateNewIndicator(IndicatorType indicatorType,

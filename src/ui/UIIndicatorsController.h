@@ -8,6 +8,7 @@
 #include "platform/objects/Prefab.h"
 #include "platform/objects/SingleInstance.h"
 #include "platform/objects/WeakRef.h"
+#include "ui/RingSpread.h"
 
 class Camera;
 class Canvas;
@@ -58,4 +59,8 @@ class UIIndicatorsController : public Component, public SingleInstance<UIIndicat
     // The arrows made so far, in the order made: walking the interface's tree for them every frame cost
     // more than spreading them.
     std::vector<WeakRef<UIIndicator>> made_;
+    // The showing arrows and their angles, refilled every frame in the same storage.
+    std::vector<UIIndicator*> shown_;
+    std::vector<float> angles_;
+    RingSpread spread_;
 };

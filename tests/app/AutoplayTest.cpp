@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AutoplayGoalChooser.h"
+#include "app/AutoplayReport.h"
 #include "app/GameSession.h"
 #include "combat/WeaponData.h"
 #include "loot/LootContainer.h"
@@ -432,3 +433,37 @@ TEST_F(AutoplaySession, ItsReportLogsTheWorldEachDeathOnceAndTheCoinsEarned) {
 }
 
 }  // namespace
+
+// The report looks at the rooms every frame but notes a room only when it opens after being seen closed,
+// each time that happens.
+TEST_F(AutoplaySession, TheReportNotesEachOpeningOfARoomSeenClosed) {
+    RunSeconds(0.1);
+    std::vector<Room*> rooms =
+        session_->scene().Find("WorldsController")->GetComponentsInChildren<Room>(true);
+    ASSERT_GE(rooms.size(), 2u);
+    for (Room* room : rooms)
+        room->isOpen = true;
+    AutoplayReport report;
+    const auto openings = [&report] {
+        std::string names;
+        for (const AutoplayReport::RoomOpening& opening : report.roomOpenings())
+            names += opening.roomName + "@" + std::to_string(static_cast<int>(opening.time)) + " ";
+        return names;
+    };
+    report.Observe(1.0);
+    rooms[1]->isOpen = false;
+    report.Observe(2.0);
+    report.Observe(3.0);
+    rooms[1]->isOpen = true;
+    report.Observe(4.0);
+    report.Observe(5.0);
+    EXPECT_EQ(openings(), rooms[1]->roomName + "@4 ");
+    rooms[0]->isOpen = false;
+    rooms[1]->isOpen = false;
+    report.Observe(6.0);
+    rooms[0]->isOpen = true;
+    rooms[1]->isOpen = true;
+    report.Observe(7.0);
+    EXPECT_EQ(openings(),
+              rooms[1]->roomName + "@4 " + rooms[0]->roomName + "@7 " + rooms[1]->roomName + "@7 ");
+}

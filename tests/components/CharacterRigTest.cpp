@@ -87,6 +87,25 @@ TEST_F(CharacterRigTest, StrafingSwingsTheLegsSideways) {
     EXPECT_LT(reach.y, 0.05f);
 }
 
+TEST_F(CharacterRigTest, DiagonalStepsTurnTheLegsAsTheirEulerAnglesSay) {
+    GameObject* target = scene->CreateObject("Target");
+    target->transform.SetPosition({0, 0, 2000});
+    PlayerController::instance->combatLinks.shootTarget = [target] { return &target->transform; };
+    Input::SetKeyboardDirection({0.6f, 0.8f});
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        const Animator& anims = *rig->anims;
+        const float stride = MathUtil::Clamp01(anims.GetFloat(Anims::kWalkTime) / rig->fullStrideWalkTime);
+        glm::vec2 direction(anims.GetFloat(Anims::kSideDir), anims.GetFloat(Anims::kForwardDir));
+        direction = glm::length(direction) > 0.05f ? glm::normalize(direction) : glm::vec2(0.0f, 1.0f);
+        const glm::vec3 step = glm::vec3(-direction.y, 0.0f, direction.x) *
+                               (std::sin(rig->walkPhase()) * stride * rig->legSwing);
+        EXPECT_NEAR(std::abs(glm::dot(rig->leftLeg->localRotation(), MathUtil::Euler(step))), 1.0f, 1e-5f);
+        EXPECT_NEAR(std::abs(glm::dot(rig->rightLeg->localRotation(), MathUtil::Euler(-step))), 1.0f, 1e-5f);
+    }
+    EXPECT_GT(rig->walkPhase(), 0.0f) << "the character walked";
+}
+
 TEST_F(CharacterRigTest, OneHandedAimPointsTheGunArmForward) {
     scene->CreateObject("Shooter")->AddComponent<FullAim>();
     RunFrames(2);

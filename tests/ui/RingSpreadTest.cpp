@@ -33,10 +33,11 @@ TEST(RingSpread, SpreadsCloseNeighboursAboutWhereTheyWereAndLeavesLoneOnesAlone)
          {kPi - 0.2f, kPi + 0.2f}},
         {"order kept whatever the input order", {1.2f, 1.0f}, 0.5f, {1.35f, 0.85f}},
     };
+    RingSpread spreader;  // one for every case, as the arrows use one every frame
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<float> angles = c.angles;
-        RingSpread::Spread(angles, c.gap);
+        spreader.Spread(angles, c.gap);
         ASSERT_EQ(angles.size(), c.expected.size());
         for (size_t i = 0; i < angles.size(); ++i)
             EXPECT_NEAR(Between(c.expected[i], angles[i]), 0.0f, 1e-3f) << i;
@@ -45,7 +46,7 @@ TEST(RingSpread, SpreadsCloseNeighboursAboutWhereTheyWereAndLeavesLoneOnesAlone)
 
 TEST(RingSpread, MoreArrowsThanTheRingHoldsShareItEvenly) {
     std::vector<float> angles(8, 0.5f);
-    RingSpread::Spread(angles, 1.0f);
+    RingSpread().Spread(angles, 1.0f);
     for (size_t i = 1; i < angles.size(); ++i)
         EXPECT_NEAR(std::abs(Between(angles[i - 1], angles[i])), 2.0f * kPi / 8.0f, 1e-3f) << i;
 }

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kNoState = -1;
+constexpr Animator::ParameterId kNoParameter = -1;
 
 float FiniteOrZero(float value) {
     return std::isfinite(value) ? value : 0.0f;
@@ -30,14 +31,31 @@ void Animator::AddState(int layer, State state) {
     Layer* target = FindLayer(layer);
     if (!target || FindState(*target, state.name) != kNoState)
         return;
+    target->speedParameters.push_back(state.speedParameter.empty() ? kNoParameter
+                                                                   : FindParameter(state.speedParameter));
+    const int added = static_cast<int>(target->states.size());
+    for (size_t i = 0; i < target->transitions.size(); ++i) {
+        if (target->transitions[i].from == state.name)
+            target->transitionFrom[i] = added;
+        if (target->transitions[i].to == state.name)
+            target->transitionTo[i] = added;
+    }
     target->states.push_back(std::move(state));
     if (target->current.state == kNoState)
         target->current = {static_cast<int>(target->states.size()) - 1, 0.0f};
 }
 
 void Animator::AddTransition(int layer, Transition transition) {
-    if (Layer* target = FindLayer(layer))
-        target->transitions.push_back(std::move(transition));
+    Layer* target = FindLayer(layer);
+    if (!target)
+        return;
+    std::vector<ParameterId>& parameters = target->conditionParameters.emplace_back();
+    for (const Condition& condition : transition.conditions)
+        parameters.push_back(FindParameter(condition.parameter));
+    target->transitionFrom.push_back(transition.from.empty() ? kNoState
+                                                             : FindState(*target, transition.from));
+    target->transitionTo.push_back(FindState(*target, transition.to));
+    target->transitions.push_back(std::move(transition));
 }
 
 int Animator::GetLayerIndex(std::string_view name) const {
@@ -53,8 +71,15 @@ bool Animator::HasState(int layer, std::string_view state) const {
     return target && FindState(*target, state) != kNoState;
 }
 
+Animator::ParameterId Animator::FindParameter(const std::string& name) {
+    const auto [found, added] = parameterIds_.try_emplace(name, static_cast<ParameterId>(parameters_.size()));
+    if (added)
+        parameters_.emplace_back();
+    return found->second;
+}
+
 void Animator::SetBool(const std::string& name, bool value) {
-    parameters_[name] = {ParameterKind::Bool, value ? 1.0f : 0.0f};
+    SetParameter(name, {ParameterKind::Bool, value ? 1.0f : 0.0f});
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -62,7 +87,7 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    parameters_[name] = {ParameterKind::Float, FiniteOrZero(value)};
+    SetParameter(name, {ParameterKind::Float, FiniteOrZero(value)});
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -70,11 +95,11 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    parameters_[name] = {ParameterKind::Trigger, 1.0f};
+    SetParameter(name, {ParameterKind::Trigger, 1.0f});
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    parameters_[name] = {ParameterKind::Trigger, 0.0f};
+    SetParameter(name, {ParameterKind::Trigger, 0.0f});
 }
 
 bool Animator::IsTriggerSet(const std::string& name) const {
@@ -84,11 +109,6 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 void Animator::SetLayerWeight(int layer, float weight) {
     if (Layer* target = FindLayer(layer))
         target->weight = MathUtil::Clamp01(weight);
-}
-
-float Animator::GetLayerWeight(int layer) const {
-    const Layer* target = FindLayer(layer);
-    return target ? target->weight : 0.0f;
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -138,10 +158,6 @@ void Animator::LateUpdate() {
     Step(Time::deltaTime());
 }
 
-const Animator::Layer* Animator::FindLayer(int layer) const {
-    return layer >= 0 && layer < layerCount() ? &layers_[layer] : nullptr;
-}
-
 Animator::Layer* Animator::FindLayer(int layer) {
     return layer >= 0 && layer < layerCount() ? &layers_[layer] : nullptr;
 }
@@ -168,13 +184,18 @@ float Animator::NormalizedTime(const State* state, const Playing& playing) {
 }
 
 float Animator::ParameterValue(const std::string& name, ParameterKind kind) const {
-    const auto found = parameters_.find(name);
-    return found != parameters_.end() && found->second.kind == kind ? found->second.value : 0.0f;
+    const auto found = parameterIds_.find(name);
+    return found != parameterIds_.end() ? ParameterValue(found->second, kind) : 0.0f;
 }
 
-float Animator::StateSpeed(const State& state) const {
-    const float multiplier = state.speedParameter.empty() ? 1.0f : GetFloat(state.speedParameter);
-    return state.speed * multiplier;
+void Animator::SetParameter(const std::string& name, Parameter value) {
+    parameters_[static_cast<size_t>(FindParameter(name))] = value;
+}
+
+float Animator::StateSpeed(const Layer& layer, int state) const {
+    const ParameterId speedParameter = layer.speedParameters[static_cast<size_t>(state)];
+    const float multiplier = speedParameter == kNoParameter ? 1.0f : GetFloat(speedParameter);
+    return layer.states[static_cast<size_t>(state)].speed * multiplier;
 }
 
 void Animator::StepLayer(Layer& layer, float seconds) {
@@ -191,47 +212,53 @@ void Animator::StepLayer(Layer& layer, float seconds) {
 
 void Animator::Advance(const Layer& layer, Playing& playing, float seconds) const {
     if (playing.state != kNoState)
-        playing.time += seconds * StateSpeed(layer.states[playing.state]);
+        playing.time += seconds * StateSpeed(layer, playing.state);
 }
 
-bool Animator::ConditionHolds(const Condition& condition) const {
+bool Animator::ConditionHolds(const Condition& condition, ParameterId parameter) const {
     switch (condition.mode) {
         case Condition::Mode::If:
-            return GetBool(condition.parameter) || IsTriggerSet(condition.parameter);
+            return ParameterValue(parameter, ParameterKind::Bool) != 0.0f ||
+                   ParameterValue(parameter, ParameterKind::Trigger) != 0.0f;
         case Condition::Mode::IfNot:
-            return !GetBool(condition.parameter);
+            return ParameterValue(parameter, ParameterKind::Bool) == 0.0f;
         case Condition::Mode::Greater:
-            return GetFloat(condition.parameter) > condition.threshold;
+            return GetFloat(parameter) > condition.threshold;
         case Condition::Mode::Less:
-            return GetFloat(condition.parameter) < condition.threshold;
+            return GetFloat(parameter) < condition.threshold;
     }
     return false;
 }
 
 // Reads the current state in place rather than through Describe: this runs for every transition of
 // every animator each frame, and a described state is a copy of its name.
-bool Animator::CanFire(const Layer& layer, const Transition& transition) const {
+bool Animator::CanFire(const Layer& layer, size_t index) const {
+    const Transition& transition = layer.transitions[index];
     const State* current = layer.current.state == kNoState ? nullptr : &layer.states[layer.current.state];
-    const std::string_view currentName = current ? std::string_view(current->name) : std::string_view();
-    const bool leavesCurrent =
-        transition.from.empty() ? transition.to != currentName : transition.from == currentName;
+    const int from = layer.transitionFrom[index];
+    const int to = layer.transitionTo[index];
+    // A transition from any state needs a destination other than the current state; one from a named
+    // state needs that state to be the current one.
+    const bool leavesCurrent = transition.from.empty() ? to == kNoState || to != layer.current.state
+                                                       : from != kNoState && from == layer.current.state;
     const bool hasExitTime = transition.exitTime >= 0.0f;
     if (!leavesCurrent || (!hasExitTime && transition.conditions.empty()))
         return false;
     if (hasExitTime && NormalizedTime(current, layer.current) < transition.exitTime)
         return false;
-    for (const Condition& condition : transition.conditions) {
-        if (!ConditionHolds(condition))
+    const std::vector<ParameterId>& parameters = layer.conditionParameters[index];
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (!ConditionHolds(transition.conditions[i], parameters[i]))
             return false;
     }
-    return FindState(layer, transition.to) != kNoState;
+    return to != kNoState;
 }
 
 void Animator::FireFirstReadyTransition(Layer& layer) {
     for (bool anyState : {true, false}) {
-        for (const Transition& transition : layer.transitions) {
-            if (transition.from.empty() == anyState && CanFire(layer, transition)) {
-                Fire(layer, transition);
+        for (size_t i = 0; i < layer.transitions.size(); ++i) {
+            if (layer.transitions[i].from.empty() == anyState && CanFire(layer, i)) {
+                Fire(layer, layer.transitions[i]);
                 return;
             }
         }

@@ -69,6 +69,12 @@ class Animator : public Component {
     bool HasState(int layer, std::string_view state) const;
 
     // Parameters. Setting one creates it; reading an unknown one gives false or 0.
+    // A parameter's id stays valid for the animator's life: poses that read the same parameters every
+    // frame look them up once. Asking for the id of an unknown parameter creates it unset, so that it
+    // still reads as unknown (false or 0) until it is set.
+    using ParameterId = int;
+    ParameterId FindParameter(const std::string& name);
+    float GetFloat(ParameterId id) const { return ParameterValue(id, ParameterKind::Float); }
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
@@ -80,7 +86,10 @@ class Animator : public Component {
 
     // Weights are kept in [0, 1]; an unknown layer reads 0 and ignores writes.
     void SetLayerWeight(int layer, float weight);
-    float GetLayerWeight(int layer) const;
+    float GetLayerWeight(int layer) const {
+        const Layer* target = FindLayer(layer);
+        return target ? target->weight : 0.0f;
+    }
 
     // Jumps to the state at once, at the given normalised time, ending any cross-fade.
     void Play(std::string_view state, int layer = kBaseLayer, float normalizedTime = 0.0f);
@@ -105,9 +114,9 @@ class Animator : public Component {
     void LateUpdate() override;
 
   private:
-    enum class ParameterKind { Bool, Float, Trigger };
+    enum class ParameterKind { Unset, Bool, Float, Trigger };
     struct Parameter {
-        ParameterKind kind = ParameterKind::Float;
+        ParameterKind kind = ParameterKind::Unset;
         float value = 0.0f;  // bools and triggers: 0 or 1
     };
     struct Playing {
@@ -119,28 +128,47 @@ class Animator : public Component {
         float weight = 0.0f;
         std::vector<State> states;
         std::vector<Transition> transitions;
+        // Looked up once when added: each state's speed parameter (kNoParameter without one) and the
+        // parameters of each transition's conditions.
+        std::vector<ParameterId> speedParameters;
+        std::vector<std::vector<ParameterId>> conditionParameters;
+        // Each transition's states by index (kNoState while its layer has no state of that name), kept
+        // up to date as states are added.
+        std::vector<int> transitionFrom;
+        std::vector<int> transitionTo;
         Playing current;
         Playing previous;
         float fadeDuration = 0.0f;
         float fadeElapsed = 0.0f;
     };
 
-    const Layer* FindLayer(int layer) const;
+    // Inline with the getters above: poses read several layers of several animators every frame.
+    const Layer* FindLayer(int layer) const {
+        return layer >= 0 && layer < layerCount() ? &layers_[static_cast<size_t>(layer)] : nullptr;
+    }
     Layer* FindLayer(int layer);
     static int FindState(const Layer& layer, std::string_view name);
     StateInfo Describe(const Layer& layer, const Playing& playing) const;
     // How far into `state` the playing copy is, in lengths of it; 0 without a state.
     static float NormalizedTime(const State* state, const Playing& playing);
     float ParameterValue(const std::string& name, ParameterKind kind) const;
-    float StateSpeed(const State& state) const;
+    float ParameterValue(ParameterId id, ParameterKind kind) const {
+        const bool known = id >= 0 && static_cast<size_t>(id) < parameters_.size();
+        return known && parameters_[static_cast<size_t>(id)].kind == kind
+                   ? parameters_[static_cast<size_t>(id)].value
+                   : 0.0f;
+    }
+    void SetParameter(const std::string& name, Parameter value);
+    float StateSpeed(const Layer& layer, int state) const;
     void StepLayer(Layer& layer, float seconds);
     void Advance(const Layer& layer, Playing& playing, float seconds) const;
-    bool ConditionHolds(const Condition& condition) const;
-    bool CanFire(const Layer& layer, const Transition& transition) const;
+    bool ConditionHolds(const Condition& condition, ParameterId parameter) const;
+    bool CanFire(const Layer& layer, size_t transition) const;
     void FireFirstReadyTransition(Layer& layer);
     void Fire(Layer& layer, const Transition& transition);
     void StartFade(Layer& layer, int state, float seconds, float timeOffset);
 
     std::vector<Layer> layers_;
-    std::unordered_map<std::string, Parameter> parameters_;
+    std::vector<Parameter> parameters_;  // by id
+    std::unordered_map<std::string, ParameterId> parameterIds_;
 };

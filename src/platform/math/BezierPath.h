@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -53,16 +55,34 @@ class BezierPath {
     int SegmentCount() const { return AnchorCount() - 1; }
     glm::vec3 ToWorld(const glm::vec3& localPoint) const;
     void RebuildTableIfStale() const;
+    void PlaceControlPoints() const;
+    void MeasureLengths() const;
     glm::vec3 SegmentPoint(int segment, float u) const;
     // The point at `distance` from the path's start, searched among the samples first..last.
     glm::vec3 PointAtDistance(float distance, int firstSample, int lastSample) const;
 
+    void PlaceIn(const glm::mat4& localToWorld);
+
     std::vector<Anchor> anchors_;
     glm::mat4 localToWorld_{1.0f};
+    // Its inverse, for anchors moved in the world: flights move anchors every frame, the placement
+    // seldom changes. `placementIsFlat_` when it has none.
+    glm::mat4 worldToLocal_{1.0f};
+    bool placementIsFlat_ = false;
 
     // Derived from the anchors and placement: four world control points per segment and the path length
     // up to each sample (kSamplesPerSegment per segment, plus the start).
     mutable bool tableIsStale_ = true;
     mutable std::vector<glm::vec3> worldControlPoints_;
     mutable std::vector<float> lengthAtSample_;
+
+    // The last few shapes measured, by their world control points: flights that share the path take
+    // turns moving its anchors to their own ends each frame, and each comes back to the shape it left.
+    static constexpr size_t kMeasuredShapes = 8;
+    struct MeasuredShape {
+        std::vector<glm::vec3> controlPoints;
+        std::vector<float> lengthAtSample;
+    };
+    mutable std::array<MeasuredShape, kMeasuredShapes> measuredShapes_;
+    mutable size_t nextMeasuredShape_ = 0;
 };

@@ -25,6 +25,7 @@ class ExecutionList {
     Component* operator[](size_t index) const { return components_[index]; }
 
   private:
+    size_t CloseHoles();
     static bool ByOrder(const Component* a, const Component* b);
     int& SlotOf(Component& component) const;
 

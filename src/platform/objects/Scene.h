@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,9 +60,15 @@ class Scene {
     // kept across reloads; services go after every object, so components may use them until the end.
     template <class T>
     T& service() {
+        const size_t number = ServiceNumber<T>();
+        if (number < serviceByNumber_.size() && serviceByNumber_[number])
+            return *static_cast<T*>(serviceByNumber_[number]);
         auto& slot = services_[std::type_index(typeid(T))];
         if (!slot)
             slot = std::shared_ptr<void>(std::make_shared<T>());
+        if (number >= serviceByNumber_.size())
+            serviceByNumber_.resize(number + 1, nullptr);
+        serviceByNumber_[number] = slot.get();
         return *static_cast<T*>(slot.get());
     }
 
@@ -98,9 +105,19 @@ class Scene {
     void Reparent(GameObject& object, GameObject* newParent);
     std::unique_ptr<GameObject> Detach(GameObject& object);
 
+    // Each service type's number, handed out on first use: physics, navigation and the cameras ask for
+    // their services every frame, and a number finds one without hashing the type's name.
+    template <class T>
+    static size_t ServiceNumber() {
+        static const size_t number = serviceTypes_++;
+        return number;
+    }
+
     Builder builder_;
     // Declared first so that it is destroyed last, after the objects that use the services.
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    static inline std::atomic<size_t> serviceTypes_ = 0;
+    std::vector<void*> serviceByNumber_;  // the services above by their type's number, null where none
     std::vector<std::unique_ptr<GameObject>> roots_;
     // Enabled components of active objects, and those of them with per-frame steps.
     ExecutionList live_{ExecutionList::Slot::Live};

@@ -1,7 +1,6 @@
 #include "platform/objects/Transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/math/MathUtil.h"
 #include "platform/objects/GameObject.h"
@@ -29,8 +28,12 @@ void Transform::PoseChanged() {
 const Transform& Transform::Cached() const {
     if (!stale_)
         return *this;
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(glm::mat4(1.0f), localScale_);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = glm::vec4(localPosition_, 1.0f);
     if (const Transform* above = parent()) {
         const Transform& parentPose = above->Cached();
         cachedWorld_ = parentPose.cachedWorld_ * local;

@@ -53,9 +53,13 @@ float Camera::aspect() const {
 
 glm::mat4 Camera::viewMatrix() const {
     const Transform& pose = transform();
-    const glm::mat4 cameraToWorld =
-        glm::translate(glm::mat4(1.0f), pose.position()) * glm::mat4_cast(pose.rotation());
-    return glm::inverse(cameraToWorld);
+    if (pose.poseVersion() != viewPoseVersion_) {
+        const glm::mat4 cameraToWorld =
+            glm::translate(glm::mat4(1.0f), pose.position()) * glm::mat4_cast(pose.rotation());
+        view_ = glm::inverse(cameraToWorld);
+        viewPoseVersion_ = pose.poseVersion();
+    }
+    return view_;
 }
 
 glm::mat4 Camera::projectionMatrix() const {

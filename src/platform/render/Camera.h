@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -49,4 +50,9 @@ class Camera : public Component {
 
   private:
     glm::vec2 ScreenSize() const;
+
+    // The view matrix of the pose with this version: screen markers project many points a frame through
+    // a camera that moves once.
+    mutable uint64_t viewPoseVersion_ = 0;
+    mutable glm::mat4 view_{1.0f};
 };

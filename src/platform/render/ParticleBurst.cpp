@@ -84,6 +84,8 @@ void ParticleBurst::Move(float seconds) {
 }
 
 void ParticleBurst::Update() {
+    if (!isPlaying())
+        return;  // most bursts wait for their next hit or shot
     const float seconds = Time::deltaTime();
     Move(seconds);
     EmitOverTime(seconds);

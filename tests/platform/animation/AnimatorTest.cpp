@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "platform/objects/Scene.h"
 #include "support/SceneFixture.h"
@@ -47,6 +48,23 @@ TEST_F(AnimatorTest, ParametersKeepTheirKindAndUnknownOnesReadAsRest) {
     EXPECT_FALSE(animator->GetBool("Speed")) << "a float is not read as a bool";
     animator->SetFloat("Speed", std::numeric_limits<float>::quiet_NaN());
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.0f);
+}
+
+TEST_F(AnimatorTest, ParameterIdReadsLikeItsNameWhateverWasSetBeforeOrAfter) {
+    const Animator::ParameterId early = animator->FindParameter("Blend");
+    EXPECT_FLOAT_EQ(animator->GetFloat(early), 0.0f);
+    EXPECT_FALSE(animator->GetBool("Blend")) << "looking an id up sets nothing";
+    EXPECT_FALSE(animator->IsTriggerSet("Blend"));
+    for (int i = 0; i < 100; ++i)
+        animator->SetFloat("Other" + std::to_string(i), static_cast<float>(i));
+    animator->SetFloat("Blend", 0.75f);
+    EXPECT_EQ(animator->FindParameter("Blend"), early);
+    EXPECT_FLOAT_EQ(animator->GetFloat(early), 0.75f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(animator->FindParameter("Other42")), 42.0f);
+    animator->SetBool("Blend", true);
+    EXPECT_FLOAT_EQ(animator->GetFloat(early), 0.0f) << "a bool is not read as a float";
+    EXPECT_FLOAT_EQ(animator->GetFloat(-1), 0.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(1000), 0.0f);
 }
 
 TEST_F(AnimatorTest, FirstStateOfEachLayerIsWhereItStarts) {
@@ -206,6 +224,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{"LessBelow", {Mode::Less, "Speed", 0.5f}, false, 0.4f, true},
                       ConditionCase{"LessAtThreshold", {Mode::Less, "Speed", 0.5f}, false, 0.5f, false}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(AnimatorTest, TransitionsFindStatesAddedAfterThemAndNeverLeadToMissingOnes) {
+    const int late = animator->AddLayer("Late");
+    animator->AddTransition(
+        late, {.from = "Rest", .to = "Wave", .duration = 0.0f, .conditions = {{Mode::If, "Go"}}});
+    animator->AddTransition(
+        late, {.from = "Wave", .to = "Nowhere", .duration = 0.0f, .conditions = {{Mode::If, "Go"}}});
+    animator->AddTransition(late, {.to = "Missing", .duration = 0.0f, .conditions = {{Mode::If, "Go"}}});
+    animator->AddState(late, {.name = "Rest"});
+    animator->AddState(late, {.name = "Wave"});
+    animator->SetBool("Go", true);
+    RunFrames(1);
+    EXPECT_EQ(Current(late), "Wave");
+    RunFrames(3);
+    EXPECT_EQ(Current(late), "Wave") << "no state to go to";
+}
 
 TEST_F(AnimatorTest, ExitTimeTransitionReturnsAfterTheStateHasPlayed) {
     animator->AddTransition(upper, {.from = "Shoot", .to = "Empty", .duration = 0.1f, .exitTime = 1.0f});

@@ -163,3 +163,51 @@ TEST(BezierPath, ReplacingAnchorsRemeasures) {
     EXPECT_NEAR(path.Length(), 3.0f, 1e-4f);
     ExpectNear(path.GetPointAtFraction(1.0f / 3.0f), {0, 0, 1});
 }
+
+// Loot flights share one path and move its anchors to their own ends every frame.
+TEST(BezierPath, FlightsTakingTurnsOnOnePathEachReadTheirOwnCurve) {
+    const glm::vec3 ends[2][2] = {{{-3, 1, 7}, {4, 0, -2}}, {{10, 2, 0}, {12, 0, 30}}};
+    BezierPath shared = UnevenTwoSegmentPath();
+    shared.SetLocalToWorld(MoveTurnAndDouble());
+    for (int frame = 0; frame < 4; ++frame) {
+        for (const auto& flight : ends) {
+            BezierPath own = UnevenTwoSegmentPath();
+            own.SetLocalToWorld(MoveTurnAndDouble());
+            for (BezierPath* path : {&shared, &own}) {
+                path->SetAnchorPoint(0, flight[0]);
+                path->SetAnchorPoint(1, flight[1]);
+            }
+            const float t = 0.2f * static_cast<float>(frame + 1);
+            ExpectNear(shared.GetPointBetweenAnchors(0, t), own.GetPointBetweenAnchors(0, t), 1e-4f);
+            ExpectNear(shared.GetPointBetweenAnchors(0, 1.0f), flight[1]);
+        }
+    }
+    shared.SetLocalToWorld(glm::translate(glm::mat4(1.0f), glm::vec3(0, 5, 0)));
+    shared.SetAnchorPoint(1, {1, 2, 3});
+    ExpectNear(shared.GetAnchorPoint(1), {1, 2, 3}, 1e-5f);
+    ExpectNear(shared.anchors()[1].position, {1, -3, 3}, 1e-5f);
+}
+
+// More flights than shapes a path remembers, each coming back to its shape in turn, and a placement
+// change between rounds: every read still follows the path's own anchors and placement.
+TEST(BezierPath, ManyFlightsTakingTurnsReadTheirOwnCurveAfterEveryChange) {
+    BezierPath shared = UnevenTwoSegmentPath();
+    for (int round = 0; round < 3; ++round) {
+        const glm::mat4 placement =
+            glm::translate(MoveTurnAndDouble(), glm::vec3(0, static_cast<float>(round), 0));
+        shared.SetLocalToWorld(placement);
+        for (int flight = 0; flight < 11; ++flight) {
+            const glm::vec3 start(static_cast<float>(flight), 1, -static_cast<float>(flight));
+            const glm::vec3 landing(4, 0, static_cast<float>(flight * flight) * 0.5f);
+            BezierPath own = UnevenTwoSegmentPath();
+            own.SetLocalToWorld(placement);
+            for (BezierPath* path : {&shared, &own}) {
+                path->SetAnchorPoint(0, start);
+                path->SetAnchorPoint(1, landing);
+            }
+            for (float t : {0.1f, 0.5f, 0.9f})
+                ExpectNear(shared.GetPointBetweenAnchors(0, t), own.GetPointBetweenAnchors(0, t), 1e-4f);
+            EXPECT_NEAR(shared.Length(), own.Length(), 1e-3f);
+        }
+    }
+}

@@ -104,6 +104,56 @@ TEST_F(SceneLifecycle, UpdatesFollowExecutionOrderThenTheOrderComponentsWereShow
     EXPECT_EQ(UpdateOrder(journal), "first b c a late d");
 }
 
+// Many components of few orders shown and hidden over many frames, a few at a time as bullets and loot
+// are: each frame's Updates still follow ExecutionOrder, then the order the components were last shown.
+TEST_F(SceneLifecycle, UpdatesKeepTheirOrderWhileManyComponentsComeAndGo) {
+    struct Member {
+        GameObject* object = nullptr;
+        int order = 0;
+        int shownAt = 0;  // when last shown: later shows run later among equal orders
+        bool shown = true;
+    };
+    std::vector<Member> members(40);
+    int shows = 0;
+    Build([&](Scene& s) {
+        for (size_t i = 0; i < members.size(); ++i) {
+            Member& member = members[i];
+            member.order = static_cast<int>(i * 7 % 5) - 2;
+            member.shownAt = shows++;
+            member.object = s.CreateObject("m" + std::to_string(i));
+            member.object->AddComponent<RecordingComponent>(journal, "m" + std::to_string(i), member.order);
+        }
+    });
+    RunFrames(1);
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        for (uint32_t change = next(6); change > 0; --change) {
+            Member& member = members[next(static_cast<uint32_t>(members.size()))];
+            member.shown = !member.shown;
+            if (member.shown)
+                member.shownAt = shows++;
+            member.object->SetActive(member.shown);
+        }
+        std::vector<const Member*> expected;
+        for (const Member& member : members)
+            if (member.shown)
+                expected.push_back(&member);
+        std::sort(expected.begin(), expected.end(), [](const Member* a, const Member* b) {
+            return std::pair(a->order, a->shownAt) < std::pair(b->order, b->shownAt);
+        });
+        std::string expectedOrder;
+        for (const Member* member : expected)
+            expectedOrder += (expectedOrder.empty() ? "" : " ") + member->object->name;
+        journal.clear();
+        RunFrames(1);
+        ASSERT_EQ(UpdateOrder(journal), expectedOrder) << "frame " << frame;
+    }
+}
+
 TEST_F(SceneLifecycle, HiddenObjectsWakeOnFirstShowAndDisableWithTheirAncestor) {
     GameObject* parent = nullptr;
     GameObject* child = nullptr;
@@ -227,3 +277,34 @@ TEST_F(SceneLifecycle, ReparentingUnderAHiddenObjectDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CounterService {
+    int count = 0;
+};
+struct NameService {
+    std::string name;
+};
+
+}  // namespace
+
+// A service is made once per scene and per type, whatever order the types are first asked for in, and
+// lives on across reloads.
+TEST_F(SceneLifecycle, EachSceneHasOneServiceOfEachType) {
+    Build([](Scene&) {});
+    Scene other;
+    other.service<NameService>().name = "other";
+    scene->service<CounterService>().count = 3;
+    scene->service<NameService>().name = "main";
+    ++scene->service<CounterService>().count;
+    EXPECT_EQ(scene->service<CounterService>().count, 4);
+    EXPECT_EQ(other.service<CounterService>().count, 0);
+    EXPECT_EQ(other.service<NameService>().name, "other");
+    EXPECT_EQ(scene->service<NameService>().name, "main");
+    EXPECT_NE(static_cast<void*>(&scene->service<CounterService>()),
+              static_cast<void*>(&scene->service<NameService>()));
+    scene->Load();
+    RunFrames(1);
+    EXPECT_EQ(scene->service<CounterService>().count, 4);
+}

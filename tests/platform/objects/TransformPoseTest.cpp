@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/norm.hpp>
 
@@ -47,6 +48,30 @@ TEST_F(TransformPose, FollowsTheParentChainOnceRead) {
     EXPECT_TRUE(Near(child->transform.position(), {12, 0, 0}));
     EXPECT_TRUE(Near(sibling->transform.position(), {8, 0, 0}));
     EXPECT_TRUE(Near(grandchild->transform.position(), {12, 1, 0}));
+}
+
+// Each level places its children by moving, then turning, then scaling them: the world matrix is the
+// product of those, level by level, and points, scales and turns read from it agree.
+TEST_F(TransformPose, WorldMatricesMoveTurnAndScaleInThatOrder) {
+    const auto place = [](Transform& t, glm::vec3 position, glm::vec3 degrees, glm::vec3 scale) {
+        t.SetLocalPosition(position);
+        t.SetLocalEulerAngles(degrees);
+        t.SetLocalScale(scale);
+        return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(MathUtil::Euler(degrees)) *
+               glm::scale(glm::mat4(1.0f), scale);
+    };
+    const glm::mat4 parentLocal = place(parent->transform, {10, -2, 3}, {20, 90, -35}, {2, 3, 0.5f});
+    const glm::mat4 childLocal = place(child->transform, {0, 1, 2}, {-60, 10, 5}, {0.25f, 1, 4});
+    const glm::mat4 expected = parentLocal * childLocal;
+    const glm::mat4 world = child->transform.localToWorldMatrix();
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_NEAR(world[column][row], expected[column][row], 1e-5f) << column << "," << row;
+    EXPECT_TRUE(
+        Near(child->transform.TransformPoint({1, -1, 2}), glm::vec3(expected * glm::vec4(1, -1, 2, 1))));
+    EXPECT_TRUE(Near(child->transform.lossyScale(), {0.5f, 3, 2}));
+    EXPECT_TRUE(
+        Near(child->transform.InverseTransformPoint(child->transform.TransformPoint({3, 4, 5})), {3, 4, 5}));
 }
 
 TEST_F(TransformPose, AParentsMoveReachesEveryDescendantAlreadyCached) {

@@ -75,6 +75,20 @@ TEST_F(RenderCamera, TurnedCameraSeesItsForward) {
     EXPECT_NEAR(screen.z, std::sqrt(200.0f), 1e-3f);
 }
 
+TEST_F(RenderCamera, ProjectionFollowsEveryMoveOfTheCameraAndItsParent) {
+    Camera* camera = MakeCamera({0.0f, 0.0f, 0.0f});
+    GameObject* rig = scene->CreateObject("Rig");
+    camera->transform().SetParent(&rig->transform, false);
+    const glm::vec3 target(0.0f, 0.0f, 10.0f);
+    EXPECT_NEAR(camera->WorldToScreenPoint(target).x, 270.0f, 1e-2f);
+    camera->transform().SetLocalPosition({5.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(camera->WorldToScreenPoint(target).x, 30.0f, 1e-2f) << "the camera moved right";
+    rig->transform.SetLocalPosition({-10.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(camera->WorldToScreenPoint(target).x, 510.0f, 1e-2f) << "its parent moved it left";
+    rig->transform.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    EXPECT_LT(camera->WorldToScreenPoint(target).z, 0.0f) << "turned away, the target is behind";
+}
+
 TEST_F(RenderCamera, ScreenToWorldUndoesWorldToScreen) {
     Camera* camera = MakeCamera({1.0f, 12.0f, -8.0f}, {55.0f, 20.0f, 0.0f});
     for (glm::vec3 world : {glm::vec3(0.0f), glm::vec3(3.0f, 1.0f, 4.0f), glm::vec3(-2.0f, 0.5f, 7.0f)}) {
