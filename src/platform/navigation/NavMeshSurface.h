@@ -6,6 +6,7 @@
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/objects/AsyncOperation.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/ExecutionOrders.h"
 #include "platform/objects/LayerMask.h"
 
 // The walkable surface of a world, built from the colliders below this object (see
@@ -20,8 +21,10 @@ class NavMeshSurface : public Component {
     // The operation is done once the new mesh is in use, at the start of a later frame's navigation step.
     std::shared_ptr<AsyncOperation> UpdateNavMesh();
 
-    // Drives the navigation step, so that rebuilds are swapped in even while no agent is about.
+    // Ends the navigation step, last in the frame (beginning it when no agent did, so that rebuilds are
+    // swapped in even while no agent is about).
     void LateUpdate() override;
+    int ExecutionOrder() const override { return ExecutionOrders::kNavigationStepEnd; }
     // The mesh goes with the surface (a world left behind, a scene reloaded).
     void OnDestroy() override;
 };
