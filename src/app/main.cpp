@@ -11,6 +11,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/StoreTool.h"
 #include "app/WindowRunner.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/store/PreferenceStore.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     if (parsed.exitStatus)
         return *parsed.exitStatus;
     parsed.options.launchedAt = launchedAt;
+    AudioClips::StartMaking();
     std::future<ContentLoadResult> reading = ContentForRun::Start(parsed.options.contentDir);
     GameSession::OpenSave(parsed.options);  // meanwhile, on this thread, which alone uses the store
     parsed.options.content = ContentForRun::Finish(reading, std::cerr);

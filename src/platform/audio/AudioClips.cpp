@@ -1,10 +1,13 @@
 #include "platform/audio/AudioClips.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/application/BackgroundWork.h"
 #include "platform/audio/AudioSynth.h"
 
 namespace {
@@ -269,24 +272,54 @@ constexpr Recipe kRecipes[] = {{"shot", Shot},
                                {"door", Door},
                                {"finish", Finish}};
 
-// One silent stand-in per recipe, replaced in place by its synthesised clip when first asked for:
-// rendering every clip up front cost a start-up several milliseconds for sounds a run may never play.
-// The vector never grows, so pointers to its clips stay valid.
+// One silent stand-in per recipe, replaced in place by its synthesised clip when first asked for, so
+// that pointers to the clips stay valid (the vector never grows). Where there are threads every clip is
+// rendered beside the start-up (StartMaking), as the first play of a sound in the middle of a frame cost
+// that frame milliseconds; one asked for before the worker is done is rendered on the spot, as it is
+// without threads, so no caller ever waits (the worker's copy of it is the same and is dropped).
 struct Library {
     std::vector<AudioClip> clips;
     std::vector<bool> made;
+    std::future<std::vector<AudioClip>> rendering;
 
     Library() : made(std::size(kRecipes), false) {
         for (const Recipe& recipe : kRecipes)
             clips.emplace_back(std::string(recipe.name), 0, std::vector<float>{});
     }
 
+    void StartMaking() {
+        if (BackgroundWork::kThreadsAvailable && !rendering.valid())
+            rendering = BackgroundWork::Start(RenderAll);
+    }
+
     const AudioClip& Clip(size_t index) {
+        if (!made[index] && rendering.valid() &&
+            rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            TakeRendered();
         if (!made[index]) {
             clips[index] = kRecipes[index].make();
             made[index] = true;
         }
         return clips[index];
+    }
+
+    // Stand-ins are never handed out, so replacing all of them at once races with no reader.
+    void TakeRendered() {
+        std::vector<AudioClip> rendered = rendering.get();
+        for (size_t index = 0; index < rendered.size(); ++index) {
+            if (!made[index]) {
+                clips[index] = std::move(rendered[index]);
+                made[index] = true;
+            }
+        }
+    }
+
+    static std::vector<AudioClip> RenderAll() {
+        std::vector<AudioClip> rendered;
+        rendered.reserve(std::size(kRecipes));
+        for (const Recipe& recipe : kRecipes)
+            rendered.push_back(recipe.make());
+        return rendered;
     }
 
     static Library& Instance() {
@@ -308,6 +341,10 @@ const AudioClip* AudioClips::Get(std::string_view name) {
 bool AudioClips::Has(std::string_view name) {
     return std::any_of(std::begin(kRecipes), std::end(kRecipes),
                        [&](const Recipe& r) { return r.name == name; });
+}
+
+void AudioClips::StartMaking() {
+    Library::Instance().StartMaking();
 }
 
 std::span<const AudioClip> AudioClips::All() {
