@@ -10,6 +10,8 @@ namespace {
 // How long the thread looks for the next job before it sleeps: longer than the rest of a headless
 // frame, a small share of a window's.
 constexpr std::chrono::microseconds kIdleSpin(200);
+// Hardware threads from which the step gets a thread of its own.
+constexpr unsigned kCoresWorthAThread = 4;
 // How long Wait looks for the job's end before it sleeps.
 constexpr std::chrono::microseconds kWaitSpin(50);
 
@@ -25,6 +27,10 @@ void SpinUntil(const Done& done, std::chrono::microseconds limit) {
 
 NavMeshCrowdStepThread::NavMeshCrowdStepThread(bool threaded)
     : threaded_(threaded && BackgroundWork::kThreadsAvailable) {}
+
+bool NavMeshCrowdStepThread::WorthAThread() {
+    return std::thread::hardware_concurrency() >= kCoresWorthAThread;
+}
 
 NavMeshCrowdStepThread::~NavMeshCrowdStepThread() {
     if (!thread_.joinable())

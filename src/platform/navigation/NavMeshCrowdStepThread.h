@@ -19,6 +19,10 @@
 class NavMeshCrowdStepThread {
   public:
     explicit NavMeshCrowdStepThread(bool threaded);
+    // Whether the machine has cores to spare for the thread: its look for the next job keeps a core busy
+    // between headless frames, which on a machine of two cores slows everything else down more than
+    // the step's own time is worth.
+    static bool WorthAThread();
     // Lets a job under way finish, then stops the thread.
     ~NavMeshCrowdStepThread();
     NavMeshCrowdStepThread(const NavMeshCrowdStepThread&) = delete;

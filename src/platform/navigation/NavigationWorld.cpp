@@ -45,7 +45,7 @@ float PathLength(const std::vector<glm::vec3>& corners) {
 
 NavigationWorld::NavigationWorld()
     : crowdWorkers_(std::make_unique<NavMeshCrowdWorkers>(NavMeshCrowdWorkers::DefaultThreadCount())),
-      stepThread_(std::make_unique<NavMeshCrowdStepThread>(true)) {}
+      stepThread_(std::make_unique<NavMeshCrowdStepThread>(NavMeshCrowdStepThread::WorthAThread())) {}
 
 NavigationWorld::~NavigationWorld() = default;
 

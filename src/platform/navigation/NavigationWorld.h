@@ -76,8 +76,9 @@ class NavigationWorld {
     // Threads the crowd's update shares its per-agent work out to, the calling one included (at least
     // one); a few by default. Agents move the same for any number.
     void SetCrowdThreads(int threads);
-    // Whether the crowd moves on its own thread (the default, where there are threads) or inline at the
-    // step's beginning. Agents move the same either way.
+    // Whether the crowd moves on its own thread (the default, where there are threads and cores to spare:
+    // NavMeshCrowdStepThread::WorthAThread) or inline at the step's beginning. Agents move the same
+    // either way.
     void SetStepThreaded(bool threaded);
     // The mesh in use; nullptr before the first build and when nothing is walkable.
     const NavMeshData* mesh();
