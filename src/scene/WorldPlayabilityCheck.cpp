@@ -41,7 +41,9 @@ WorldPlayabilityCheck::WorldPlayabilityCheck(const JsonReader& world, const Worl
       sourcesOfRoom_(content.rooms.size() + 1),
       openersShownBy_(content.rooms.size() + 1),
       openersWaitingFor_(LootData::kLootTypeCount),
-      toWalk_(std::make_unique_for_overwrite<WalkableGrid::CellIndex[]>(grid_.cellCount())) {}
+      // new without () leaves the cells unset, as the walk writes each before it reads it (the browser
+      // build's library has no make_unique_for_overwrite).
+      toWalk_(new WalkableGrid::CellIndex[grid_.cellCount()]) {}
 
 // Every solid box goes into the navigation mesh, so together they must fit its tiles. The first box
 // that makes the world too large is named.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <type_traits>
 #include <utility>
 
 // Work that runs beside the frames: on a thread of its own where there are threads, and where there
@@ -20,7 +21,12 @@ class BackgroundWork {
             return std::async(std::launch::async, std::move(work));
         } else {
             std::promise<decltype(work())> result;
-            result.set_value(work());
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                result.set_value();
+            } else {
+                result.set_value(work());
+            }
             return result.get_future();
         }
     }
