@@ -348,8 +348,7 @@ std::optional<AutoplayGoal> AutoplayGoalChooser::TargetInSight(const glm::vec3& 
     for (GameObject* target : AutoplayTargets::StandingInSight(from)) {
         if (IsGivenUp(*target, now))
             continue;
-        auto path = PathToTarget(from, target->transform.position());
-        if (path && Length(*path) <= kFightWalkLimit) {
+        if (auto path = PathToTarget(from, target->transform.position())) {
             auto untilInView = [ref = WeakRef<GameObject>(target)] {
                 const GameObject* standing = ref.get();
                 return standing && AutoplayTargets::IsStanding(*standing) && !AutoplayTargets::IsFiring();

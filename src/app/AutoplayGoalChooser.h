@@ -60,11 +60,7 @@ class AutoplayGoalChooser {
     // wanted until the character is at full health or dead.
     static std::optional<AutoplayGoal> BackOff(const glm::vec3& from);
     static const RespawnPoint* PlaceToHeal(const glm::vec3& from);
-    // World units the bot walks at most to fight a target in sight: one seen over a wall, with the way
-    // round through a far door, is left for later, as a person heading elsewhere would leave it.
-    static constexpr float kFightWalkLimit = 24.0f;
-    // Walking toward the nearest standing target in sight, within kFightWalkLimit, that the bot has not
-    // given up on, if any.
+    // Walking toward the nearest standing target in sight that the bot has not given up on, if any.
     std::optional<AutoplayGoal> TargetInSight(const glm::vec3& from, double now) const;
     // Leaves `goal`'s target out of the choices for kGiveUpSeconds from `now`.
     void GiveUp(const AutoplayGoal& goal, double now);
