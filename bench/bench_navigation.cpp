@@ -1,8 +1,8 @@
 // Navigation costs on a world of ten 16 x 16 rooms (two rows of five, joined by doorways, with crates):
-// one frame of a crowd of 300 agents (30 a room) wandering between random points, per avoidance quality; a
-// small crowd's frame with the rest of a game frame's passes beside its step; one surface rebuild (the
-// main thread's snapshot, the worker's build, with and without its tiles built ahead); and the main
-// thread's frames while a rebuild runs on the worker, beside the frame that swaps the new mesh in.
+// one frame of a crowd of 300 agents (30 a room) wandering between random points, per avoidance quality; one
+// surface rebuild (the main thread's snapshot, the worker's build, with and without its tiles built ahead);
+// and the main thread's frames while a rebuild runs on the worker, beside the frame that swaps the new mesh
+// in.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,7 +23,6 @@
 #include "platform/navigation/NavMeshTileCache.h"
 #include "platform/navigation/NavMeshTileSet.h"
 #include "platform/navigation/NavigationWorld.h"
-#include "platform/objects/ExecutionOrders.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -151,7 +150,6 @@ class RoomsWorld {
         }
     }
     NavigationWorld& navigation() { return scene_->service<NavigationWorld>(); }
-    Scene& scene() { return *scene_; }
     NavMeshGeometry Snapshot() const {
         return NavMeshGeometryCollector::Collect(*surface_->gameObject, surface_->layerMask);
     }
@@ -217,38 +215,6 @@ BENCHMARK(CrowdThreads)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
-
-// Stands for the passes of a game frame that come after the crowd's step begins (physics, animation,
-// aim rigs, the camera, the interface): a fixed run of arithmetic, a little longer than the step of the
-// crowd below, as those passes are in the game.
-class OtherFramePasses : public Component {
-  public:
-    int ExecutionOrder() const override { return ExecutionOrders::kAnimation; }
-    void LateUpdate() override {
-        uint32_t value = 1;
-        for (int i = 0; i < 40000; ++i) {
-            value = value * 1664525u + 1013904223u;
-            benchmark::DoNotOptimize(value);
-        }
-    }
-};
-
-// A frame of the game's own size of crowd (30 agents, three a room) beside the rest of a frame's passes,
-// with the crowd's step on its thread or inline: on its thread, the frame costs about the larger of the
-// two rather than their sum.
-void CrowdBesideTheFrame(benchmark::State& state) {
-    RoomsWorld world(30);
-    world.navigation().SetStepThreaded(state.range(0) != 0);
-    world.scene().CreateObject("other passes")->AddComponent<OtherFramePasses>();
-    for (auto _ : state)
-        world.RunFrame();
-}
-BENCHMARK(CrowdBesideTheFrame)
-    ->ArgName("threaded")
-    ->Arg(0)
-    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

@@ -61,5 +61,5 @@ void NavMeshAgent::OnDisable() {
 
 void NavMeshAgent::LateUpdate() {
     if (world_)
-        world_->BeginStepOncePerFrame();
+        world_->StepOncePerFrame();
 }

@@ -5,15 +5,12 @@
 
 #include "platform/navigation/NavMeshPath.h"
 #include "platform/objects/Component.h"
-#include "platform/objects/ExecutionOrders.h"
 
 class NavigationWorld;
 
 // A character that walks the navigation mesh, steered by the scene's crowd. The crowd moves it once per
 // frame, writes the position back to the transform (height from the mesh) and turns it towards where it
-// walks. Moving the transform from outside puts the agent where the transform now is. The agents begin
-// the crowd's step just before the physics step; the navigation surface ends it, last in the frame (see
-// NavigationWorld).
+// walks. Moving the transform from outside puts the agent where the transform now is.
 //
 // The tuning fields below are read at every crowd step, so they may change at any time.
 class NavMeshAgent : public Component {
@@ -64,7 +61,6 @@ class NavMeshAgent : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-    int ExecutionOrder() const override { return ExecutionOrders::kNavigationStep; }
 
   private:
     friend class NavigationWorld;

@@ -18,5 +18,5 @@ void NavMeshSurface::OnDestroy() {
 }
 
 void NavMeshSurface::LateUpdate() {
-    gameObject->scene().service<NavigationWorld>().FinishStepOncePerFrame();
+    gameObject->scene().service<NavigationWorld>().StepOncePerFrame();
 }

@@ -7,7 +7,6 @@
 #include "platform/navigation/NavMeshGeometryCollector.h"
 #include "platform/objects/AsyncOperation.h"
 #include "platform/objects/Component.h"
-#include "platform/objects/ExecutionOrders.h"
 #include "platform/objects/LayerMask.h"
 
 // The walkable surface of a world, built from the colliders below this object (see
@@ -26,10 +25,8 @@ class NavMeshSurface : public Component {
     // nothing in use.
     void PrepareNavMesh(const NavMeshGeometryCollector::Assumed& assumed);
 
-    // Ends the navigation step, last in the frame (beginning it when no agent did, so that rebuilds are
-    // swapped in even while no agent is about).
+    // Drives the navigation step, so that rebuilds are swapped in even while no agent is about.
     void LateUpdate() override;
-    int ExecutionOrder() const override { return ExecutionOrders::kNavigationStepEnd; }
     // The mesh goes with the surface (a world left behind, a scene reloaded).
     void OnDestroy() override;
 };

@@ -12,7 +12,6 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshCrowd.h"
-#include "platform/navigation/NavMeshCrowdStepThread.h"
 #include "platform/navigation/NavMeshCrowdWorkers.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavMeshSteeringFocus.h"
@@ -44,8 +43,7 @@ float PathLength(const std::vector<glm::vec3>& corners) {
 }  // namespace
 
 NavigationWorld::NavigationWorld()
-    : crowdWorkers_(std::make_unique<NavMeshCrowdWorkers>(NavMeshCrowdWorkers::DefaultThreadCount())),
-      stepThread_(std::make_unique<NavMeshCrowdStepThread>(NavMeshCrowdStepThread::WorthAThread())) {}
+    : crowdWorkers_(std::make_unique<NavMeshCrowdWorkers>(NavMeshCrowdWorkers::DefaultThreadCount())) {}
 
 NavigationWorld::~NavigationWorld() = default;
 
@@ -101,7 +99,6 @@ void NavigationWorld::DropFinishedPreparations() {
 }
 
 void NavigationWorld::Forget(const NavMeshSurface& surface) {
-    FinishStep();
     for (Build& build : builds_) {
         if (build.surface != &surface)
             continue;
@@ -116,25 +113,14 @@ void NavigationWorld::Forget(const NavMeshSurface& surface) {
         Install(Built{}, nullptr);
 }
 
-void NavigationWorld::BeginStepOncePerFrame() {
+void NavigationWorld::StepOncePerFrame() {
     if (Time::frameCount() == steppedFrame_)
         return;
     steppedFrame_ = Time::frameCount();
-    BeginStep(Time::deltaTime());
-}
-
-void NavigationWorld::FinishStepOncePerFrame() {
-    BeginStepOncePerFrame();
-    FinishStep();
+    Step(Time::deltaTime());
 }
 
 void NavigationWorld::Step(float deltaTime) {
-    BeginStep(deltaTime);
-    FinishStep();
-}
-
-void NavigationWorld::BeginStep(float deltaTime) {
-    FinishStep();
     InstallFinishedBuilds();
     if (crowd_ && !CrowdFits())
         RemakeCrowd();
@@ -146,36 +132,13 @@ void NavigationWorld::BeginStep(float deltaTime) {
         focusPosition_ = focus_->transform().position();
     for (NavMeshAgent* agent : agents_)
         SyncAgent(*agent);
-    // From here until FinishStep the crowd is the step thread's: it reads nothing else of the world.
-    stepInFlight_ = deltaTime;
-    stepThread_->Start([crowd = crowd_.get(), workers = crowdWorkers_.get(), deltaTime] {
-        crowd->Update(deltaTime, *workers);
-    });
-}
-
-void NavigationWorld::FinishStep() {
-    if (!stepInFlight_)
-        return;
-    const float deltaTime = *stepInFlight_;
-    stepInFlight_.reset();
-    stepThread_->Wait();
+    crowd_->Update(deltaTime, *crowdWorkers_);
     for (NavMeshAgent* agent : agents_)
         WriteBack(*agent, deltaTime);
 }
 
 void NavigationWorld::SetCrowdThreads(int threads) {
-    FinishStep();
     crowdWorkers_ = std::make_unique<NavMeshCrowdWorkers>(threads);
-}
-
-void NavigationWorld::SetStepThreaded(bool threaded) {
-    FinishStep();
-    stepThread_ = std::make_unique<NavMeshCrowdStepThread>(threaded);
-}
-
-const NavMeshData* NavigationWorld::mesh() {
-    FinishStep();
-    return mesh_.get();
 }
 
 void NavigationWorld::WaitForBuilds() const {
@@ -333,7 +296,6 @@ std::optional<NavMeshData::Location> NavigationWorld::NearestStanding(const glm:
 }
 
 void NavigationWorld::Add(NavMeshAgent& agent) {
-    FinishStep();
     agent.world_ = this;
     agent.hasDestination_ = false;
     agents_.push_back(&agent);
@@ -344,21 +306,18 @@ void NavigationWorld::Add(NavMeshAgent& agent) {
 }
 
 void NavigationWorld::Remove(NavMeshAgent& agent) {
-    FinishStep();
     Leave(agent);
     std::erase(agents_, &agent);
     agent.world_ = nullptr;
 }
 
 void NavigationWorld::Add(NavMeshObstacle& obstacle) {
-    FinishStep();
     obstacle.world_ = this;
     obstacle.crowdIndex_ = -1;
     obstacles_.push_back(&obstacle);
 }
 
 void NavigationWorld::Remove(NavMeshObstacle& obstacle) {
-    FinishStep();
     Leave(obstacle);
     std::erase(obstacles_, &obstacle);
     obstacle.world_ = nullptr;
@@ -378,7 +337,6 @@ void NavigationWorld::Remove(NavMeshSteeringFocus& focus) {
 }
 
 bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
-    FinishStep();
     if (!JoinIfOff(agent))
         return false;
     const auto found = NearestStanding(target);
@@ -390,7 +348,6 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& targe
 }
 
 bool NavigationWorld::Warp(NavMeshAgent& agent, const glm::vec3& position) {
-    FinishStep();
     Leave(agent);
     agent.hasDestination_ = false;
     const auto ground = mesh_ ? mesh_->FindNearestStanding(position) : std::nullopt;
@@ -399,36 +356,31 @@ bool NavigationWorld::Warp(NavMeshAgent& agent, const glm::vec3& position) {
     return ground && JoinIfOff(agent);
 }
 
-glm::vec3 NavigationWorld::Velocity(const NavMeshAgent& agent) {
-    FinishStep();
+glm::vec3 NavigationWorld::Velocity(const NavMeshAgent& agent) const {
     return agent.crowdIndex_ >= 0 ? crowd_->Velocity(agent.crowdIndex_) : glm::vec3(0.0f);
 }
 
-glm::vec3 NavigationWorld::NextPosition(const NavMeshAgent& agent) {
-    FinishStep();
+glm::vec3 NavigationWorld::NextPosition(const NavMeshAgent& agent) const {
     return agent.crowdIndex_ >= 0 ? crowd_->Position(agent.crowdIndex_) : agent.transform().position();
 }
 
-bool NavigationWorld::PathPending(const NavMeshAgent& agent) {
-    FinishStep();
+bool NavigationWorld::PathPending(const NavMeshAgent& agent) const {
     return agent.crowdIndex_ >= 0 && agent.hasDestination_ &&
            crowd_->RequestState(agent.crowdIndex_) == NavMeshCrowd::Request::Pending;
 }
 
-bool NavigationWorld::HasPath(const NavMeshAgent& agent) {
-    FinishStep();
+bool NavigationWorld::HasPath(const NavMeshAgent& agent) const {
     return agent.crowdIndex_ >= 0 && agent.hasDestination_ &&
            crowd_->RequestState(agent.crowdIndex_) == NavMeshCrowd::Request::Valid;
 }
 
-NavMeshPathStatus NavigationWorld::PathStatus(const NavMeshAgent& agent) {
-    FinishStep();
+NavMeshPathStatus NavigationWorld::PathStatus(const NavMeshAgent& agent) const {
     if (agent.crowdIndex_ < 0 || !agent.hasDestination_)
         return NavMeshPathStatus::PathInvalid;
     return crowd_->PathStatus(agent.crowdIndex_);
 }
 
-NavMeshPath NavigationWorld::Path(const NavMeshAgent& agent) {
+NavMeshPath NavigationWorld::Path(const NavMeshAgent& agent) const {
     NavMeshPath path;
     path.status = PathStatus(agent);
     if (path.status != NavMeshPathStatus::PathInvalid)
@@ -436,7 +388,7 @@ NavMeshPath NavigationWorld::Path(const NavMeshAgent& agent) {
     return path;
 }
 
-float NavigationWorld::RemainingDistance(const NavMeshAgent& agent) {
+float NavigationWorld::RemainingDistance(const NavMeshAgent& agent) const {
     if (PathPending(agent))
         return std::numeric_limits<float>::infinity();
     if (!HasPath(agent))
@@ -444,7 +396,7 @@ float NavigationWorld::RemainingDistance(const NavMeshAgent& agent) {
     return PathLength(crowd_->Corners(agent.crowdIndex_));
 }
 
-bool NavigationWorld::WithinStoppingDistance(const NavMeshAgent& agent) {
+bool NavigationWorld::WithinStoppingDistance(const NavMeshAgent& agent) const {
     if (!(agent.stoppingDistance > 0.0f) || !HasPath(agent))
         return false;
     // The straight line is never longer than the path, so most agents are ruled out without a path query.

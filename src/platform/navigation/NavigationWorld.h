@@ -16,7 +16,6 @@
 
 class NavMeshAgent;
 class NavMeshCrowd;
-class NavMeshCrowdStepThread;
 class NavMeshCrowdWorkers;
 class NavMeshObstacle;
 class NavMeshSteeringFocus;
@@ -34,14 +33,6 @@ class NavMeshTileCache;
 // again on it, every agent where it stood, at its velocity, heading for its destination, so walking carries
 // on. Builds replace each other in the order they were started: one that finishes after a later one is
 // dropped (its operation is still marked done).
-//
-// A frame's step has two halves: the first (just before the physics step) swaps builds in and matches the
-// crowd to the agents' transforms and tunings, then moves the crowd on a thread of its own while the main
-// thread steps physics, poses, aims and lays out the interface; the second (the frame's last LateUpdate)
-// waits for it and writes the agents back. Every call below that reads or changes the crowd or the mesh first
-// ends a step in flight (waits for it and writes back, at that same point of the frame whether or not the
-// step ran on the thread), so nothing races the step and agents move the same with it on its thread or
-// inline.
 class NavigationWorld {
   public:
     NavigationWorld();
@@ -64,24 +55,15 @@ class NavigationWorld {
     void SetBuildsYieldToFrames(bool yield) { buildsYieldToFrames_ = yield; }
     // A destroyed surface takes its mesh with it; its builds still running are dropped (and done).
     void Forget(const NavMeshSurface& surface);
-    // Begins the step with this frame's time, once per frame however many components ask.
-    void BeginStepOncePerFrame();
-    // Ends this frame's step, beginning it first if nothing did.
-    void FinishStepOncePerFrame();
-    // The whole step at once: swaps in finished builds, then moves the crowd by `deltaTime` seconds and
-    // writes the agents back.
+    // Steps with this frame's time, once per frame however many components ask.
+    void StepOncePerFrame();
+    // Swaps in finished builds, then moves the crowd by `deltaTime` seconds and writes the agents back.
     void Step(float deltaTime);
-    // A step begun and not yet ended.
-    bool stepInFlight() const { return stepInFlight_.has_value(); }
     // Threads the crowd's update shares its per-agent work out to, the calling one included (at least
     // one); a few by default. Agents move the same for any number.
     void SetCrowdThreads(int threads);
-    // Whether the crowd moves on its own thread (the default, where there are threads and cores to spare:
-    // NavMeshCrowdStepThread::WorthAThread) or inline at the step's beginning. Agents move the same
-    // either way.
-    void SetStepThreaded(bool threaded);
     // The mesh in use; nullptr before the first build and when nothing is walkable.
-    const NavMeshData* mesh();
+    const NavMeshData* mesh() const { return mesh_.get(); }
     // Blocks until every build started has finished (they are put in use by the next Step). A build no
     // worker has begun yet is run here, on the caller's thread: it is waited for anyway.
     void WaitForBuilds() const;
@@ -97,13 +79,13 @@ class NavigationWorld {
 
     bool SetDestination(NavMeshAgent& agent, const glm::vec3& target);
     bool Warp(NavMeshAgent& agent, const glm::vec3& position);
-    glm::vec3 Velocity(const NavMeshAgent& agent);
-    glm::vec3 NextPosition(const NavMeshAgent& agent);
-    bool PathPending(const NavMeshAgent& agent);
-    bool HasPath(const NavMeshAgent& agent);
-    NavMeshPathStatus PathStatus(const NavMeshAgent& agent);
-    NavMeshPath Path(const NavMeshAgent& agent);
-    float RemainingDistance(const NavMeshAgent& agent);
+    glm::vec3 Velocity(const NavMeshAgent& agent) const;
+    glm::vec3 NextPosition(const NavMeshAgent& agent) const;
+    bool PathPending(const NavMeshAgent& agent) const;
+    bool HasPath(const NavMeshAgent& agent) const;
+    NavMeshPathStatus PathStatus(const NavMeshAgent& agent) const;
+    NavMeshPath Path(const NavMeshAgent& agent) const;
+    float RemainingDistance(const NavMeshAgent& agent) const;
 
   private:
     // What a build gives: its tiles (nullptr when nothing is walkable) and, for a mesh that is to come in
@@ -120,10 +102,6 @@ class NavigationWorld {
         const NavMeshSurface* surface;  // nullptr once the surface is gone
     };
 
-    // Swaps in finished builds, matches the crowd to its members and starts moving it by `deltaTime`.
-    void BeginStep(float deltaTime);
-    // Waits for the step in flight, if any, and writes the agents back.
-    void FinishStep();
     void InstallFinishedBuilds();
     // The tiles built for `surface` with `settings`; a fresh store for another surface or settings.
     std::shared_ptr<NavMeshTileCache> TileCacheFor(const NavMeshSurface& surface,
@@ -155,7 +133,7 @@ class NavigationWorld {
     // The mesh point nearest `point`, remembered for the last point asked: a crowd chasing one character
     // asks for the same point once per member.
     std::optional<NavMeshData::Location> NearestStanding(const glm::vec3& point);
-    bool WithinStoppingDistance(const NavMeshAgent& agent);
+    bool WithinStoppingDistance(const NavMeshAgent& agent) const;
     void SyncObstacle(NavMeshObstacle& obstacle, float deltaTime);
     void SyncAgent(NavMeshAgent& agent);
     // Crowded, or too far from the focus to be watched closely.
@@ -183,7 +161,4 @@ class NavigationWorld {
     uint64_t buildsStarted_ = 0;
     uint64_t installedSequence_ = 0;
     int64_t steppedFrame_ = -1;
-    std::optional<float> stepInFlight_;  // the time of the step begun and not yet ended
-    // Last, so that it goes first: a step still running is let finish while the crowd is there.
-    std::unique_ptr<NavMeshCrowdStepThread> stepThread_;
 };

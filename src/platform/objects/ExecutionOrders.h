@@ -6,9 +6,6 @@
 // Input, the player, loot and rooms share the default slot and run in the order the scene built them;
 // the fighting slots follow it. The physics step (a LateUpdate) comes after the game's own LateUpdates,
 // so the animation passes pose the characters where physics left them, and the camera brain follows.
-// The navigation crowd's step begins just before the physics step and moves the crowd on a thread of its
-// own while physics and the passes after it run; it ends last, writing the agents back before the frame
-// is drawn (so physics and the passes see the agents where the previous frame left them).
 namespace ExecutionOrders {
 
 // Start-up: the world set-up's second step first, then the player's placement and its saved position.
@@ -28,7 +25,6 @@ inline constexpr int kWeapons = 12;
 inline constexpr int kBullets = 13;
 inline constexpr int kHealth = 14;
 inline constexpr int kEnemies = 15;
-inline constexpr int kNavigationStep = 39;
 inline constexpr int kPhysicsStep = 40;
 inline constexpr int kPlayerAnimation = 50;  // picks the player's animation states from its movement
 inline constexpr int kAnimation = 100;       // animators blend and pose their bones
@@ -36,6 +32,5 @@ inline constexpr int kCharacterAim = 200;    // aim rigs turn the posed bones
 inline constexpr int kCamera = 1000;
 inline constexpr int kCameraShake = kCamera + 1;  // jolts the view the camera brain has just placed
 inline constexpr int kInterface = 1100;
-inline constexpr int kNavigationStepEnd = 10000;
 
 }  // namespace ExecutionOrders

@@ -17,9 +17,8 @@ constexpr int kColumns = 36;
 // block crossing to the other's side: packed enough that they push and steer round each other.
 class NavigationCrowdThreads : public NavigationFixture {
   protected:
-    // Every agent's position after each of 180 frames, with the crowd updated on `threads` threads, its
-    // step on its own thread beside the frame or inline.
-    std::vector<glm::vec3> Walk(int threads, bool stepThreaded) {
+    // Every agent's position after each of 180 frames, with the crowd updated on `threads` threads.
+    std::vector<glm::vec3> Walk(int threads) {
         Time::Reset();
         BuildWorld([](Scene& s, GameObject& w) {
             AddBox(s, &w, "wide floor", {0.0f, -0.5f, 0.0f}, {50.0f, 1.0f, 50.0f});
@@ -27,7 +26,6 @@ class NavigationCrowdThreads : public NavigationFixture {
         });
         EXPECT_TRUE(Rebuild());
         scene->service<NavigationWorld>().SetCrowdThreads(threads);
-        scene->service<NavigationWorld>().SetStepThreaded(stepThreaded);
         std::vector<NavMeshAgent*> agents;
         for (int i = 0; i < kAgents; ++i) {
             const float side = i % 2 == 0 ? 1.0f : -1.0f;
@@ -50,11 +48,10 @@ class NavigationCrowdThreads : public NavigationFixture {
 };
 
 TEST_F(NavigationCrowdThreads, AgentsMoveTheSameWhateverTheNumberOfThreads) {
-    const std::vector<glm::vec3> alone = Walk(1, false);
+    const std::vector<glm::vec3> alone = Walk(1);
     ASSERT_NE(alone.front(), alone[alone.size() - kAgents]) << "the crowd must move for the test to tell";
-    EXPECT_EQ(Walk(4, true), alone);
-    EXPECT_EQ(Walk(3, true), alone);
-    EXPECT_EQ(Walk(4, false), alone);
+    EXPECT_EQ(Walk(4), alone);
+    EXPECT_EQ(Walk(3), alone);
 }
 
 }  // namespace
