@@ -21,12 +21,7 @@ class NavigationController : public Component {
     // Starts a rebuild next frame, once objects shown or moved this frame are in place. Each call starts
     // its own rebuild; the latest one started is kept in asyncOperation.
     void UpdateSurface();
-    // How the world's geometry changes when `room` opens: its groups show and its fences and openers go.
-    static NavMeshGeometryCollector::Assumed OnceOpen(const Room& room);
 
   private:
     Routine UpdateSurfaceRoutine();
-    // Has the mesh of each room the player can open next built ahead, so that the rebuild when it opens
-    // finds most of its tiles ready.
-    void PrepareForOpenings(NavMeshSurface& surface) const;
 };

@@ -357,30 +357,6 @@ TEST_P(DefaultWorldTest, EverythingToReachIsReachableFromTheStartOnceTheRoomsAre
     }
 }
 
-// The navigation tiles of a room the player can open next are built ahead from the geometry its opening
-// is assumed to leave; they are of use only if that is the geometry the rebuild then meets, a frame
-// after the opening.
-TEST_P(DefaultWorldTest, EachRoomOpensToTheGeometryItsTilesWereBuiltAheadFor) {
-    const WorldContent& world = PlayTheWorld();
-    ASSERT_FALSE(HasFailure());
-    const GameObject& root = Child(Worlds(), world.worldName);
-    const NavMeshSurface& surface = *root.GetComponent<NavMeshSurface>();
-    int opened = 0;
-    for (::Room* room : root.GetComponentsInChildren<::Room>()) {
-        if (room->isOpen)
-            continue;
-        const NavMeshGeometry assumed =
-            NavMeshGeometryCollector::Collect(root, surface.layerMask, NavigationController::OnceOpen(*room));
-        room->OpenRoom();
-        RunFrames(1);
-        const NavMeshGeometry opening = NavMeshGeometryCollector::Collect(root, surface.layerMask);
-        EXPECT_EQ(assumed.vertices, opening.vertices) << room->roomName;
-        EXPECT_EQ(assumed.triangles, opening.triangles) << room->roomName;
-        ++opened;
-    }
-    EXPECT_GT(opened, 0);
-}
-
 // The first room is safe and empty of enemies, the last one has a boss, and world n fights kinds of
 // level n only.
 TEST_P(DefaultWorldTest, FightsStayOutOfTheFirstRoomAndABossGuardsTheLast) {
