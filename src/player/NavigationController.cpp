@@ -6,7 +6,7 @@ void NavigationController::UpdateSurface() {
     // Nothing was built ahead for the world's first mesh: its tiles are begun at once, from the geometry
     // as it stands, for the rebuild a frame later to take those that did not change meanwhile.
     if (NavMeshSurface* surface = navMeshSurface.get(); surface && !asyncOperation)
-        surface->PrepareNavMesh({});
+        surface->PrepareNavMesh();
     StartCoroutine(UpdateSurfaceRoutine());
 }
 

@@ -30,43 +30,12 @@ glm::vec3 AbsoluteScale(const Transform& transform) {
     return glm::abs(transform.lossyScale());
 }
 
-// Whether `object` would be active below `root` with `assumed` applied.
-bool ActiveAssuming(const GameObject& object, const GameObject& root,
-                    const NavMeshGeometryCollector::Assumed& assumed) {
-    const auto listed = [](const std::vector<const GameObject*>& objects, const GameObject* object) {
-        return std::find(objects.begin(), objects.end(), object) != objects.end();
-    };
-    for (const GameObject* step = &object; step; step = step->parent()) {
-        const bool shown =
-            !listed(assumed.hidden, step) && (step->activeSelf() || listed(assumed.shown, step));
-        if (!shown)
-            return false;
-        if (step == &root)
-            return true;
-    }
-    return true;
-}
-
 }  // namespace
 
 NavMeshGeometry NavMeshGeometryCollector::Collect(const GameObject& root, LayerMask layerMask) {
-    return CollectFrom(root.GetComponentsInChildren<Collider>(), layerMask);
-}
-
-NavMeshGeometry NavMeshGeometryCollector::Collect(const GameObject& root, LayerMask layerMask,
-                                                  const Assumed& assumed) {
-    std::vector<Collider*> colliders = root.GetComponentsInChildren<Collider>(true);
-    std::erase_if(colliders, [&](const Collider* collider) {
-        return !ActiveAssuming(*collider->gameObject, root, assumed);
-    });
-    return CollectFrom(colliders, layerMask);
-}
-
-NavMeshGeometry NavMeshGeometryCollector::CollectFrom(const std::vector<Collider*>& colliders,
-                                                      LayerMask layerMask) {
     NavMeshGeometry geometry;
     NavMeshGeometryCollector collector(geometry);
-    for (const Collider* collider : colliders) {
+    for (const Collider* collider : root.GetComponentsInChildren<Collider>()) {
         if (IsSolid(*collider, layerMask))
             collector.Add(*collider);
     }

@@ -20,21 +20,11 @@ class SphereCollider;
 // triangles; spheres and capsules their bounding boxes; mesh colliders their own triangles.
 class NavMeshGeometryCollector {
   public:
-    // Objects to be taken as shown, or as hidden, whatever they are now: how the geometry will be once a
-    // change to come (a room opening) has happened.
-    struct Assumed {
-        std::vector<const GameObject*> shown;
-        std::vector<const GameObject*> hidden;
-    };
-
     static NavMeshGeometry Collect(const GameObject& root, LayerMask layerMask);
-    // The geometry below `root` as it would be with `assumed` applied, in the order Collect would give.
-    static NavMeshGeometry Collect(const GameObject& root, LayerMask layerMask, const Assumed& assumed);
 
   private:
     explicit NavMeshGeometryCollector(NavMeshGeometry& geometry) : geometry_(geometry) {}
 
-    static NavMeshGeometry CollectFrom(const std::vector<Collider*>& colliders, LayerMask layerMask);
     void Add(const Collider& collider);
 
     void Add(const BoxCollider& box);

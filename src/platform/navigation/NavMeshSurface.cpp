@@ -8,9 +8,9 @@ std::shared_ptr<AsyncOperation> NavMeshSurface::UpdateNavMesh() {
         *this, NavMeshGeometryCollector::Collect(*gameObject, layerMask), settings);
 }
 
-void NavMeshSurface::PrepareNavMesh(const NavMeshGeometryCollector::Assumed& assumed) {
+void NavMeshSurface::PrepareNavMesh() {
     gameObject->scene().service<NavigationWorld>().PrepareBuild(
-        *this, NavMeshGeometryCollector::Collect(*gameObject, layerMask, assumed), settings);
+        *this, NavMeshGeometryCollector::Collect(*gameObject, layerMask), settings);
 }
 
 void NavMeshSurface::OnDestroy() {

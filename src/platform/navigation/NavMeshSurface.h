@@ -20,10 +20,9 @@ class NavMeshSurface : public Component {
     // Snapshots the geometry now and rebuilds the scene's navigation mesh from it on the worker thread.
     // The operation is done once the new mesh is in use, at the start of a later frame's navigation step.
     std::shared_ptr<AsyncOperation> UpdateNavMesh();
-    // Builds ahead, on the worker, the tiles the mesh would have with `assumed` applied (a room about to
-    // open), so that a later UpdateNavMesh meeting the same triangles there takes them ready. Changes
-    // nothing in use.
-    void PrepareNavMesh(const NavMeshGeometryCollector::Assumed& assumed);
+    // Builds ahead, on the worker, the tiles of the geometry as it stands, so that a later UpdateNavMesh
+    // meeting the same triangles there takes them ready. Changes nothing in use.
+    void PrepareNavMesh();
 
     // Drives the navigation step, so that rebuilds are swapped in even while no agent is about.
     void LateUpdate() override;

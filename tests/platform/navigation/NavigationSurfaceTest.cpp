@@ -169,36 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
         ExclusionCase{"LayerOutsideTheMask", [](GameObject&, BoxCollider&) {}, ~(1u << 3)}),
     [](const auto& info) { return info.param.name; });
 
-// A room about to open: its hidden group (holding a crate of its own that stays hidden) shows and the
-// fence before it goes. Geometry assumed that way is what the world has once it is so, order included.
-TEST_F(NavigationGeometry, GeometryAssumedForAChangeIsTheGeometryAfterIt) {
-    GameObject* room = nullptr;
-    GameObject* fence = nullptr;
-    Make([&](Scene& s, GameObject& r) {
-        s.CreateObject("floor", &r)->AddComponent<BoxCollider>();
-        room = s.CreateObject("room", &r);
-        GameObject* wall = s.CreateObject("wall", room);
-        wall->AddComponent<BoxCollider>()->SetSize({4, 1, 0.5f});
-        wall->transform.SetPosition({0, 1, 3});
-        GameObject* stored = s.CreateObject("stored crate", room);
-        stored->AddComponent<BoxCollider>();
-        stored->SetActive(false);
-        room->SetActive(false);
-        fence = s.CreateObject("fence", &r);
-        fence->AddComponent<BoxCollider>()->SetSize({4, 1, 0.2f});
-        s.CreateObject("floor beyond", &r)->AddComponent<BoxCollider>()->SetCenter({0, 0, 6});
-    });
-    const NavMeshGeometry assumed =
-        NavMeshGeometryCollector::Collect(*root, LayerMask::Everything, {{room}, {fence}});
-    const NavMeshGeometry before = Collect();
-    room->SetActive(true);
-    fence->SetActive(false);
-    const NavMeshGeometry after = Collect();
-    EXPECT_EQ(assumed.vertices, after.vertices);
-    EXPECT_EQ(assumed.triangles, after.triangles);
-    EXPECT_NE(before.vertices, after.vertices);
-}
-
 class NavigationSurface : public NavigationFixture {};
 
 TEST_F(NavigationSurface, TheOperationIsDoneOnlyOnceTheNewMeshIsInUse) {
